@@ -1,0 +1,44 @@
+// A scripted stand-in for the user: queued file answers, recorded boxes and modal shows.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "game/userdialogs.h"
+
+class FakeDialogs final : public UserDialogs {
+ public:
+  struct Box {
+    QString title;
+    QString text;
+  };
+
+  // Answers for the next file questions, in order; an empty optional cancels.
+  std::deque<std::optional<QString>> fileAnswers;
+  std::vector<FileQuestion> questions;
+  std::vector<Box> boxes;
+  std::vector<QDialog*> shown;
+  // Runs while a dialog is "shown"; the dialog is closed afterwards as the user would.
+  std::function<void(QDialog&)> whileShown;
+
+  std::optional<QString> askFile(QWidget*, const FileQuestion& question) override {
+    questions.push_back(question);
+    if (fileAnswers.empty()) return std::nullopt;
+    auto answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+  }
+
+  void errorBox(QWidget*, const QString& title, const QString& text) override {
+    boxes.push_back({title, text});
+  }
+
+  void showModal(QDialog& dialog) override {
+    shown.push_back(&dialog);
+    if (whileShown) whileShown(dialog);
+  }
+};
