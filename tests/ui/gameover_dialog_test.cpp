@@ -102,7 +102,7 @@ TEST_F(GameOverDialogTest, TitleLinksAndTickShowInTheirColours) {
 // OK is the default button and first in the tab order, CODE second; OK, Enter on the button
 // and Enter in the code field all close the dialog.
 TEST_F(GameOverDialogTest, OkAndEnterCloseTheDialog) {
-  EXPECT_TRUE(form.BitBtn1->isDefault());
+  EXPECT_TRUE(TForm2().BitBtn1->isDefault());  // before any button has had the focus
   EXPECT_EQ(QApplication::focusWidget(), form.BitBtn1);
   QTest::keyClick(form.BitBtn1, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), form.CODE);
