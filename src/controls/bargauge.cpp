@@ -66,7 +66,9 @@ void TBarGauge::paintEvent(QPaintEvent*) {
   const GaugeRect control{0, 0, width(), height()};
   GaugeRect inner = control;
   if (borderStyle_ == TBorderStyle::bsSingle) {
-    if (ctl3D_) DrawFrame(painter, inner, palette().color(QPalette::Dark), palette().color(QPalette::Light));
+    if (ctl3D_) {
+      DrawFrame(painter, inner, palette().color(QPalette::Dark), palette().color(QPalette::Light));
+    }
     DrawFrame(painter, inner, Qt::black, Qt::black);
   }
   const std::int16_t percent = GetPercent();

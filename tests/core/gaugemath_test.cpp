@@ -31,15 +31,15 @@ TEST(GaugeMath, GetPercentFollowsTheQuotientTruncationAndWrappingRules) {
       {0, 1000, 3, 0},
       {0, 1000, 10, 1},
       {0, 3, 2, 66},
-      {5, 5, 7, 0},              // equal limits: no division
-      {10, 5, 10, 0},            // progress at the minimum, limits in either order
+      {5, 5, 7, 0},    // equal limits: no division
+      {10, 5, 10, 0},  // progress at the minimum, limits in either order
       {0, -100, -50, 50},
-      {0, 100, 53, 52},          // 0.53 in extended precision times 100 is just below 53
-      {0, 200, 300, 150},        // over-full
+      {0, 100, 53, 52},    // 0.53 in extended precision times 100 is just below 53
+      {0, 200, 300, 150},  // over-full
       {0, 100, -1, -1},
-      {0, 200, -1, 0},           // -0.5 truncates toward zero
+      {0, 200, -1, 0},  // -0.5 truncates toward zero
       {50, 100, 0, -100},
-      {0, 1, 400, -25536},       // 40000 in 16 bits
+      {0, 1, 400, -25536},           // 40000 in 16 bits
       {kLowest, kHighest, 1, -100},  // both differences wrap in 32 bits
   };
   for (const Case& c : cases) {
@@ -56,9 +56,10 @@ TEST(GaugeMath, BarExtentRoundsToTheNearest) {
     std::int64_t extent;
   };
   const Case cases[] = {
-      {96, 0, 0},     {96, 50, 48},   {96, 100, 96},  {96, 150, 144},     {437, 50, 219},
-      {441, 1, 4},    {25, 2, 1},     {25, 6, 2},     {96, -1, -1},       {25, -2, -1},
-      {96, -100, -96}, {16777215, 32767, 5497390039}, {-3, 50, -2},
+      {96, 0, 0},     {96, 50, 48}, {96, 100, 96},   {96, 150, 144},
+      {437, 50, 219}, {441, 1, 4},  {25, 2, 1},      {25, 6, 2},
+      {96, -1, -1},   {25, -2, -1}, {96, -100, -96}, {16777215, 32767, 5497390039},
+      {-3, 50, -2},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BarExtent(c.size, c.percent), c.extent) << c.size << " at " << c.percent << "%";
@@ -82,19 +83,48 @@ TEST(GaugeMath, SplitBarFillsFromTheStartSideAndCutsToTheControl) {
       {"empty", box, inside, TBarKind::bkHorizontal, 0, {2, 2, 2, 98}, {2, 2, 98, 98}},
       {"half", box, inside, TBarKind::bkHorizontal, 50, {2, 2, 50, 98}, {50, 2, 98, 98}},
       {"full", box, inside, TBarKind::bkHorizontal, 100, {2, 2, 98, 98}, {98, 2, 98, 98}},
-      {"over-full covers the right frame", box, inside, TBarKind::bkHorizontal, 150,
-       {2, 2, 100, 98}, {100, 2, 98, 98}},
-      {"negative backs over the left frame", box, inside, TBarKind::bkHorizontal, -100,
-       {2, 2, 0, 98}, {0, 2, 98, 98}},
-      {"vertical quarter", box, inside, TBarKind::bkVertical, 25, {2, 74, 98, 98},
-       {2, 2, 98, 74}},
-      {"vertical over-full covers the top frame", box, inside, TBarKind::bkVertical, 150,
-       {2, 0, 98, 98}, {2, 2, 98, 0}},
-      {"vertical negative backs over the bottom frame", box, inside, TBarKind::bkVertical, -50,
-       {2, 100, 98, 98}, {2, 2, 98, 100}},
-      {"wizard gauge", {0, 0, 441, 25}, {2, 2, 439, 23}, TBarKind::bkHorizontal, 50,
-       {2, 2, 221, 23}, {221, 2, 439, 23}},
-      {"extent beyond 32 bits", huge, huge, TBarKind::bkHorizontal, 32767, huge,
+      {"over-full covers the right frame",
+       box,
+       inside,
+       TBarKind::bkHorizontal,
+       150,
+       {2, 2, 100, 98},
+       {100, 2, 98, 98}},
+      {"negative backs over the left frame",
+       box,
+       inside,
+       TBarKind::bkHorizontal,
+       -100,
+       {2, 2, 0, 98},
+       {0, 2, 98, 98}},
+      {"vertical quarter", box, inside, TBarKind::bkVertical, 25, {2, 74, 98, 98}, {2, 2, 98, 74}},
+      {"vertical over-full covers the top frame",
+       box,
+       inside,
+       TBarKind::bkVertical,
+       150,
+       {2, 0, 98, 98},
+       {2, 2, 98, 0}},
+      {"vertical negative backs over the bottom frame",
+       box,
+       inside,
+       TBarKind::bkVertical,
+       -50,
+       {2, 100, 98, 98},
+       {2, 2, 98, 100}},
+      {"wizard gauge",
+       {0, 0, 441, 25},
+       {2, 2, 439, 23},
+       TBarKind::bkHorizontal,
+       50,
+       {2, 2, 221, 23},
+       {221, 2, 439, 23}},
+      {"extent beyond 32 bits",
+       huge,
+       huge,
+       TBarKind::bkHorizontal,
+       32767,
+       huge,
        {16777215, 0, 16777215, 100}},
   };
   for (const Case& c : cases) {
@@ -111,8 +141,8 @@ TEST(GaugeMath, GaugeTextIsCutToFourCharacters) {
     std::int16_t percent;
     const char* text;
   };
-  const Case cases[] = {{0, "0%"},     {7, "7%"},      {100, "100%"},  {150, "150%"},
-                        {1000, "1000"}, {-1, "-1%"},   {-100, "-100"}, {-32768, "-327"}};
+  const Case cases[] = {{0, "0%"},      {7, "7%"},   {100, "100%"},  {150, "150%"},
+                        {1000, "1000"}, {-1, "-1%"}, {-100, "-100"}, {-32768, "-327"}};
   for (const Case& c : cases) EXPECT_EQ(GaugeText(c.percent), c.text) << c.percent;
 }
 
