@@ -5,6 +5,7 @@
 
 #include "app/tform1.h"
 #include "game/userdialogs.h"
+#include "gameover/tform2.h"
 
 namespace {
 void centreOnScreen(QWidget& window) {
@@ -19,8 +20,9 @@ int main(int argc, char** argv) {
 
   QtUserDialogs dialogs;
   TForm1 form1(dialogs, QApplication::arguments());
-  QDialog form2;
+  TForm2 form2;
   QDialog form3;
+  form1.attach(form2);
 
   centreOnScreen(form1);
   form1.show();

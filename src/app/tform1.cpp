@@ -5,8 +5,11 @@
 #include <QResizeEvent>
 
 #include "assets/gamecursors.h"
+#include "game/endreport.h"
 #include "game/picturebox.h"
+#include "game/singlebyte.h"
 #include "game/userdialogs.h"
+#include "gameover/tform2.h"
 
 namespace {
 constexpr int kClientWidth = 591;
@@ -48,6 +51,7 @@ void TForm1::FormShow() {
   QGuiApplication::setApplicationDisplayName(windowTitle());
   round_.Phase = GamePhase::Idle;
   round_.PlayerScore = 0;
+  LoadDefaultTexts(texts_);
   SetGameCursor(1);
   round_.TimeLeft = kRoundSeconds;
   playfield_->PreparePlayfield(round_.PlayerScore, round_.TimeLeft);
@@ -61,10 +65,13 @@ void TForm1::FormResize() { playfield_->FormResize(width(), height()); }
 void TForm1::registerGameCursors() {
   for (int number = 1; number <= 7; ++number)
     if (const auto cursor = loadGameCursor(number)) cursors_.registerCursor(number, *cursor);
+  if (form2_) form2_->setLinkCursor(cursors_.cursor(2));
 }
 
 void TForm1::SetGameCursor(std::uint8_t number) { playfield_->SetGameCursor(number, cursors_); }
 
-void TForm1::UpdateCaption() { setWindowTitle(QStringLiteral("Splatto")); }
+void TForm1::UpdateCaption() { setWindowTitle(FromSingleByte(CaptionFor(texts_))); }
 
-void TForm1::ShowEndReport(std::int32_t) {}
+void TForm1::ShowEndReport(std::int32_t score) {
+  if (form2_) ::ShowEndReport(score, texts_, *form2_, dialogs_, random_);
+}

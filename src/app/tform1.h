@@ -10,12 +10,15 @@
 #include "game/round.h"
 #include "game/texts.h"
 
+class TForm2;
 class UserDialogs;
 
 class TForm1 final : public QWidget, public RoundView {
   Q_OBJECT
  public:
   TForm1(UserDialogs& dialogs, QStringList arguments);
+  // The windows created after this one, reached through it.
+  void attach(TForm2& gameOver) { form2_ = &gameOver; }
 
   Playfield& playfield() { return *playfield_; }
   Round& round() { return round_; }
@@ -52,5 +55,6 @@ class TForm1 final : public QWidget, public RoundView {
   GameTexts texts_;
   QTimer animate_;
   Playfield* playfield_ = nullptr;
+  TForm2* form2_ = nullptr;
   bool shown_ = false;
 };
