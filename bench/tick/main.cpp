@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kTickPeriod = 0.1;     // seconds
+constexpr double kTickPeriod = 0.1;       // seconds
 constexpr double kShareOfPeriod = 0.001;  // a tick may take 0.1 % of its period
 constexpr int kRepetitions = 5;
 
@@ -24,8 +24,10 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   FigureReporter reporter;
-  reporter.Expect("PlayingTickNullView",
-                  {.name = "Playing tick, ten holes, null view", .floor = kTickPeriod, .unit = "s", .maxRatio = kShareOfPeriod});
+  reporter.Expect("PlayingTickNullView", {.name = "Playing tick, ten holes, null view",
+                                         .floor = kTickPeriod,
+                                         .unit = "s",
+                                         .maxRatio = kShareOfPeriod});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return reporter.PrintFigures() ? 0 : 1;
