@@ -50,6 +50,23 @@ QPainterPath lumpyBlob(QPointF centre, double rx, double ry, int bumps, double b
   return blob;
 }
 
+// A splash: a lumpy blob of `rx` x `ry` with ten spikes ending in drops, reaching out to about 1.4 times.
+QPainterPath splashShape(QPointF centre, double rx, double ry) {
+  QPainterPath splash = lumpyBlob(centre, rx, ry, 12, ry * 0.28);
+  for (int i = 0; i < 10; ++i) {
+    const double angle = 2 * std::numbers::pi * (i + 0.3) / 10;
+    const double reach = 1.33 + 0.2 * ((i * 5) % 3);
+    const QPointF tip = centre + QPointF(std::cos(angle) * rx * reach, std::sin(angle) * ry * reach);
+    QPainterPath spike;
+    spike.moveTo(centre + QPointF(std::cos(angle - 0.22) * rx * 0.87, std::sin(angle - 0.22) * ry * 0.86));
+    spike.lineTo(tip);
+    spike.lineTo(centre + QPointF(std::cos(angle + 0.22) * rx * 0.87, std::sin(angle + 0.22) * ry * 0.86));
+    spike.closeSubpath();
+    splash = splash.united(spike).united(circle(tip, ry * 0.11));
+  }
+  return splash;
+}
+
 void paintCream(QPainter& painter, const QPainterPath& cream) {
   painter.setPen(creamPen());
   painter.setBrush(creamBrush(cream.boundingRect()));
@@ -64,6 +81,26 @@ void paintCrumbs(QPainter& painter, QPointF origin, std::initializer_list<QPoint
     painter.setBrush(i++ % 3 == 2 ? QColor(200, 30, 50) : kCrust);
     painter.drawEllipse(origin + spot, 1.6, 1.1);
   }
+}
+
+// A broken piece of pie crust stuck in the cream, turned by `degrees`.
+void paintCrust(QPainter& painter, QPointF at, double degrees) {
+  painter.save();
+  painter.translate(at);
+  painter.rotate(degrees);
+  QPainterPath piece;
+  piece.moveTo(-4.5, -1.5);
+  piece.quadTo(0, -3.5, 4.5, -1.5);
+  piece.lineTo(2.5, 2.5);
+  piece.lineTo(-3, 2);
+  piece.closeSubpath();
+  QLinearGradient baked(0, -3, 0, 3);
+  baked.setColorAt(0.0, QColor(236, 180, 100));
+  baked.setColorAt(1.0, QColor(176, 110, 46));
+  painter.setPen(QPen(QColor(120, 70, 26), 0.8));
+  painter.setBrush(baked);
+  painter.drawPath(piece);
+  painter.restore();
 }
 
 // Glossy dabs that make the cream look wet.
@@ -109,18 +146,7 @@ void paintSplat(QPainter& painter, QPointF top) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(top);
   // A star of cream bursting out round the tin.
-  QPainterPath burst = lumpyBlob(QPointF(0, 42), 30, 28, 12, 8);
-  for (int i = 0; i < 10; ++i) {
-    const double angle = 2 * std::numbers::pi * (i + 0.3) / 10;
-    const double reach = 40 + 6 * ((i * 5) % 3);
-    const QPointF tip = QPointF(0, 42) + QPointF(std::cos(angle) * reach, std::sin(angle) * reach * 0.85);
-    QPainterPath spike;
-    spike.moveTo(QPointF(0, 42) + QPointF(std::cos(angle - 0.22) * 26, std::sin(angle - 0.22) * 24));
-    spike.lineTo(tip);
-    spike.lineTo(QPointF(0, 42) + QPointF(std::cos(angle + 0.22) * 26, std::sin(angle + 0.22) * 24));
-    spike.closeSubpath();
-    burst = burst.united(spike).united(circle(tip, 3.2));
-  }
+  const QPainterPath burst = splashShape(QPointF(0, 42), 30, 28);
   paintCream(painter, burst);
   paintCrumbs(painter, QPointF(0, 0), {QPointF(-26, 30), QPointF(27, 38), QPointF(-18, 62), QPointF(20, 64)});
   // The tin's bottom, face-on: a silver disc with pressed rings.
@@ -193,6 +219,8 @@ void paintCreamCover(QPainter& painter, QPointF top, double slide, bool peek) {
                     60 * 16);
   }
   paintGloss(painter, {QPointF(-4, 58 + down), QPointF(16, 54 + down)});
+  paintCrust(painter, QPointF(-17, 50 + down), 20);
+  paintCrust(painter, QPointF(15, 62 + down), -35);
   painter.restore();
 }
 
@@ -210,6 +238,15 @@ void paintDrops(QPainter& painter, QPointF centre, double reach) {
     painter.setBrush(Qt::white);
     painter.drawEllipse(at + QPointF(-s[2] * 0.3, -s[2] * 0.3), s[2] * 0.35, s[2] * 0.3);
   }
+  painter.restore();
+}
+
+void paintSplash(QPainter& painter, QPointF centre, double rx, double ry, const QColor& colour) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(colour.darker(160), 1.0));
+  painter.setBrush(colour);
+  painter.drawPath(splashShape(centre, rx, ry));
   painter.restore();
 }
 

@@ -58,6 +58,7 @@ QImage bannerPicture() {
   QImage picture = blackPicture(594, 31);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
+  paintSplash(painter, QPointF(297, 15), 96, 11, QColor(120, 10, 24));
   const QPainterPath title = fitted(bouncyTitle("Splatto"), QRectF(187, 2, 220, 27));
   QLinearGradient cream(0, 2, 0, 29);
   cream.setColorAt(0.0, QColor(255, 255, 245));
@@ -70,8 +71,8 @@ QImage bannerPicture() {
   style.shadow = QColor(120, 0, 20);
   style.shadowOffset = QPointF(1.5, 1.5);
   paintLettering(painter, title, style);
-  paintPie(painter, QPointF(160, 18), 32, -12);
-  paintPie(painter, QPointF(434, 18), 32, 12);
+  paintPie(painter, QPointF(160, 18), 28, -12);
+  paintPie(painter, QPointF(434, 18), 28, 12);
   paintDrops(painter, QPointF(160, 14), 22);
   paintDrops(painter, QPointF(434, 14), 22);
   return picture;
