@@ -1,0 +1,54 @@
+// The seven game cursors and the application icon, read from the embedded resources.
+#include "assets/gamecursors.h"
+
+#include <QBitmap>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <array>
+
+namespace {
+
+struct CursorResource {
+  const char* name;  // file stem below :/cursors/
+  QPoint hotSpot;
+};
+
+// Cursors 1 to 7: the pie, the finger, the cross hair, the shotgun, two dart boards, the triangle.
+constexpr std::array<CursorResource, 7> kCursors = {{
+    {"piecur", {16, 16}},
+    {"finger", {7, 3}},
+    {"_3", {15, 14}},
+    {"_4", {10, 0}},
+    {"_5", {15, 15}},
+    {"_6", {15, 15}},
+    {"_7", {13, 4}},
+}};
+
+constexpr int kCursorSize = 32;
+constexpr std::array<int, 9> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
+// One 32 x 32 one-bit plane: black pixels are set.
+std::optional<QBitmap> loadPlane(const QString& path) {
+  const QImage plane(path);
+  if (plane.isNull() || plane.size() != QSize(kCursorSize, kCursorSize)) return std::nullopt;
+  return QBitmap::fromImage(plane, Qt::MonoOnly | Qt::ThresholdDither);
+}
+
+}  // namespace
+
+std::optional<QCursor> loadGameCursor(int number) {
+  if (number < 1 || number > int(kCursors.size())) return std::nullopt;
+  const CursorResource& resource = kCursors[std::size_t(number - 1)];
+  const QString stem = QStringLiteral(":/cursors/%1").arg(QLatin1String(resource.name));
+  const std::optional<QBitmap> bits = loadPlane(stem + "-bits.png");
+  const std::optional<QBitmap> mask = loadPlane(stem + "-mask.png");
+  if (!bits || !mask) return std::nullopt;
+  return QCursor(*bits, *mask, resource.hotSpot.x(), resource.hotSpot.y());
+}
+
+QIcon applicationIcon() {
+  QIcon icon;
+  for (const int size : kIconSizes) icon.addFile(QStringLiteral(":/icons/splatto-%1.png").arg(size), QSize(size, size));
+  return icon;
+}

@@ -1,0 +1,12 @@
+// The seven game cursors and the application icon, read from the embedded resources.
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <optional>
+
+// Game cursor `number` (1 to 7) with its hot spot; nothing for any other number or a missing resource.
+std::optional<QCursor> loadGameCursor(int number);
+
+// The application icon in all its drawn sizes.
+QIcon applicationIcon();

@@ -1,0 +1,49 @@
+// Writing the drawn pictures: reproducible BMP and PNG files in an output folder.
+#include "output.h"
+
+#include <QDir>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace drawassets {
+namespace {
+
+// Fixed resolution so that nothing in the file depends on the machine (72 dpi).
+constexpr int kDotsPerMeter = 2835;
+
+QImage withFixedResolution(QImage picture) {
+  picture.setDotsPerMeterX(kDotsPerMeter);
+  picture.setDotsPerMeterY(kDotsPerMeter);
+  return picture;
+}
+
+bool saveImage(const QImage& picture, const QString& path, const char* format) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QImageWriter writer(&file, format);
+  if (!writer.write(withFixedResolution(picture))) return false;
+  return file.commit();
+}
+
+}  // namespace
+
+bool makeFolder(const QString& root, const QString& folder) {
+  return QDir(root).mkpath(folder);
+}
+
+bool saveBmp(const QImage& picture, const QString& path) {
+  return saveImage(picture.convertToFormat(QImage::Format_RGB888), path, "BMP");
+}
+
+bool savePng(const QImage& picture, const QString& path) {
+  return saveImage(picture, path, "PNG");
+}
+
+bool saveText(const QByteArray& text, const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(text) != text.size()) return false;
+  return file.commit();
+}
+
+}  // namespace drawassets
