@@ -1,6 +1,7 @@
 // The game-over dialog: its frame, its pictures, its texts, its keys and its links.
 #include <gtest/gtest.h>
 
+#include <QBitmap>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QtTest/QTest>
 
+#include "assets/gamecursors.h"
 #include "buildsettings.h"
 #include "fakedialogs.h"
 #include "game/endreport.h"
@@ -155,8 +157,17 @@ TEST_F(GameOverDialogTest, LinkClicksHandTheCaptionToTheLauncher) {
   EXPECT_TRUE(form.isVisible());
 }
 
-// Both link labels take the hand cursor their owner gives them.
-TEST_F(GameOverDialogTest, LinkLabelsShowTheGivenCursor) {
+// The link labels show game cursor 2, the hand, or whatever cursor their owner gives them.
+TEST_F(GameOverDialogTest, LinkLabelsShowTheHandOrTheGivenCursor) {
+  const std::optional<QCursor> hand = loadGameCursor(2);
+  ASSERT_TRUE(hand.has_value());
+  for (const QLabel* label : {form.Label3, form.Label6}) {
+    const QCursor shown = label->cursor();
+    EXPECT_EQ(shown.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(shown.hotSpot(), hand->hotSpot());
+    EXPECT_EQ(shown.bitmap().toImage(), hand->bitmap().toImage());
+    EXPECT_EQ(shown.mask().toImage(), hand->mask().toImage());
+  }
   form.setLinkCursor(QCursor(Qt::CrossCursor));
   EXPECT_EQ(form.Label3->cursor().shape(), Qt::CrossCursor);
   EXPECT_EQ(form.Label6->cursor().shape(), Qt::CrossCursor);
