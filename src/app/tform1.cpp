@@ -1,0 +1,87 @@
+// The main game window and its start-up when first shown.
+#include "app/tform1.h"
+
+#include <QApplication>
+#include <QResizeEvent>
+
+#include "assets/gamecursors.h"
+#include "controls/systemmenu.h"
+#include "game/endreport.h"
+#include "game/picturebox.h"
+#include "game/singlebyte.h"
+#include "game/userdialogs.h"
+#include "gameover/tform2.h"
+
+namespace {
+constexpr int kClientWidth = 591;
+constexpr int kClientHeight = 477;
+constexpr int kTickMs = 100;
+}  // namespace
+
+TForm1::TForm1(UserDialogs& dialogs, QStringList arguments)
+    : dialogs_(dialogs), arguments_(std::move(arguments)) {
+  resize(kClientWidth, kClientHeight);
+  setMinimumSize(kClientWidth, kClientHeight);
+  setFocusPolicy(Qt::StrongFocus);
+  setAutoFillBackground(true);
+  QPalette background = palette();
+  background.setColor(QPalette::Window, Qt::white);
+  setPalette(background);
+
+  playfield_ = new Playfield(*this);
+  connect(playfield_, &Playfield::holeMouseDown, this, [this](int hole) { round_.Image5MouseDown(hole); });
+  sysMen_ = new TSystemMenu(*this);
+  connect(sysMen_, &TSystemMenu::systemCommand, this, [this](std::uint16_t command) { WMSysCommand(command); });
+
+  animate_.setInterval(kTickMs);
+  animate_.setTimerType(Qt::PreciseTimer);
+  connect(&animate_, &QTimer::timeout, this, [this] { round_.AnimateTimer(); });
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  FormShow();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FormResize();
+}
+
+void TForm1::FormShow() {
+  AddMenuEntries();
+  registerGameCursors();
+  QGuiApplication::setApplicationDisplayName(windowTitle());
+  round_.Phase = GamePhase::Idle;
+  round_.PlayerScore = 0;
+  LoadDefaultTexts(texts_);
+  SetGameCursor(1);
+  round_.TimeLeft = kRoundSeconds;
+  playfield_->PreparePlayfield(round_.PlayerScore, round_.TimeLeft);
+  UpdateCaption();
+  ReadCommandLine();
+  FormResize();
+  QApplication::restoreOverrideCursor();
+}
+
+void TForm1::FormResize() { playfield_->FormResize(width(), height()); }
+
+void TForm1::registerGameCursors() {
+  for (int number = 1; number <= 7; ++number)
+    if (const auto cursor = loadGameCursor(number)) cursors_.registerCursor(number, *cursor);
+  if (form2_) form2_->setLinkCursor(cursors_.cursor(2));
+}
+
+void TForm1::SetGameCursor(std::uint8_t number) { playfield_->SetGameCursor(number, cursors_); }
+
+void TForm1::UpdateCaption() { setWindowTitle(FromSingleByte(CaptionFor(texts_))); }
+
+std::optional<QString> TForm1::LoadStrip(Strip strip, const QString& fileName) {
+  return playfield_->LoadStrip(strip == Strip::Mole ? Store::Mole : Store::Pie, fileName);
+}
+
+void TForm1::ShowEndReport(std::int32_t score) {
+  if (form2_) ::ShowEndReport(score, texts_, *form2_, dialogs_, random_);
+}

@@ -1,0 +1,11 @@
+// The one drawing primitive of the playfield: a stretching rectangle copy between pictures.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+// Copies source rectangle `from` of `source` onto rectangle `to` of `dest`, scaling each axis on its own
+// (nearest pixel, sampled at pixel centres). Where `from` reaches beyond the source picture the destination
+// pixels stay as they were, so a copy never fails and never reads outside the picture. Both pictures must be
+// 32-bit formats.
+void CopyRect(QImage& dest, const QRect& to, const QImage& source, const QRect& from);

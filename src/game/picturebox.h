@@ -1,0 +1,34 @@
+// A picture control: shows its own drawing surface and reports any mouse button pressed on it.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class PictureBox final : public QWidget {
+  Q_OBJECT
+ public:
+  PictureBox(QWidget* parent, int tag, QRect geometry);
+
+  int tag() const { return tag_; }
+  // The drawing surface; after drawing into it call update().
+  QImage& surface() { return surface_; }
+  const QImage& surface() const { return surface_; }
+  // Makes the surface the size of the control, filled with `fill`.
+  void resizeSurface(QColor fill);
+  void setPicture(const QImage& picture) { surface_ = picture; update(); }
+
+ signals:
+  void mouseDown(int tag);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  // A quick second press arrives as a double click; it throws like any press.
+  void mouseDoubleClickEvent(QMouseEvent*) override;
+  // A right click on a hole throws a pie and opens no menu; other pictures pass it on.
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  int tag_;
+  QImage surface_;
+};

@@ -1,0 +1,167 @@
+// The playfield: layout of the main window's controls, frame sources and the digit counters.
+#include "game/playfield.h"
+
+#include <QImageReader>
+#include <QWidget>
+#include <string>
+
+#include "game/cursorregistry.h"
+#include "game/framecopy.h"
+#include "game/picturebox.h"
+
+namespace {
+constexpr int kHoleWidth = 111;
+constexpr int kHoleHeight = 131;
+constexpr QRect kFrameArea(0, 0, kHoleWidth, 107);
+constexpr QRect kRimArea(0, 107, kHoleWidth, 23);
+constexpr int kDigitWidth = 30;
+constexpr int kDigitHeight = 51;
+
+struct HolePlace {
+  int left;
+  int top;
+};
+// Hole 1 to 13: rows of 4, 5 and 4.
+constexpr std::array<HolePlace, kHoleCount> kHolePlaces{{{56, 2},    {168, 2},   {280, 2},   {392, 2},  {0, 132},
+                                                         {112, 132}, {224, 132}, {336, 132}, {448, 132}, {48, 262},
+                                                         {160, 262}, {272, 262}, {384, 262}}};
+
+constexpr std::array<const char*, 7> kStoreFiles{":/pictures/mole.bmp",    ":/pictures/pie.bmp",
+                                                  ":/pictures/count.bmp",   ":/pictures/numbers.bmp",
+                                                  ":/pictures/again.bmp",   ":/pictures/over.bmp",
+                                                  ":/pictures/foot.bmp"};
+
+QImage loadPicture(const QString& name) {
+  return QImage(name).convertToFormat(QImage::Format_RGB32);
+}
+
+QWidget* makePanel(QWidget* parent, QRect geometry, Qt::GlobalColor colour) {
+  auto* panel = new QWidget(parent);
+  panel->setGeometry(geometry);
+  panel->setAutoFillBackground(true);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, colour);
+  panel->setPalette(palette);
+  return panel;
+}
+
+PictureBox* makePicture(QWidget* parent, QRect geometry, const char* resource) {
+  auto* box = new PictureBox(parent, 0, geometry);
+  box->setPicture(loadPicture(resource));
+  return box;
+}
+
+// Source rectangle (x1, y1)-(x2, y2), right and bottom exclusive.
+QRect span(int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1, y2 - y1); }
+}  // namespace
+
+Playfield::Playfield(QWidget& form) : QObject(&form), form_(form) {
+  for (std::size_t i = 0; i < stores_.size(); ++i) stores_[i] = loadPicture(kStoreFiles[i]);
+
+  Panel1 = makePanel(&form, QRect(0, 0, form.width(), 81), Qt::black);
+  Panel1->setCursor(Qt::ForbiddenCursor);
+  Image16 = makePicture(Panel1, QRect(0, 0, 594, 31), ":/pictures/banner.bmp");
+  Panel2 = makePanel(Panel1, QRect(96, 32, 441, 49), Qt::black);
+  Image15 = makePicture(Panel2, QRect(0, -2, 119, 51), ":/pictures/scoreword.bmp");
+  Score = new PictureBox(Panel2, 0, QRect(119, -2, 120, 51));
+  Image14 = makePicture(Panel2, QRect(263, -2, 119, 51), ":/pictures/timeword.bmp");
+  Time = new PictureBox(Panel2, 0, QRect(381, -2, 60, 51));
+  Panel3 = makePanel(&form, QRect(16, 83, 561, 394), Qt::white);
+
+  for (int hole = 1; hole <= kHoleCount; ++hole) {
+    const HolePlace place = kHolePlaces[static_cast<std::size_t>(hole - 1)];
+    auto* box = new PictureBox(Panel3, hole, QRect(place.left, place.top, kHoleWidth, kHoleHeight));
+    connect(box, &PictureBox::mouseDown, this, &Playfield::holeMouseDown);
+    holes_[static_cast<std::size_t>(hole - 1)] = box;
+  }
+}
+
+PictureBox* Playfield::HoleImage(int hole) const {
+  if (hole < 1 || hole > kHoleCount) return nullptr;
+  return holes_[static_cast<std::size_t>(hole - 1)];
+}
+
+void Playfield::copyIntoHole(int hole, Store store, const QRect& from, const QRect& to) {
+  PictureBox* box = HoleImage(hole);
+  if (!box) return;
+  CopyRect(box->surface(), to, picture(store), from);
+  box->update();
+}
+
+void Playfield::PaintHole(int hole, FrameSource source, int frame) {
+  switch (source) {
+    case FrameSource::PopUp:  // 110 columns stretched to 111
+      copyIntoHole(hole, Store::Mole, span(112 * frame, 0, 112 * frame + 110, 107), kFrameArea);
+      return;
+    case FrameSource::EmptyHole:
+      copyIntoHole(hole, Store::Mole, span(0, 0, 111, 107), kFrameArea);
+      return;
+    case FrameSource::Pie:
+      copyIntoHole(hole, Store::Pie, span(112 * frame, 0, 112 * frame + 111, 107), kFrameArea);
+      return;
+    case FrameSource::Countdown:
+      copyIntoHole(hole, Store::Count, span(111 * frame, 0, 111 * frame + 111, 107), kFrameArea);
+      return;
+  }
+}
+
+void Playfield::PaintEndPictures() {
+  for (int hole = 1; hole <= kHoleCount; ++hole) {
+    const Store store = hole == kStartHole ? Store::Again : Store::Over;
+    copyIntoHole(hole, store, picture(store).rect(), kFrameArea);
+  }
+}
+
+void Playfield::drawDigits(PictureBox& counter, std::int32_t value, int cells) {
+  std::string text = std::to_string(value);
+  if (text.size() < static_cast<std::size_t>(cells)) text.insert(0, static_cast<std::size_t>(cells) - text.size(), '0');
+  const QImage& digits = picture(Store::Numbers);
+  for (int i = 0; i < cells; ++i) {
+    const int d = text[static_cast<std::size_t>(i)] - '0';
+    CopyRect(counter.surface(), QRect(kDigitWidth * i, 0, kDigitWidth, kDigitHeight), digits,
+             QRect(kDigitWidth * d, 0, kDigitWidth, kDigitHeight));
+  }
+  counter.repaint();
+}
+
+void Playfield::DrawScore(std::int32_t score) { drawDigits(*Score, score, 4); }
+
+void Playfield::DrawTime(std::int32_t timeLeft) { drawDigits(*Time, timeLeft, 2); }
+
+void Playfield::PreparePlayfield(std::int32_t score, std::int32_t timeLeft) {
+  Time->resizeSurface(Qt::black);
+  Score->resizeSurface(Qt::black);
+  DrawScore(score);
+  DrawTime(timeLeft);
+  for (int hole = 1; hole <= kHoleCount; ++hole) {
+    PictureBox* box = HoleImage(hole);
+    box->resizeSurface(Qt::white);
+    CopyRect(box->surface(), kRimArea, picture(Store::Foot), picture(Store::Foot).rect());
+    const Store store = hole == kStartHole ? Store::Again : Store::Over;
+    copyIntoHole(hole, store, picture(store).rect(), kFrameArea);
+  }
+}
+
+void Playfield::SetGameCursor(std::uint8_t number, const CursorRegistry& cursors) {
+  for (PictureBox* box : holes_) cursors.apply(*box, number);
+  cursors.apply(*Panel3, number);
+  cursors.apply(form_, number);
+}
+
+void Playfield::FormResize(int width, int height) {
+  Panel1->setGeometry(0, 0, width, Panel1->height());
+  Image16->move(width / 2 - Image16->width() / 2, Image16->y());
+  Panel2->move(width / 2 - Panel2->width() / 2, Panel2->y());
+  Panel3->move(width / 2 - Panel3->width() / 2,
+               (height - Panel1->height()) / 2 + Panel1->height() - Panel3->height() / 2);
+}
+
+std::optional<QString> Playfield::LoadStrip(Store store, const QString& fileName) {
+  QImageReader reader(fileName, "bmp");
+  reader.setAutoDetectImageFormat(false);  // a bitmap file or nothing
+  QImage image = reader.read();
+  if (image.isNull())
+    return QStringLiteral("Cannot load the picture %1: %2").arg(fileName, reader.errorString());
+  stores_[static_cast<std::size_t>(store)] = image.convertToFormat(QImage::Format_RGB32);
+  return std::nullopt;
+}

@@ -1,0 +1,61 @@
+// Everything the player sees in the main window: banner, counters, thirteen holes and the
+// hidden picture stores whose frames are copied into the holes.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <array>
+#include <optional>
+
+#include "game/round.h"
+
+class CursorRegistry;
+class PictureBox;
+class QWidget;
+
+// The picture stores; only Mole and Pie can be replaced.
+enum class Store { Mole, Pie, Count, Numbers, Again, Over, Foot };
+
+class Playfield final : public QObject {
+  Q_OBJECT
+ public:
+  // Creates the controls as children of the main window `form`.
+  explicit Playfield(QWidget& form);
+
+  QWidget* Panel1 = nullptr;
+  PictureBox* Image16 = nullptr;
+  QWidget* Panel2 = nullptr;
+  PictureBox* Image15 = nullptr;
+  PictureBox* Score = nullptr;
+  PictureBox* Image14 = nullptr;
+  PictureBox* Time = nullptr;
+  QWidget* Panel3 = nullptr;
+
+  // The hole control for numbers 1 to 13, nullptr for any other number.
+  PictureBox* HoleImage(int hole) const;
+
+  void PaintHole(int hole, FrameSource source, int frame);
+  void PaintEndPictures();
+  void DrawScore(std::int32_t score);
+  void DrawTime(std::int32_t timeLeft);
+  void PreparePlayfield(std::int32_t score, std::int32_t timeLeft);
+  void SetGameCursor(std::uint8_t number, const CursorRegistry& cursors);
+  // Centres the banner, the counters and the playfield in a client area of the given size.
+  void FormResize(int width, int height);
+  // Replaces a strip with the bitmap read from `fileName`; an error text when it cannot, and then
+  // the store keeps its picture.
+  std::optional<QString> LoadStrip(Store store, const QString& fileName);
+
+  const QImage& picture(Store store) const { return stores_[static_cast<std::size_t>(store)]; }
+
+ signals:
+  void holeMouseDown(int hole);
+
+ private:
+  void copyIntoHole(int hole, Store store, const QRect& from, const QRect& to);
+  void drawDigits(PictureBox& counter, std::int32_t value, int cells);
+
+  QWidget& form_;
+  std::array<PictureBox*, kHoleCount> holes_{};
+  std::array<QImage, 7> stores_;
+};

@@ -1,0 +1,60 @@
+# Helpers for the end-to-end tests: a private X display, the game's window, screenshots and pixel checks.
+set -euo pipefail
+
+ASSETS="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../src/assets/pictures" && pwd)"
+WORK="$(mktemp -d)"
+trap 'kill "${GAME_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts Xvfb on a free display number.
+start_display() {
+  for n in $(seq 90 130); do
+    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
+      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+      XVFB_PID=$!
+      export DISPLAY=":$n"
+      for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+      fail "Xvfb did not start"
+    fi
+  done
+  fail "no free display"
+}
+
+# Starts the game with the given arguments and waits for its window; sets WIN, WIN_X, WIN_Y.
+start_game() {
+  "$@" >"$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+  for _ in $(seq 100); do
+    WIN=$(xdotool search --onlyvisible --name 'Splatto' 2>/dev/null | head -n 1 || true)
+    [[ -n "$WIN" ]] && break
+    sleep 0.1
+  done
+  [[ -n "${WIN:-}" ]] || fail "the game window did not appear: $(cat "$WORK/game.log")"
+  eval "$(xdotool getwindowgeometry --shell "$WIN")"
+  WIN_X=$X
+  WIN_Y=$Y
+  sleep 0.5
+}
+
+# Clicks at a point of the window's client area.
+click_at() {
+  xdotool mousemove $((WIN_X + $1)) $((WIN_Y + $2)) click "${3:-1}"
+}
+
+# Takes a screenshot of the whole screen into $WORK/$1.png.
+shot() { import -window root "$WORK/$1.png"; }
+
+# Number of pixels that differ between a region of a screenshot and a region of a reference picture.
+# region_diff SHOT X Y W H PICTURE PX PY
+region_diff() {
+  convert "$WORK/$1.png" -crop "$4x$5+$((WIN_X + $2))+$((WIN_Y + $3))" +repage "$WORK/a.png"
+  convert "$6" -crop "$4x$5+$7+$8" +repage "$WORK/b.png"
+  compare -metric AE "$WORK/a.png" "$WORK/b.png" null: 2>&1 || true
+}
+
+expect_region() {
+  local diff
+  diff=$(region_diff "${@:2}")
+  [[ "$diff" == "0" ]] || fail "$1: $diff pixels differ"
+}

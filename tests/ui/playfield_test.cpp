@@ -1,0 +1,202 @@
+// The playfield's pixels: frame copies into the hole surfaces, the rim, the counters, the layout.
+#include "game/playfield.h"
+
+#include <QTemporaryDir>
+#include <set>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "game/cursorregistry.h"
+#include "game/picturebox.h"
+
+namespace {
+
+// A strip whose every column x has its own colour, so copies can be traced back to source columns.
+QImage columnCodedStrip(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x % 256, x / 256, y));
+  return image;
+}
+
+QString saveBmp(const QTemporaryDir& dir, const QString& name, const QImage& image) {
+  const QString path = dir.filePath(name);
+  EXPECT_TRUE(image.save(path, "BMP"));
+  return path;
+}
+
+class PlayfieldTest : public ::testing::Test {
+ protected:
+  QWidget form;
+  Playfield field{form};
+  QTemporaryDir dir;
+
+  void SetUp() override {
+    form.resize(591, 477);
+    field.PreparePlayfield(0, 30);
+  }
+  QImage& hole(int h) { return field.HoleImage(h)->surface(); }
+  void loadStrip(Store store, const QImage& image) {
+    ASSERT_FALSE(field.LoadStrip(store, saveBmp(dir, "strip.bmp", image)).has_value());
+  }
+  // The digit shown in counter cell i, found by comparing with the digit cells of the Numbers picture.
+  int digitIn(const PictureBox& counter, int cell) {
+    const QImage shown = counter.surface().copy(30 * cell, 0, 30, 51);
+    for (int d = 0; d <= 9; ++d)
+      if (field.picture(Store::Numbers).copy(30 * d, 0, 30, 51) == shown) return d;
+    return -1;
+  }
+  std::string counterText(const PictureBox& counter, int cells) {
+    std::string text;
+    for (int i = 0; i < cells; ++i) text += static_cast<char>('0' + digitIn(counter, i));
+    return text;
+  }
+};
+
+// After start-up every hole shows its end picture above the rim and a white last row.
+TEST_F(PlayfieldTest, PreparedHolesShowEndPicturesRimAndWhiteRow) {
+  for (int h = 1; h <= kHoleCount; ++h) {
+    const QImage& surface = hole(h);
+    ASSERT_EQ(surface.size(), QSize(111, 131));
+    const QImage& end = field.picture(h == kStartHole ? Store::Again : Store::Over);
+    EXPECT_EQ(surface.copy(0, 0, 111, 107), end.convertToFormat(QImage::Format_RGB32)) << "hole " << h;
+    for (int x = 0; x < 111; ++x) ASSERT_EQ(surface.pixel(x, 130), qRgb(255, 255, 255)) << "hole " << h;
+  }
+}
+
+// The rim squeezes its 24 rows into rows 107 to 129: first and last rim rows arrive, in order.
+TEST_F(PlayfieldTest, RimFillsRows107To129) {
+  const QImage& foot = field.picture(Store::Foot);
+  for (int x = 0; x < 111; ++x) {
+    EXPECT_EQ(hole(1).pixel(x, 107), foot.pixel(x, 0));
+    EXPECT_EQ(hole(1).pixel(x, 129), foot.pixel(x, 23));
+  }
+}
+
+// A pop-up frame fills all 111 columns from 110 source columns; its last source column is never used.
+TEST_F(PlayfieldTest, PopUpFrameStretches110ColumnsTo111) {
+  loadStrip(Store::Mole, columnCodedStrip(671, 107));
+  for (int f = 0; f <= 5; ++f) {
+    field.PaintHole(3, FrameSource::PopUp, f);
+    std::set<int> used;
+    for (int x = 0; x < 111; ++x) used.insert(qRed(hole(3).pixel(x, 50)) + 256 * qGreen(hole(3).pixel(x, 50)));
+    EXPECT_EQ(used.size(), 110u) << "frame " << f;
+    EXPECT_EQ(*used.begin(), 112 * f);
+    EXPECT_EQ(*used.rbegin(), 112 * f + 109);
+  }
+}
+
+// The empty hole, pie frames and countdown frames copy 111 columns unchanged.
+TEST_F(PlayfieldTest, UnscaledFramesCopyPixelForPixel) {
+  const QImage mole = columnCodedStrip(559, 107);
+  const QImage pie = columnCodedStrip(1119, 107);
+  loadStrip(Store::Mole, mole);
+  loadStrip(Store::Pie, pie);
+  field.PaintHole(2, FrameSource::EmptyHole, 0);
+  EXPECT_EQ(hole(2).copy(0, 0, 111, 107), mole.copy(0, 0, 111, 107));
+  for (int f : {0, 4, 9}) {
+    field.PaintHole(2, FrameSource::Pie, f);
+    EXPECT_EQ(hole(2).copy(0, 0, 111, 107), pie.copy(112 * f, 0, 111, 107)) << "pie frame " << f;
+  }
+  for (int f = 0; f <= 3; ++f) {
+    field.PaintHole(2, FrameSource::Countdown, f);
+    EXPECT_EQ(hole(2).copy(0, 0, 111, 107), field.picture(Store::Count).copy(111 * f, 0, 111, 107));
+  }
+}
+
+// Where a frame lies beyond the strip the hole keeps what it showed: frame 5 of the built-in
+// pop-up strip and frame 9 of the pie strip, and the 107th row of every built-in pie frame.
+TEST_F(PlayfieldTest, SourceBeyondThePictureLeavesPixelsUnchanged) {
+  field.PaintHole(4, FrameSource::PopUp, 4);
+  const QImage faceUp = hole(4).copy();
+  field.PaintHole(4, FrameSource::PopUp, 5);
+  EXPECT_EQ(hole(4), faceUp);
+
+  field.PaintHole(4, FrameSource::Pie, 8);
+  const QImage pie8 = hole(4).copy();
+  field.PaintHole(4, FrameSource::Pie, 9);
+  EXPECT_EQ(hole(4), pie8);
+
+  ASSERT_EQ(field.picture(Store::Pie).height(), 106);
+  field.PaintHole(4, FrameSource::EmptyHole, 0);
+  const QImage before = hole(4).copy();
+  field.PaintHole(4, FrameSource::Pie, 0);
+  EXPECT_EQ(hole(4).copy(0, 106, 111, 1), before.copy(0, 106, 111, 1));
+}
+
+// The counters show the value with leading zeros: 4 cells for the score, 2 for the time.
+TEST_F(PlayfieldTest, CountersShowPaddedDigits) {
+  const std::vector<std::pair<int, std::string>> scores{{0, "0000"}, {2, "0002"}, {1234, "1234"}};
+  for (const auto& [value, text] : scores) {
+    field.DrawScore(value);
+    EXPECT_EQ(counterText(*field.Score, 4), text);
+  }
+  const std::vector<std::pair<int, std::string>> times{{30, "30"}, {9, "09"}, {0, "00"}};
+  for (const auto& [value, text] : times) {
+    field.DrawTime(value);
+    EXPECT_EQ(counterText(*field.Time, 2), text);
+  }
+}
+
+// At the designed size the content sits where the layout says; when larger it stays centred.
+TEST_F(PlayfieldTest, FormResizeCentresTheContent) {
+  field.FormResize(591, 477);
+  EXPECT_EQ(field.Panel3->pos(), QPoint(15, 82));
+  EXPECT_EQ(field.Panel2->x(), 75);
+  EXPECT_EQ(field.Image16->x(), -2);
+  field.FormResize(1200, 900);
+  EXPECT_EQ(field.Panel3->x(), 600 - 280);
+  EXPECT_EQ(field.Panel3->y(), (900 - 81) / 2 + 81 - 197);
+  EXPECT_EQ(field.Panel1->width(), 1200);
+  EXPECT_EQ(field.Panel2->x(), 600 - 220);
+}
+
+// A strip that cannot be read leaves the store as it was and gives an error text naming the file.
+TEST_F(PlayfieldTest, LoadStripRejectsBadFiles) {
+  const QImage before = field.picture(Store::Mole);
+  QFile empty(dir.filePath("empty.bmp"));
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  empty.close();
+  QFile text(dir.filePath("text.bmp"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("BM this is not a bitmap at all");
+  text.close();
+  QImage bmp = columnCodedStrip(559, 107);
+  const QString good = saveBmp(dir, "good.bmp", bmp);
+  QFile::copy(good, dir.filePath("cut.bmp"));
+  QFile::resize(dir.filePath("cut.bmp"), 40);
+  const QString png = dir.filePath("picture.png");
+  ASSERT_TRUE(bmp.save(png, "PNG"));
+  for (const QString& name : {dir.filePath("missing.bmp"), empty.fileName(), text.fileName(),
+                              dir.filePath("cut.bmp"), png}) {
+    const auto error = field.LoadStrip(Store::Mole, name);
+    ASSERT_TRUE(error.has_value()) << name.toStdString();
+    EXPECT_TRUE(error->contains(name));
+    EXPECT_EQ(field.picture(Store::Mole), before);
+  }
+}
+
+// SetGameCursor reaches the holes, the playfield and the window, but not the banner.
+TEST_F(PlayfieldTest, SetGameCursorSkipsTheBanner) {
+  CursorRegistry cursors;
+  cursors.registerCursor(5, QCursor(Qt::CrossCursor));
+  field.SetGameCursor(5, cursors);
+  for (int h = 1; h <= kHoleCount; ++h) EXPECT_EQ(field.HoleImage(h)->cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(field.Panel3->cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(form.cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(field.Panel1->cursor().shape(), Qt::ForbiddenCursor);
+  field.SetGameCursor(42, cursors);  // an unregistered number shows the default arrow
+  EXPECT_EQ(field.HoleImage(1)->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(CursorNumberOf(*field.HoleImage(1)), 42);
+}
+
+// HoleImage maps 1 to 13 onto the layout's places and nothing else.
+TEST_F(PlayfieldTest, HoleImageFollowsTheLayout) {
+  EXPECT_EQ(field.HoleImage(0), nullptr);
+  EXPECT_EQ(field.HoleImage(14), nullptr);
+  EXPECT_EQ(field.HoleImage(1)->geometry(), QRect(56, 2, 111, 131));
+  EXPECT_EQ(field.HoleImage(7)->geometry(), QRect(224, 132, 111, 131));
+  EXPECT_EQ(field.HoleImage(13)->geometry(), QRect(384, 262, 111, 131));
+  EXPECT_EQ(field.HoleImage(7)->tag(), 7);
+}
+}  // namespace
