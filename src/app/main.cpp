@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/tform1.h"
+#include "assets/gamecursors.h"
 #include "buildsettings.h"
 #include "game/userdialogs.h"
 #include "gameover/tform2.h"
@@ -44,6 +45,7 @@ void centreOnScreen(QWidget& window) {
 int main(int argc, char** argv) {
   if (answeredInfoRequest(argc, argv)) return 0;
   QApplication app(argc, argv);
+  QApplication::setWindowIcon(applicationIcon());
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   QtUserDialogs dialogs;
