@@ -200,7 +200,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWind
   titleRed.colour = Qt::red;
   const LabelLook link{.sizedToText = true, .colour = Qt::blue};
 
-  Bevel1 = MakeBevel(this, "Bevel1", {0, 0, 434, 393}, QFrame::Raised);
+  Bevel1 = MakeBevel(this, "Bevel1", {0, 0, kClientWidth, kClientHeight}, QFrame::Raised);
   Bevel5 = MakeBevel(this, "Bevel5", {280, 56, 145, 297}, QFrame::Sunken);
   Bevel7 = MakeBevel(this, "Bevel7", {288, 272, 129, 73}, QFrame::Raised);
   Bevel6 = MakeBevel(this, "Bevel6", {288, 96, 129, 169}, QFrame::Raised);
