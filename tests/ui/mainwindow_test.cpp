@@ -9,6 +9,8 @@
 #include "fakedialogs.h"
 #include "game/cursorregistry.h"
 #include "game/picturebox.h"
+#include "gameover/tform2.h"
+#include <QLabel>
 
 namespace {
 
@@ -16,8 +18,11 @@ class MainWindowTest : public ::testing::Test {
  protected:
   FakeDialogs dialogs;
   TForm1 form{dialogs, {QStringLiteral("splatto")}};
+  TForm2 gameOver;
+  QDialog wizard;
 
   void SetUp() override {
+    form.attach(gameOver, wizard);
     QApplication::setOverrideCursor(Qt::WaitCursor);  // as the program entry does
     form.show();
   }
@@ -71,5 +76,24 @@ TEST_F(MainWindowTest, DoubleClickThrowsLikeAPress) {
   EXPECT_EQ(form.round().PlayerScore, 4);
   EXPECT_EQ(form.round().holeState(3), 20);
   EXPECT_EQ(form.round().holeState(5), 20);
+}
+// When the clock runs out the game-over dialog is shown modally with the timer off and 00 on the clock;
+// closing it lets the round end in Idle on the next tick.
+TEST_F(MainWindowTest, RoundEndsWithTheGameOverDialog) {
+  QTest::mouseClick(&hole(7), Qt::LeftButton);
+  bool timerOnWhileShown = true;
+  dialogs.whileShown = [&](QDialog&) { timerOnWhileShown = form.Animate().isActive(); };
+  for (int i = 0; i < 40 + 300; ++i) form.round().AnimateTimer();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0], &gameOver);
+  EXPECT_FALSE(timerOnWhileShown);
+  EXPECT_TRUE(gameOver.Box->text() == QStringLiteral("Hey, you're not very good at this are you..."));
+  EXPECT_TRUE(gameOver.Sc->text().endsWith(QStringLiteral("Your Score Is: 0")));
+  EXPECT_EQ(form.round().Phase, GamePhase::Ended);
+  EXPECT_TRUE(form.Animate().isActive());
+  form.round().AnimateTimer();
+  EXPECT_EQ(form.round().Phase, GamePhase::Idle);
+  EXPECT_FALSE(form.Animate().isActive());
+  EXPECT_EQ(frameArea(7), storeFrame(Store::Again, 0));
 }
 }  // namespace
