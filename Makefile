@@ -1,8 +1,12 @@
 # The two set-up commands of the README, and a few for developers.
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= setreader
 
-.PHONY: run test build configure bootstrap bench fuzz clean
+.PHONY: run test build configure bootstrap bench fuzz sanitize clean
 
 bootstrap:
 	scripts/bootstrap
@@ -18,6 +22,32 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, with bounds-checked
+# standard containers; any report, leaks included, fails it. The suppressions cover system libraries only.
+sanitize: export ASAN_OPTIONS = detect_leaks=1:abort_on_error=1
+sanitize: export UBSAN_OPTIONS = halt_on_error=1:print_stacktrace=1
+sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+sanitize: bootstrap
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSPLATTO_SANITIZE=ON -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Every program in bench/ on the Release build, then one table of figures against their floors.
+bench: build
+	bench/report $(BUILD)
+
+# Builds each fuzz target with clang and runs it for FUZZ_SECONDS on its committed seeds;
+# new inputs go to the build folder, crashes to $(FUZZ_BUILD)/<target>-crash-*.
+fuzz: bootstrap
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DSPLATTO_FUZZ=ON
+	for t in $(FUZZ_TARGETS); do \
+	  cmake --build $(FUZZ_BUILD) --target $${t}_fuzz -j $(JOBS) && \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t && \
+	  $(FUZZ_BUILD)/fuzz/$$t/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/$$t- $(FUZZ_BUILD)/corpus/$$t fuzz/$$t/corpus || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD)

@@ -5,8 +5,12 @@
 #include <QResizeEvent>
 
 #include "assets/gamecursors.h"
+#include "controls/systemmenu.h"
+#include "game/endreport.h"
 #include "game/picturebox.h"
+#include "game/singlebyte.h"
 #include "game/userdialogs.h"
+#include "gameover/tform2.h"
 
 namespace {
 constexpr int kClientWidth = 591;
@@ -18,6 +22,7 @@ TForm1::TForm1(UserDialogs& dialogs, QStringList arguments)
     : dialogs_(dialogs), arguments_(std::move(arguments)) {
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kClientWidth, kClientHeight);
+  setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(true);
   QPalette background = palette();
   background.setColor(QPalette::Window, Qt::white);
@@ -25,6 +30,8 @@ TForm1::TForm1(UserDialogs& dialogs, QStringList arguments)
 
   playfield_ = new Playfield(*this);
   connect(playfield_, &Playfield::holeMouseDown, this, [this](int hole) { round_.Image5MouseDown(hole); });
+  sysMen_ = new TSystemMenu(*this);
+  connect(sysMen_, &TSystemMenu::systemCommand, this, [this](std::uint16_t command) { WMSysCommand(command); });
 
   animate_.setInterval(kTickMs);
   animate_.setTimerType(Qt::PreciseTimer);
@@ -44,14 +51,17 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::FormShow() {
+  AddMenuEntries();
   registerGameCursors();
   QGuiApplication::setApplicationDisplayName(windowTitle());
   round_.Phase = GamePhase::Idle;
   round_.PlayerScore = 0;
+  LoadDefaultTexts(texts_);
   SetGameCursor(1);
   round_.TimeLeft = kRoundSeconds;
   playfield_->PreparePlayfield(round_.PlayerScore, round_.TimeLeft);
   UpdateCaption();
+  ReadCommandLine();
   FormResize();
   QApplication::restoreOverrideCursor();
 }
@@ -61,10 +71,17 @@ void TForm1::FormResize() { playfield_->FormResize(width(), height()); }
 void TForm1::registerGameCursors() {
   for (int number = 1; number <= 7; ++number)
     if (const auto cursor = loadGameCursor(number)) cursors_.registerCursor(number, *cursor);
+  if (form2_) form2_->setLinkCursor(cursors_.cursor(2));
 }
 
 void TForm1::SetGameCursor(std::uint8_t number) { playfield_->SetGameCursor(number, cursors_); }
 
-void TForm1::UpdateCaption() { setWindowTitle(QStringLiteral("Splatto")); }
+void TForm1::UpdateCaption() { setWindowTitle(FromSingleByte(CaptionFor(texts_))); }
 
-void TForm1::ShowEndReport(std::int32_t) {}
+std::optional<QString> TForm1::LoadStrip(Strip strip, const QString& fileName) {
+  return playfield_->LoadStrip(strip == Strip::Mole ? Store::Mole : Store::Pie, fileName);
+}
+
+void TForm1::ShowEndReport(std::int32_t score) {
+  if (form2_) ::ShowEndReport(score, texts_, *form2_, dialogs_, random_);
+}

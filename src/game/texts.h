@@ -3,10 +3,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 inline constexpr std::size_t kShortStringMax = 255;
+inline constexpr std::string_view kGameTitle = "Splatto";
 
 // A text cut to the 255 characters a short string holds.
 inline std::string ShortString(std::string_view text) {
@@ -19,3 +21,13 @@ struct GameTexts {
   std::string EndMessage2;
   std::array<std::string, 8> Comments;  // bands 1 to 8 at indexes 0 to 7
 };
+
+// The built-in texts: no set name, the default end message and comments.
+// The game cursor is the window's to set afterwards.
+void LoadDefaultTexts(GameTexts& texts);
+
+// The comment number 1 to 8 for a score, judged on its low 16 bits read as signed.
+int CommentForScore(std::int32_t score);
+
+// The main window's caption: the game title, led by "[set name] " while a set is in force.
+std::string CaptionFor(const GameTexts& texts);

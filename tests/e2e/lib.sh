@@ -1,7 +1,7 @@
 # Helpers for the end-to-end tests: a private X display, the game's window, screenshots and pixel checks.
 set -euo pipefail
 
-ASSETS="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../src/assets" && pwd)"
+ASSETS="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../src/assets/pictures" && pwd)"
 WORK="$(mktemp -d)"
 trap 'kill "${GAME_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
 

@@ -1,0 +1,14 @@
+// The end-of-round report: fills the game-over dialog from the score and shows it modally.
+#pragma once
+
+#include <cstdint>
+
+#include "game/randomsource.h"
+#include "game/texts.h"
+
+class TForm2;
+class UserDialogs;
+
+// Returns when the player has closed the dialog. Draws two numbers from random for the code.
+void ShowEndReport(std::int32_t score, const GameTexts& texts, TForm2& dialog, UserDialogs& dialogs,
+                   RandomSource& random);

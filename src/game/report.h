@@ -1,0 +1,15 @@
+// The three texts of the end-of-round report, composed from the score, the texts and the score code.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/texts.h"
+
+struct EndReport {
+  std::string Comment;     // for the comment label Box
+  std::string Code;        // for the score-code field CODE
+  std::string ScoreLabel;  // for the score label _Sc: message, pies and score
+};
+
+EndReport ComposeEndReport(std::int32_t score, const GameTexts& texts, const std::string& code);

@@ -1,0 +1,43 @@
+// The built-in texts, the score bands and the window caption.
+#include "game/texts.h"
+
+namespace {
+
+struct Band {
+  int from;
+  int to;
+};
+
+// Bands 1 to 7, both bounds inclusive; any other score gets comment 8.
+constexpr std::array<Band, 7> kBands{{{0, 5}, {6, 20}, {21, 40}, {41, 80}, {81, 130}, {131, 190}, {191, 230}}};
+
+}  // namespace
+
+void LoadDefaultTexts(GameTexts& texts) {
+  texts.SetName.clear();
+  texts.EndMessage1 = "Congratulations, in 30 seconds you managed to throw";
+  texts.EndMessage2 = "pies at Tycoon.  Did you enjoy it?  Your Score Is:";
+  texts.Comments = {
+      "Hey, you're not very good at this are you...",
+      "Not very good, you could do much better...",
+      "COOL! but a really bad score still!",
+      "I bet you're having fun!",
+      "I bet you've played thousands of times to get this score!",
+      "Hey, that rules! cool score!",
+      "Cool Score, send it in, it might get on the high score table",
+      "A VERY good score, but there isn't a high score table, oh what a shame...",
+  };
+}
+
+int CommentForScore(std::int32_t score) {
+  const int judged = static_cast<std::int16_t>(static_cast<std::uint16_t>(score));
+  for (std::size_t i = 0; i < kBands.size(); ++i) {
+    if (judged >= kBands[i].from && judged <= kBands[i].to) return static_cast<int>(i) + 1;
+  }
+  return 8;
+}
+
+std::string CaptionFor(const GameTexts& texts) {
+  if (texts.SetName.empty()) return std::string(kGameTitle);
+  return ShortString("[" + texts.SetName + "] " + std::string(kGameTitle));
+}

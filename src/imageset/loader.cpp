@@ -1,0 +1,180 @@
+// Loading an image set: the file is checked whole before anything changes, then the texts
+// are installed and each bitmap goes to its strip through a private temporary file.
+#include "imageset/loader.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <variant>
+
+#include "game/texts.h"
+#include "game/userdialogs.h"
+#include "imageset/format.h"
+#include "imageset/tempdir.h"
+
+namespace {
+
+const QString kErrorTitle = QStringLiteral("Error");
+// The title of the box that shows a picture loader's own message.
+const QString kPictureErrorTitle = QStringLiteral("Splatto");
+const QString kCannotOpen = QStringLiteral("Error, unable to open file...");
+const QString kNotImageSet = QStringLiteral("This file is NOT a Splatto image set file.");
+const QString kDamaged = QStringLiteral("This image set file is damaged and cannot be used.");
+const QString kPicturesNotLoaded = QStringLiteral("The pictures of this image set could not be loaded: %1");
+
+struct Problem {
+  QString title;
+  QString text;
+};
+
+// The hourglass, given back on every way out of the scope.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+std::optional<QString> AskForSet(ImageSetTarget& target, UserDialogs& dialogs, SetLoaderState& state) {
+  FileQuestion question;
+  question.title = QStringLiteral("Please select a Splatto image set to use:");
+  question.filter = QStringLiteral("Splatto Custom Image Set (*.SET);;All Files (*.*)");
+  question.defaultSuffix = QStringLiteral("SET");
+  question.start = state.lastFile;
+  question.fileMustExist = true;
+  auto answer = dialogs.askFile(target.window(), question);
+  if (answer) state.lastFile = *answer;
+  return answer;
+}
+
+// The file's first bytes, as many as the longest header holds; nothing on a read error.
+std::optional<QByteArray> ReadHead(QFile& file) {
+  QByteArray head(static_cast<qsizetype>(kHeaderSize), Qt::Uninitialized);
+  qsizetype got = 0;
+  while (got < head.size()) {
+    const qint64 n = file.read(head.data() + got, head.size() - got);
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    got += static_cast<qsizetype>(n);
+  }
+  head.truncate(got);
+  return head;
+}
+
+ByteView BytesOf(const QByteArray& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+Problem PicturesNotLoaded(const QString& reason) { return {kErrorTitle, kPicturesNotLoaded.arg(reason)}; }
+
+QString Quoted(const QString& path) { return u'"' + QDir::toNativeSeparators(path) + u'"'; }
+
+// Copies one bitmap section of the set file into the (empty, open) temporary file and closes it.
+std::optional<Problem> CopySection(QFile& setFile, qint64 offset, qint64 size, QTemporaryFile& temp,
+                                   CopyBuffer& buffer) {
+  const bool copied = setFile.seek(offset) && CopyBlocks(setFile, temp, size, buffer) && temp.flush();
+  temp.close();
+  if (copied) return std::nullopt;
+  return PicturesNotLoaded(QStringLiteral("unable to copy a picture into the temporary file %1.").arg(Quoted(temp.fileName())));
+}
+
+std::optional<Problem> LoadStripFrom(ImageSetTarget& target, Strip strip, const QTemporaryFile& temp) {
+  if (auto error = target.LoadStrip(strip, temp.fileName())) return Problem{kPictureErrorTitle, *error};
+  return std::nullopt;
+}
+
+// Bitmap 1 to the pop-up strip, then bitmap 2 to the pie strip. The temporary file has a
+// unique name, is created exclusively (never through a planted link) and is removed on return.
+std::optional<Problem> LoadPictures(const ImageSetFile& file, QFile& setFile, ImageSetTarget& target,
+                                    CopyBuffer& buffer) {
+  const QString folder = QFile::decodeName(QByteArray::fromStdString(GetTempDir()));
+  QTemporaryFile temp(folder + QStringLiteral("~splattoXXXXXX.bmp"));
+  if (!temp.open()) {
+    return PicturesNotLoaded(QStringLiteral("unable to create a temporary file in %1.").arg(Quoted(folder)));
+  }
+  if (auto problem = CopySection(setFile, file.bitmap1Offset, file.record.Bitmap1Size, temp, buffer)) return problem;
+  if (auto problem = LoadStripFrom(target, Strip::Mole, temp)) return problem;
+
+  if (!temp.open() || !temp.resize(0)) {
+    return PicturesNotLoaded(QStringLiteral("unable to reopen the temporary file %1.").arg(Quoted(temp.fileName())));
+  }
+  if (setFile.size() != file.fileSize) {
+    return PicturesNotLoaded(QStringLiteral("the image set file changed while it was being loaded."));
+  }
+  if (auto problem = CopySection(setFile, file.bitmap2Offset, file.record.Bitmap2Size, temp, buffer)) return problem;
+  return LoadStripFrom(target, Strip::Pie, temp);
+}
+
+// Comments, end messages, cursor and caption: what follows the set name and the hourglass.
+void ApplyRemainingTexts(const ImageSetRecord& record, ImageSetTarget& target) {
+  GameTexts& texts = target.texts();
+  for (std::size_t i = 0; i < kCommentCount; ++i) texts.Comments[i] = ShortString(record.Comments[i]);
+  texts.EndMessage1 = ShortString(record.EndMessage1);
+  texts.EndMessage2 = ShortString(record.EndMessage2);
+  target.SetGameCursor(record.CursorNumber);
+  target.UpdateCaption();
+}
+
+// Puts a checked set into the game. From here on the new texts stay whatever happens to the
+// pictures; the hourglass shows until the pictures are done.
+std::optional<Problem> InstallSet(const ImageSetFile& file, QFile& setFile, ImageSetTarget& target,
+                                  CopyBuffer& buffer) {
+  target.texts().SetName = ShortString(file.record.SetName);
+  const WaitCursor wait;
+  ApplyRemainingTexts(file.record, target);
+  return LoadPictures(file, setFile, target, buffer);
+}
+
+// The checked contents of an open set file, or the box that rejects it.
+std::variant<ImageSetFile, Problem> CheckSetFile(QFile& setFile) {
+  const auto head = ReadHead(setFile);
+  if (!head) return Problem{kErrorTitle, kCannotOpen};
+  auto result = ReadImageSet(BytesOf(*head), setFile.size());
+  switch (result.status) {
+    case SetFileStatus::Ok:
+      return std::move(result.file);
+    case SetFileStatus::NotImageSet:
+      return Problem{kErrorTitle, kNotImageSet};
+    case SetFileStatus::Damaged:
+      break;
+  }
+  return Problem{kErrorTitle, kDamaged};
+}
+
+}  // namespace
+
+bool CopyBlocks(QIODevice& from, QIODevice& to, qint64 count, CopyBuffer& buffer) {
+  for (qint64 left = count; left > 0;) {
+    const qint64 block = std::min(left, kCopyBufferSize);
+    if (from.read(buffer.data(), block) != block || to.write(buffer.data(), block) != block) return false;
+    left -= block;
+  }
+  return true;
+}
+
+void LoadImageSet(const QString& fileName, ImageSetTarget& target, UserDialogs& dialogs, SetLoaderState& state) {
+  QString name = fileName;
+  if (name.isEmpty()) {
+    const auto chosen = AskForSet(target, dialogs, state);
+    if (!chosen) return;
+    name = *chosen;
+  }
+
+  QFile setFile(name);
+  if (!setFile.open(QIODevice::ReadOnly)) {
+    dialogs.errorBox(target.window(), kErrorTitle, kCannotOpen);
+    return;
+  }
+  const auto checked = CheckSetFile(setFile);
+  if (const auto* rejection = std::get_if<Problem>(&checked)) {
+    dialogs.errorBox(target.window(), rejection->title, rejection->text);
+    return;
+  }
+  const auto pictureProblem = InstallSet(std::get<ImageSetFile>(checked), setFile, target, state.copyBuffer);
+  setFile.close();
+  if (pictureProblem) dialogs.errorBox(target.window(), pictureProblem->title, pictureProblem->text);
+}

@@ -1,0 +1,46 @@
+// Loading an image set file into the running game: texts, caption, cursor and both strips.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QIODevice;
+class QWidget;
+class UserDialogs;
+struct GameTexts;
+
+// The two replaceable picture stores: the pop-up strip and the pie strip.
+enum class Strip { Mole, Pie };
+
+// What the loader needs from the game's main window.
+class ImageSetTarget {
+ public:
+  virtual ~ImageSetTarget() = default;
+  virtual GameTexts& texts() = 0;
+  virtual void SetGameCursor(std::uint8_t number) = 0;
+  virtual void UpdateCaption() = 0;
+  // Replaces the strip's picture from a bitmap file; an error text when it cannot.
+  virtual std::optional<QString> LoadStrip(Strip strip, const QString& fileName) = 0;
+  // Parent for dialogs.
+  virtual QWidget* window() = 0;
+};
+
+inline constexpr qint64 kCopyBufferSize = 1024;
+// The one buffer through which bitmap bytes are copied between files.
+using CopyBuffer = std::array<char, kCopyBufferSize>;
+
+// What lives across loads.
+struct SetLoaderState {
+  QString lastFile;  // the file the open dialog chose last time
+  CopyBuffer copyBuffer{};
+};
+
+// Copies exactly `count` bytes from `from` to `to` in blocks of the buffer's size; a count
+// of 0 or less copies nothing. False when a read delivers fewer bytes or a write stores fewer.
+bool CopyBlocks(QIODevice& from, QIODevice& to, qint64 count, CopyBuffer& buffer);
+
+// Loads the set file `fileName`, or asks for one when the name is empty. Failures are shown
+// to the user; a file that cannot be used changes nothing.
+void LoadImageSet(const QString& fileName, ImageSetTarget& target, UserDialogs& dialogs, SetLoaderState& state);

@@ -1,0 +1,78 @@
+// splatto-code: verifies the score codes players mail in, and makes codes for testing.
+#include <charconv>
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "buildsettings.h"
+#include "game/randomsource.h"
+#include "gameover/scorecode.h"
+
+namespace {
+
+constexpr int kInvalidCode = 1;
+constexpr int kUsageError = 2;
+
+constexpr std::string_view kUsage =
+    "Usage: splatto-code verify CODE...\n"
+    "       splatto-code make SCORE\n"
+    "\n"
+    "  verify   print the score each code encodes, or why it is not valid;\n"
+    "           codes may be in any case and have blanks around them\n"
+    "  make     print a fresh code for SCORE\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Exit status: 0 when every code is valid, 1 when a code is not, 2 on a usage error.\n";
+
+int UsageError(std::string_view problem) {
+  std::cerr << "splatto-code: " << problem << "\nTry 'splatto-code --help' for more information.\n";
+  return kUsageError;
+}
+
+int Verify(const std::vector<std::string_view>& codes) {
+  if (codes.empty()) return UsageError("verify needs at least one code");
+  int status = 0;
+  for (const std::string_view code : codes) {
+    const DecodedScoreCode decoded = DecodeScoreCode(code);
+    std::cout << DescribeScoreCode(code, decoded) << '\n';
+    if (decoded.fault != ScoreCodeFault::None) status = kInvalidCode;
+  }
+  return status;
+}
+
+int Make(const std::vector<std::string_view>& operands) {
+  if (operands.size() != 1) return UsageError("make needs exactly one score");
+  const std::string_view text = operands.front();
+  std::int32_t score = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), score);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    return UsageError("'" + std::string(text) + "' is not a score (a whole number of 32 bits)");
+  }
+  ClockRandomSource random;
+  random.ReseedFromTimeOfDay();
+  std::cout << MakeScoreCode(score, random) << '\n';
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (args.empty()) return UsageError("no command given");
+  const std::string_view command = args.front();
+  const std::vector<std::string_view> operands(args.begin() + 1, args.end());
+  if (command == "--help" || command == "-h") {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (command == "--version") {
+    std::cout << "splatto-code " << settings::kVersion << '\n';
+    return 0;
+  }
+  if (command == "verify") return Verify(operands);
+  if (command == "make") return Make(operands);
+  return UsageError("unknown command '" + std::string(command) + "'");
+}
