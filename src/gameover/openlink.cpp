@@ -3,6 +3,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryFile>
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "buildsettings.h"
 #include "gameover/redirectpage.h"
+#include "imageset/tempdir.h"
 
 namespace {
 
@@ -45,8 +47,9 @@ std::optional<QString> PlaceRedirectPage(const QString& folder, const std::strin
 
 }  // namespace
 
-LinkPlatform defaultLinkPlatform(const QString& tempDir) {
-  return {kDirectVersionWord, tempDir, [](const QUrl& url) { QDesktopServices::openUrl(url); }};
+LinkPlatform defaultLinkPlatform() {
+  return {kDirectVersionWord, QFile::decodeName(QByteArray::fromStdString(GetTempDir())),
+          [](const QUrl& url) { QDesktopServices::openUrl(url); }};
 }
 
 bool TakesDirectPath(std::uint32_t versionWord) {
@@ -68,3 +71,5 @@ void OpenLink(const QString& address, bool mail, const LinkPlatform& platform) {
   if (!page) return;
   platform.openUrl(QUrl::fromLocalFile(*page));
 }
+
+void OpenLink(const QString& address, bool mail) { OpenLink(address, mail, defaultLinkPlatform()); }

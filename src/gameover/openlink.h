@@ -20,8 +20,9 @@ struct LinkPlatform {
 // Version 3.95: every desktop this game builds for takes addresses directly.
 inline constexpr std::uint32_t kDirectVersionWord = 0x5F03;
 
-// kDirectVersionWord, the given temporary folder and QDesktopServices::openUrl.
-LinkPlatform defaultLinkPlatform(const QString& tempDir);
+// kDirectVersionWord, the temporary folder as GetTempDir finds it now, and
+// QDesktopServices::openUrl.
+LinkPlatform defaultLinkPlatform();
 
 // True when the minor version number is above 3: the shell then takes addresses as they are.
 bool TakesDirectPath(std::uint32_t versionWord);
@@ -33,3 +34,6 @@ QString DirectTarget(const QString& address, bool mail);
 // is sent there by a redirect page in the temporary folder; when that page cannot be put in
 // place nothing happens and nothing is shown.
 void OpenLink(const QString& address, bool mail, const LinkPlatform& platform);
+
+// The same on this desktop: defaultLinkPlatform() taken at each call.
+void OpenLink(const QString& address, bool mail);

@@ -71,7 +71,7 @@ TEST_F(OpenLinkTest, MinorVersionAboveThreeGoesDirect) {
       {"3.0", 0x0003, false}, {"3.3", 0x0303, false},
       {"3.4", 0x0403, true},  {"3.10", 0x0A03, true},
       {"3.95", 0x5F03, true}, {"3.0, high word set", 0xFFFF0003, false},
-      {"4.0", 0x0004, false}, {"the default platform", defaultLinkPlatform(QString()).versionWord, true},
+      {"4.0", 0x0004, false}, {"the default platform", defaultLinkPlatform().versionWord, true},
   };
   for (const Case& c : cases) {
     opened.clear();
@@ -149,6 +149,20 @@ TEST_F(OpenLinkTest, PlantedLinkIsReplacedNotFollowed) {
   EXPECT_EQ(opened.size(), 1u);
 }
 
+// The default platform writes the page into the folder that TEMP names.
+TEST_F(OpenLinkTest, DefaultPlatformUsesTheTempFolder) {
+  const QByteArray previous = qgetenv("TEMP");
+  qputenv("TEMP", QFile::encodeName(dir.path()));
+  LinkPlatform platform = defaultLinkPlatform();
+  qputenv("TEMP", previous);
+  platform.versionWord = kVersion30;
+  platform.openUrl = [this](const QUrl& url) { opened.push_back(url); };
+  OpenLink(kWeb, false, platform);
+  EXPECT_EQ(ReadAll(PagePath()), PageFor(kWeb));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(PagePath()));
+}
+
 // A private X server, so that a child process can use the desktop (xcb) platform.
 class Xvfb {
  public:
@@ -184,10 +198,9 @@ constexpr const char* kRecordVariable = "SPLATTO_OPENLINK_RECORD";
 TEST(OpenLinkShell, RealShellCallRunsXdgOpen) {
   const QString record = qEnvironmentVariable(kRecordVariable);
   if (!record.isEmpty()) {
-    const LinkPlatform platform = defaultLinkPlatform(QDir::tempPath() + '/');
-    OpenLink(kMail, true, platform);
+    OpenLink(kMail, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return LineCount(record) == 1; }, 10000));
-    OpenLink(kWeb, false, platform);
+    OpenLink(kWeb, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return LineCount(record) == 2; }, 10000));
     return;
   }
