@@ -1,0 +1,95 @@
+// A real browser follows the redirect page: headless Chromium asks for the address in time.
+#include "gameover/openlink.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <vector>
+
+namespace {
+
+// Waits, keeping the event loop going, until the process has written a line matching pattern.
+QRegularExpressionMatch WaitForOutput(QProcess& process, QProcess::ProcessChannel channel, QByteArray& seen,
+                                      const QRegularExpression& pattern, int milliseconds) {
+  QRegularExpressionMatch match;
+  const bool found = QTest::qWaitFor(
+      [&] {
+        process.setReadChannel(channel);
+        seen += process.readAll();
+        match = pattern.match(QString::fromUtf8(seen));
+        return match.hasMatch();
+      },
+      milliseconds);
+  return found ? match : QRegularExpressionMatch();
+}
+
+// Ends a child process: politely first, so that a browser takes its helper processes along.
+void Stop(QProcess& process) {
+  process.terminate();
+  if (!process.waitForFinished(10000)) {
+    process.kill();
+    process.waitForFinished(5000);
+  }
+}
+
+// The page written on the redirect path sends headless Chromium to a local address within two
+// seconds of the browser coming up (the page waits one second before it moves on).
+TEST(RedirectBrowser, ChromiumFollowsThePageWithinTwoSeconds) {
+  const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+  if (chromium.isEmpty()) GTEST_SKIP() << "chromium is not installed (scripts/bootstrap installs it)";
+  const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+  if (python.isEmpty()) GTEST_SKIP() << "python3 is not installed";
+
+  const QTemporaryDir served, pages, profile;
+  QProcess server;
+  server.start(python,
+               {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("0"),
+                QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), served.path()});
+  QByteArray serverOut, serverLog;
+  const QRegularExpressionMatch port = WaitForOutput(server, QProcess::StandardOutput, serverOut,
+                                                     QRegularExpression(QStringLiteral("port (\\d+)")), 10000);
+  ASSERT_TRUE(port.hasMatch()) << "the web server did not start: " << serverOut.toStdString();
+
+  std::vector<QUrl> opened;
+  const LinkPlatform oldPlatform{0x0003, pages.path() + '/', [&](const QUrl& url) { opened.push_back(url); }};
+  OpenLink(QStringLiteral("http://127.0.0.1:%1/arrived").arg(port.captured(1)), false, oldPlatform);
+  ASSERT_EQ(opened.size(), 1u);
+
+  QStringList arguments = {QStringLiteral("--headless"), QStringLiteral("--disable-gpu"),
+                           QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
+                           QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+                           QStringLiteral("--user-data-dir=") + profile.filePath("data"),
+                           // Makes the browser say on stderr when it is up, which starts the clock.
+                           QStringLiteral("--remote-debugging-port=0")};
+  if (geteuid() == 0) arguments << QStringLiteral("--no-sandbox");
+  arguments << opened[0].toString();
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("HOME"), profile.path());
+  QProcess browser;
+  browser.setProcessEnvironment(environment);
+  browser.start(chromium, arguments);
+  QByteArray browserLog;
+  const bool up = WaitForOutput(browser, QProcess::StandardError, browserLog,
+                                QRegularExpression(QStringLiteral("DevTools listening")), 30000)
+                      .hasMatch();
+  QElapsedTimer clock;
+  clock.start();
+  const bool arrived = up && WaitForOutput(server, QProcess::StandardError, serverLog,
+                                           QRegularExpression(QStringLiteral("\"GET /arrived HTTP")), 2000)
+                                 .hasMatch();
+  const qint64 elapsed = clock.elapsed();
+  Stop(browser);
+  Stop(server);
+
+  ASSERT_TRUE(up) << "chromium did not start: " << browserLog.toStdString();
+  EXPECT_TRUE(arrived) << "no request for the address after " << elapsed
+                       << " ms; server log: " << serverLog.toStdString();
+}
+
+}  // namespace
