@@ -120,13 +120,17 @@ ImageSetRecord ConvertLegacyRecord(const LegacyImageSetRecord& legacy) {
   return record;
 }
 
+namespace {
+
 // The record behind the magic, converted to the current form; nothing when it is cut short.
-static std::optional<ImageSetRecord> RecordOf(SetLayout layout, ByteView behindMagic) {
+std::optional<ImageSetRecord> RecordOf(SetLayout layout, ByteView behindMagic) {
   if (layout == SetLayout::Current) return DecodeRecord(behindMagic);
   const auto legacy = DecodeLegacyRecord(behindMagic);
   if (!legacy) return std::nullopt;
   return ConvertLegacyRecord(*legacy);
 }
+
+}  // namespace
 
 SetReadResult ReadImageSet(ByteView head, std::int64_t fileSize) {
   const auto layout = RecogniseLayout(head);

@@ -71,14 +71,15 @@ ByteView BytesOf(const QByteArray& bytes) {
 
 Problem PicturesNotLoaded(const QString& reason) { return {kErrorTitle, kPicturesNotLoaded.arg(reason)}; }
 
+QString Quoted(const QString& path) { return u'"' + QDir::toNativeSeparators(path) + u'"'; }
+
 // Copies one bitmap section of the set file into the (empty, open) temporary file and closes it.
 std::optional<Problem> CopySection(QFile& setFile, qint64 offset, qint64 size, QTemporaryFile& temp,
                                    CopyBuffer& buffer) {
   const bool copied = setFile.seek(offset) && CopyBlocks(setFile, temp, size, buffer) && temp.flush();
   temp.close();
   if (copied) return std::nullopt;
-  return PicturesNotLoaded(
-      QStringLiteral("unable to copy a picture into the temporary file %1.").arg(QDir::toNativeSeparators(temp.fileName())));
+  return PicturesNotLoaded(QStringLiteral("unable to copy a picture into the temporary file %1.").arg(Quoted(temp.fileName())));
 }
 
 std::optional<Problem> LoadStripFrom(ImageSetTarget& target, Strip strip, const QTemporaryFile& temp) {
@@ -93,15 +94,13 @@ std::optional<Problem> LoadPictures(const ImageSetFile& file, QFile& setFile, Im
   const QString folder = QFile::decodeName(QByteArray::fromStdString(GetTempDir()));
   QTemporaryFile temp(folder + QStringLiteral("~splattoXXXXXX.bmp"));
   if (!temp.open()) {
-    return PicturesNotLoaded(
-        QStringLiteral("unable to create a temporary file in %1.").arg(QDir::toNativeSeparators(folder)));
+    return PicturesNotLoaded(QStringLiteral("unable to create a temporary file in %1.").arg(Quoted(folder)));
   }
   if (auto problem = CopySection(setFile, file.bitmap1Offset, file.record.Bitmap1Size, temp, buffer)) return problem;
   if (auto problem = LoadStripFrom(target, Strip::Mole, temp)) return problem;
 
   if (!temp.open() || !temp.resize(0)) {
-    return PicturesNotLoaded(QStringLiteral("unable to reopen the temporary file %1.")
-                                 .arg(QDir::toNativeSeparators(temp.fileName())));
+    return PicturesNotLoaded(QStringLiteral("unable to reopen the temporary file %1.").arg(Quoted(temp.fileName())));
   }
   if (setFile.size() != file.fileSize) {
     return PicturesNotLoaded(QStringLiteral("the image set file changed while it was being loaded."));

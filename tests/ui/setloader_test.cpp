@@ -446,8 +446,8 @@ TEST_F(SetLoaderTest, UnwritableTemporaryFolderKeepsStripsAndSaysSo) {
   qputenv("TEMP", QFile::encodeName(missing));
   Load(WriteFile(CurrentSet(SampleRecord(), moleBmp.bytes, pieBmp.bytes)));
 
-  ExpectOneBox("Error", "The pictures of this image set could not be loaded: unable to create a temporary file in " +
-                            QDir::toNativeSeparators(missing) + "/.");
+  ExpectOneBox("Error", "The pictures of this image set could not be loaded: unable to create a temporary file in \"" +
+                            QDir::toNativeSeparators(missing) + "/\".");
   ExpectTexts(game.gameTexts, TextsOf(SampleRecord()));
   EXPECT_EQ(game.captions, std::vector<std::string>{"Cats"});
   EXPECT_EQ(game.mole, oldMole);
