@@ -2,7 +2,6 @@
 #include "gameover/openlink.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -11,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -27,6 +30,15 @@ QRegularExpressionMatch WaitForOutput(QProcess& process, QProcess::ProcessChanne
       },
       milliseconds);
   return found ? match : QRegularExpressionMatch();
+}
+
+// Chromium refuses to run as root unless its sandbox is switched off.
+bool RunningAsRoot() {
+#ifdef _WIN32
+  return false;
+#else
+  return geteuid() == 0;
+#endif
 }
 
 // Ends a child process: politely first, so that a browser takes its helper processes along.
@@ -84,7 +96,7 @@ TEST(RedirectBrowser, ChromiumFollowsThePageWithinTwoSeconds) {
                            QStringLiteral("--user-data-dir=") + profile.filePath(QStringLiteral("data")),
                            QStringLiteral("--no-proxy-server"),
                            QStringLiteral("--remote-debugging-port=0")};
-  if (geteuid() == 0) arguments << QStringLiteral("--no-sandbox");
+  if (RunningAsRoot()) arguments << QStringLiteral("--no-sandbox");
   arguments << QStringLiteral("about:blank");
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("HOME"), profile.path());
