@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "app/tform1.h"
+#include "assets/gamecursors.h"
 #include "buildsettings.h"
 #include "game/userdialogs.h"
+#include "gameover/openlink.h"
 #include "gameover/tform2.h"
 
 namespace {
@@ -44,6 +46,7 @@ void centreOnScreen(QWidget& window) {
 int main(int argc, char** argv) {
   if (answeredInfoRequest(argc, argv)) return 0;
   QApplication app(argc, argv);
+  QApplication::setWindowIcon(applicationIcon());
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   QtUserDialogs dialogs;
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
   TForm2 form2;
   QDialog form3;
   form1.attach(form2, form3);
+  form2.openLink = [](const QString& address, bool mail) { OpenLink(address, mail); };
+  form1.openLink = form2.openLink;
 
   centreOnScreen(form1);
   form1.show();

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "assets/gamecursors.h"
 #include "buildsettings.h"
 
 namespace {
@@ -27,6 +28,7 @@ constexpr int kClientWidth = 434;
 constexpr int kClientHeight = 393;
 constexpr int kTextPixels = 11;   // the dialog's character height
 constexpr int kTitlePixels = 32;  // the "Game Over" title's character height
+constexpr int kHandCursor = 2;    // the game cursor of the link labels
 
 // The platform's OK button with a bitmap: the picture a fixed margin from the left edge and
 // the caption a fixed spacing after it, rather than both centred together.
@@ -198,7 +200,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWind
   titleRed.colour = Qt::red;
   const LabelLook link{.sizedToText = true, .colour = Qt::blue};
 
-  Bevel1 = MakeBevel(this, "Bevel1", {0, 0, 434, 393}, QFrame::Raised);
+  Bevel1 = MakeBevel(this, "Bevel1", {0, 0, kClientWidth, kClientHeight}, QFrame::Raised);
   Bevel5 = MakeBevel(this, "Bevel5", {280, 56, 145, 297}, QFrame::Sunken);
   Bevel7 = MakeBevel(this, "Bevel7", {288, 272, 129, 73}, QFrame::Raised);
   Bevel6 = MakeBevel(this, "Bevel6", {288, 96, 129, 169}, QFrame::Raised);
@@ -246,10 +248,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWind
   ForceCapitals(CODE);
   setTabOrder(BitBtn1, CODE);
 
-  for (QLabel* label : {Label3, Label6}) {
-    label->setCursor(Qt::PointingHandCursor);
-    label->installEventFilter(this);
-  }
+  setLinkCursor(loadGameCursor(kHandCursor).value_or(QCursor(Qt::ArrowCursor)));
+  for (QLabel* label : {Label3, Label6}) label->installEventFilter(this);
 }
 
 QString TForm2::webAddress() const { return Label6->text(); }

@@ -1,6 +1,7 @@
 // The game-over dialog: its frame, its pictures, its texts, its keys and its links.
 #include <gtest/gtest.h>
 
+#include <QBitmap>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QtTest/QTest>
 
+#include "assets/gamecursors.h"
 #include "buildsettings.h"
 #include "fakedialogs.h"
 #include "game/endreport.h"
@@ -102,7 +104,7 @@ TEST_F(GameOverDialogTest, TitleLinksAndTickShowInTheirColours) {
 // OK is the default button and first in the tab order, CODE second; OK, Enter on the button
 // and Enter in the code field all close the dialog.
 TEST_F(GameOverDialogTest, OkAndEnterCloseTheDialog) {
-  EXPECT_TRUE(form.BitBtn1->isDefault());
+  EXPECT_TRUE(TForm2().BitBtn1->isDefault());  // before any button has had the focus
   EXPECT_EQ(QApplication::focusWidget(), form.BitBtn1);
   QTest::keyClick(form.BitBtn1, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), form.CODE);
@@ -155,8 +157,17 @@ TEST_F(GameOverDialogTest, LinkClicksHandTheCaptionToTheLauncher) {
   EXPECT_TRUE(form.isVisible());
 }
 
-// Both link labels take the hand cursor their owner gives them.
-TEST_F(GameOverDialogTest, LinkLabelsShowTheGivenCursor) {
+// The link labels show game cursor 2, the hand, or whatever cursor their owner gives them.
+TEST_F(GameOverDialogTest, LinkLabelsShowTheHandOrTheGivenCursor) {
+  const std::optional<QCursor> hand = loadGameCursor(2);
+  ASSERT_TRUE(hand.has_value());
+  for (const QLabel* label : {form.Label3, form.Label6}) {
+    const QCursor shown = label->cursor();
+    EXPECT_EQ(shown.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(shown.hotSpot(), hand->hotSpot());
+    EXPECT_EQ(shown.bitmap().toImage(), hand->bitmap().toImage());
+    EXPECT_EQ(shown.mask().toImage(), hand->mask().toImage());
+  }
   form.setLinkCursor(QCursor(Qt::CrossCursor));
   EXPECT_EQ(form.Label3->cursor().shape(), Qt::CrossCursor);
   EXPECT_EQ(form.Label6->cursor().shape(), Qt::CrossCursor);

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace drawassets {
 namespace {
@@ -41,7 +42,7 @@ void pie(QImage& art) {
   ring(art, centre, 12.5, 14.0, kBlack);
   ring(art, centre, 10.5, 12.5, kWhite);
   for (int i = 0; i < 16; ++i) {
-    const double a = i * M_PI / 8;
+    const double a = i * std::numbers::pi / 8;
     art.setPixelColor(QPoint(int(std::lround(16 + std::cos(a) * 11.5)), int(std::lround(16 + std::sin(a) * 11.5))),
                       kBlack);
   }
