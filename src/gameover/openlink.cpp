@@ -4,7 +4,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryFile>
 #include <filesystem>
 #include <optional>
@@ -12,17 +11,10 @@
 
 #include "buildsettings.h"
 #include "gameover/redirectpage.h"
+#include "game/singlebyte.h"
 #include "imageset/tempdir.h"
 
 namespace {
-
-// The game's texts are Windows-1252 bytes; the page carries no charset, which browsers
-// read as that code page.
-std::string SingleByte(const QString& text) {
-  QStringEncoder encoder("windows-1252");
-  const QByteArray bytes = encoder.encode(text);
-  return bytes.toStdString();
-}
 
 std::filesystem::path NativePath(const QString& name) { return std::filesystem::path(name.toStdU16String()); }
 
@@ -67,7 +59,7 @@ void OpenLink(const QString& address, bool mail, const LinkPlatform& platform) {
   }
   // The page is the same for both kinds of address.
   const std::optional<QString> page =
-      PlaceRedirectPage(platform.tempDir, RedirectPage(SingleByte(address), settings::kAuthorMail));
+      PlaceRedirectPage(platform.tempDir, RedirectPage(ToSingleByte(address), settings::kAuthorMail));
   if (!page) return;
   platform.openUrl(QUrl::fromLocalFile(*page));
 }
