@@ -9,7 +9,9 @@
 #include "assets/gamecursors.h"
 #include "buildsettings.h"
 #include "game/userdialogs.h"
+#include "gameover/openlink.h"
 #include "gameover/tform2.h"
+#include "imageset/wizard.h"
 
 namespace {
 constexpr const char* kUsage =
@@ -51,8 +53,10 @@ int main(int argc, char** argv) {
   QtUserDialogs dialogs;
   TForm1 form1(dialogs, QApplication::arguments());
   TForm2 form2;
-  QDialog form3;
+  TForm3 form3(dialogs, form1.cursors());
   form1.attach(form2, form3);
+  form2.openLink = [](const QString& address, bool mail) { OpenLink(address, mail); };
+  form1.openLink = form2.openLink;
 
   centreOnScreen(form1);
   form1.show();

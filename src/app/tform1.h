@@ -40,6 +40,8 @@ class TForm1 final : public QWidget, public RoundView, public ImageSetTarget {
   Round& round() { return round_; }
   QTimer& Animate() { return animate_; }
   TSystemMenu& SysMen() { return *sysMen_; }
+  // The game cursors, registered when the window is first shown.
+  const CursorRegistry& cursors() const { return cursors_; }
 
   // The handler of system commands: the four of the menu, compared after masking.
   void WMSysCommand(std::uint32_t command);

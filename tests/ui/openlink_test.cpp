@@ -122,12 +122,19 @@ TEST_F(OpenLinkTest, SecondUseOverwritesThePage) {
   EXPECT_EQ(opened.size(), 2u);
 }
 
-// A temporary folder that does not exist: no page, no shell call, no message.
-TEST_F(OpenLinkTest, MissingFolderDoesNothing) {
+// When the page cannot be put in place (no such folder, or a folder standing under the page's
+// name), there is no shell call, no message and no stray file.
+TEST_F(OpenLinkTest, PageThatCannotBePlacedDoesNothing) {
   const QString missing = dir.filePath(QStringLiteral("no-such-folder")) + '/';
   OpenLink(kWeb, false, Platform(kVersion30, missing));
-  EXPECT_TRUE(opened.empty());
   EXPECT_TRUE(FolderEntries().isEmpty());
+
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(kRedirectPageName)));
+  OpenLink(kWeb, false, Platform(kVersion30));
+  EXPECT_EQ(FolderEntries(), QStringList{QString::fromLatin1(kRedirectPageName)});
+  EXPECT_TRUE(QFileInfo(PagePath()).isDir());
+
+  EXPECT_TRUE(opened.empty());
   EXPECT_TRUE(logged.empty()) << logged.front().toStdString();
 }
 

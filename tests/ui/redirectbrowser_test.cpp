@@ -2,7 +2,6 @@
 #include "gameover/openlink.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -11,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -29,6 +32,15 @@ QRegularExpressionMatch WaitForOutput(QProcess& process, QProcess::ProcessChanne
   return found ? match : QRegularExpressionMatch();
 }
 
+// Chromium refuses to run as root unless its sandbox is switched off.
+bool RunningAsRoot() {
+#ifdef _WIN32
+  return false;
+#else
+  return geteuid() == 0;
+#endif
+}
+
 // Ends a child process: politely first, so that a browser takes its helper processes along.
 void Stop(QProcess& process) {
   process.terminate();
@@ -38,8 +50,22 @@ void Stop(QProcess& process) {
   }
 }
 
-// The page written on the redirect path sends headless Chromium to a local address within two
-// seconds of the browser coming up (the page waits one second before it moves on).
+// Asks the browser's DevTools endpoint on the loopback to open url in a new tab (never through a proxy).
+bool OpenTab(const QString& python, const QString& devtoolsPort, const QUrl& url) {
+  QProcess client;
+  client.start(
+      python,
+      {QStringLiteral("-c"),
+       QStringLiteral("import sys, urllib.request\n"
+                      "opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))\n"
+                      "opener.open(urllib.request.Request(sys.argv[1], method='PUT')).read()"),
+       QStringLiteral("http://127.0.0.1:%1/json/new?%2").arg(devtoolsPort, QString::fromLatin1(url.toEncoded()))});
+  return client.waitForFinished(30000) && client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0;
+}
+
+// The page written on the redirect path sends headless Chromium on to a local address within
+// two seconds of being opened (the page itself waits one second). The browser is started first
+// and the page opened in a new tab, so that the browser's own start-up is not counted.
 TEST(RedirectBrowser, ChromiumFollowsThePageWithinTwoSeconds) {
   const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
   if (chromium.isEmpty()) GTEST_SKIP() << "chromium is not installed (scripts/bootstrap installs it)";
@@ -61,33 +87,39 @@ TEST(RedirectBrowser, ChromiumFollowsThePageWithinTwoSeconds) {
   OpenLink(QStringLiteral("http://127.0.0.1:%1/arrived").arg(port.captured(1)), false, oldPlatform);
   ASSERT_EQ(opened.size(), 1u);
 
-  QStringList arguments = {QStringLiteral("--headless"), QStringLiteral("--disable-gpu"),
-                           QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
-                           QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
-                           QStringLiteral("--user-data-dir=") + profile.filePath("data"),
-                           // Makes the browser say on stderr when it is up, which starts the clock.
+  QStringList arguments = {QStringLiteral("--headless"),
+                           QStringLiteral("--disable-gpu"),
+                           QStringLiteral("--no-first-run"),
+                           QStringLiteral("--disable-background-networking"),
+                           QStringLiteral("--disable-component-update"),
+                           QStringLiteral("--disable-sync"),
+                           QStringLiteral("--user-data-dir=") + profile.filePath(QStringLiteral("data")),
+                           QStringLiteral("--no-proxy-server"),
                            QStringLiteral("--remote-debugging-port=0")};
-  if (geteuid() == 0) arguments << QStringLiteral("--no-sandbox");
-  arguments << opened[0].toString();
+  if (RunningAsRoot()) arguments << QStringLiteral("--no-sandbox");
+  arguments << QStringLiteral("about:blank");
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("HOME"), profile.path());
   QProcess browser;
   browser.setProcessEnvironment(environment);
   browser.start(chromium, arguments);
   QByteArray browserLog;
-  const bool up = WaitForOutput(browser, QProcess::StandardError, browserLog,
-                                QRegularExpression(QStringLiteral("DevTools listening")), 30000)
-                      .hasMatch();
+  const QRegularExpressionMatch devtools =
+      WaitForOutput(browser, QProcess::StandardError, browserLog,
+                    QRegularExpression(QStringLiteral("DevTools listening on ws://127\\.0\\.0\\.1:(\\d+)/")), 30000);
+  const bool tabOpened = devtools.hasMatch() && OpenTab(python, devtools.captured(1), opened[0]);
   QElapsedTimer clock;
   clock.start();
-  const bool arrived = up && WaitForOutput(server, QProcess::StandardError, serverLog,
-                                           QRegularExpression(QStringLiteral("\"GET /arrived HTTP")), 2000)
-                                 .hasMatch();
+  const bool arrived = tabOpened && WaitForOutput(server, QProcess::StandardError, serverLog,
+                                                  QRegularExpression(QStringLiteral("\"GET /arrived HTTP")), 2000)
+                                        .hasMatch();
   const qint64 elapsed = clock.elapsed();
+  ::testing::Test::RecordProperty("arrived_after_ms", static_cast<int>(elapsed));
   Stop(browser);
   Stop(server);
 
-  ASSERT_TRUE(up) << "chromium did not start: " << browserLog.toStdString();
+  ASSERT_TRUE(devtools.hasMatch()) << "chromium did not start: " << browserLog.toStdString();
+  ASSERT_TRUE(tabOpened) << "chromium did not open the page";
   EXPECT_TRUE(arrived) << "no request for the address after " << elapsed
                        << " ms; server log: " << serverLog.toStdString();
 }
