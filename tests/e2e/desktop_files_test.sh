@@ -65,6 +65,13 @@ appstreamcli validate --no-net "$metainfo" >"$WORK/validate.log" 2>&1 || { cat "
 appstreamcli validate-tree --no-net "$ROOT" >"$WORK/tree.log" 2>&1 || { cat "$WORK/tree.log"; fail "installed tree does not validate"; }
 grep -Eq '@[A-Z_]+@' "$metainfo" && fail "metainfo keeps an unfilled @-name"
 
+# Rule: every screenshot the metadata shows is one of the repository's docs/screenshot-*.png.
+shots=$(sed -n 's|.*<image>.*/\(screenshot-[^<]*\)</image>.*|\1|p' "$metainfo")
+[[ -n "$shots" ]] || fail "metainfo shows no screenshot"
+for shot in $shots; do
+  [[ -f "$SOURCE/docs/$shot" ]] || fail "metainfo shows $shot, which docs/ does not hold"
+done
+
 # Rule: a file is a set by its first 18 bytes, whatever its name; other bytes under a .SET name
 # are still claimed by the name, and other bytes under another name are not a set.
 while IFS='|' read -r name bytes expected; do

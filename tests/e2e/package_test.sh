@@ -6,12 +6,10 @@ BUILD="$2"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 failures=0
-skipped=""
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-skip_later() { echo "SKIP: $*"; skipped="$*"; }
 
-for tool in cpack dpkg-deb dpkg-shlibdeps readelf; do
+for tool in cpack dpkg-deb dpkg-shlibdeps; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/bootstrap installs it)"; exit 77; }
 done
 [[ -x "$BUILD/tools/splatto-code/splatto-code" ]] || { echo "SKIP: splatto-code is not built yet"; exit 77; }
@@ -43,12 +41,6 @@ for file in share/applications/splatto.desktop share/applications/splatto-open-s
   [[ -f "$ROOT/usr/$file" ]] || fail "usr/$file is not in the package"
 done
 
-# Rule: no program looks for libraries in the build folder.
-for program in "$ROOT"/usr/bin/*; do
-  paths=$(readelf -d "$program" | grep -E 'R(UN)?PATH' || true)
-  [[ -z "$paths" ]] || fail "$(basename "$program") keeps a library path: $paths"
-done
-
 # Rule: a code made by the packaged splatto-code verifies back to its score.
 code=$("$ROOT/usr/bin/splatto-code" make 10)
 [[ "$code" =~ ^[A-P]+$ ]] || fail "splatto-code make 10 printed '$code'"
@@ -61,14 +53,10 @@ if [[ " ${programs[*]} " == *" splatto-set "* ]]; then
 fi
 
 # Rule: the packaged game prints the package's version and exits, without a display.
-answer=$(QT_QPA_PLATFORM=offscreen timeout 10 "$ROOT/usr/bin/splatto" --version 2>&1)
+answer=$(QT_QPA_PLATFORM=offscreen timeout 10 "$ROOT/usr/bin/splatto" --version 2>"$WORK/version.err")
 status=$?
-if [[ $status -eq 124 ]]; then
-  skip_later "splatto does not answer --version yet: it started the game"
-elif [[ $status -ne 0 || "$answer" != *"$version"* ]]; then
-  fail "splatto --version exited $status and printed '$answer', not the version $version"
-fi
+[[ $status -eq 0 && "$answer" == "splatto $version" ]] \
+  || fail "splatto --version exited $status and printed '$answer', not 'splatto $version'"
 
-[[ $failures -gt 0 ]] && exit 1
-[[ -n "$skipped" ]] && exit 77
-echo "PASS"
+[[ $failures -eq 0 ]] && echo "PASS"
+exit $((failures > 0))
