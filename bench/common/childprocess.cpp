@@ -1,0 +1,134 @@
+// Starting, watching and ending a child process with posix_spawn, /proc and wait4.
+#include "common/childprocess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kMessageFd = 3;
+
+// This process's environment with `overrides` set.
+std::vector<std::string> ChildEnvironment(const Environment& overrides) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    const std::string name = text.substr(0, text.find('='));
+    if (!overrides.contains(name)) entries.push_back(text);
+  }
+  for (const auto& [name, value] : overrides) entries.push_back(name + '=' + value);
+  return entries;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Fields 14 and 15 of /proc/PID/stat (after the command name in parentheses), in clock ticks.
+long CpuTicks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string skipped;
+  for (int field = 3; field < 14; ++field) fields >> skipped;
+  long user = 0;
+  long system = 0;
+  fields >> user >> system;
+  return user + system;
+}
+
+long ContextSwitches(const std::filesystem::path& status) {
+  std::ifstream in(status);
+  long total = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("voluntary_ctxt_switches:") || line.starts_with("nonvoluntary_ctxt_switches:"))
+      total += std::stol(line.substr(line.find(':') + 1));
+  }
+  return total;
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environment& environment, bool showErrors) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], kMessageFd);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (!showErrors) posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+
+  std::vector<std::string> arguments = argv;
+  std::vector<std::string> entries = ChildEnvironment(environment);
+  pid_t pid = -1;
+  const int failed = ::posix_spawnp(&pid, arguments.front().c_str(), &actions, nullptr, Pointers(arguments).data(),
+                                    Pointers(entries).data());
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(ends[1]);
+  if (failed != 0) {
+    ::close(ends[0]);
+    return;
+  }
+  pid_ = pid;
+  pipe_ = ends[0];
+}
+
+ChildProcess::~ChildProcess() {
+  if (running()) finish(true);
+  if (pipe_ >= 0) ::close(pipe_);
+}
+
+std::optional<std::string> ChildProcess::awaitMessage(std::chrono::milliseconds timeout) {
+  if (pipe_ < 0) return std::nullopt;
+  pollfd readable{.fd = pipe_, .events = POLLIN, .revents = 0};
+  if (::poll(&readable, 1, static_cast<int>(timeout.count())) != 1) return std::nullopt;
+  char bytes[64];
+  const ssize_t got = ::read(pipe_, bytes, sizeof bytes);
+  if (got <= 0) return std::nullopt;
+  return std::string(bytes, static_cast<std::size_t>(got));
+}
+
+double ChildProcess::cpuSeconds() const {
+  return static_cast<double>(CpuTicks(pid_)) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+long ChildProcess::wakeUps() const {
+  long total = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task"))
+    total += ContextSwitches(task.path() / "status");
+  return total;
+}
+
+std::optional<long> ChildProcess::finish(bool kill) {
+  if (!running()) return std::nullopt;
+  if (kill) ::kill(pid_, SIGKILL);
+  int status = 0;
+  rusage usage{};
+  const pid_t ended = ::wait4(pid_, &status, 0, &usage);
+  pid_ = -1;
+  if (ended <= 0) return std::nullopt;
+  if (WIFEXITED(status)) exitStatus_ = WEXITSTATUS(status);
+  const bool killedAsAsked = kill && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  if (!WIFEXITED(status) && !killedAsAsked) return std::nullopt;
+  return usage.ru_maxrss;
+}
+
+bool RunToEnd(const std::vector<std::string>& argv) {
+  ChildProcess child(argv, {});
+  return child.finish(false).has_value() && child.exitStatus() == 0;
+}

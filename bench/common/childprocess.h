@@ -1,0 +1,47 @@
+// A program of the build started as a child process and watched from outside: the message it
+// writes to descriptor 3, its CPU time and wake-ups, and its peak memory once it has ended.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Environment variables to set (or replace) for a child, on top of this process's own.
+using Environment = std::map<std::string, std::string>;
+
+class ChildProcess {
+ public:
+  // Starts `argv` (the program is looked up on PATH) with descriptor 3 as the write end of a
+  // pipe that this side reads; standard output goes to /dev/null, and so do the child's error
+  // messages unless `showErrors`.
+  ChildProcess(const std::vector<std::string>& argv, const Environment& environment, bool showErrors = true);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  bool running() const { return pid_ > 0; }
+  // The next bytes the child writes to descriptor 3; nothing when it closes the pipe, ends or
+  // the time runs out first.
+  std::optional<std::string> awaitMessage(std::chrono::milliseconds timeout);
+  // User and system time of all its threads so far, in seconds.
+  double cpuSeconds() const;
+  // Context switches of all its threads so far: every time one of them went to sleep and woke.
+  long wakeUps() const;
+  // Waits for the child to end, killing it first when `kill` is true; its peak resident
+  // memory in KiB, or nothing when it did not end normally or was not started.
+  std::optional<long> finish(bool kill);
+  // The exit status after finish; -1 when it did not exit by itself.
+  int exitStatus() const { return exitStatus_; }
+
+ private:
+  pid_t pid_ = -1;
+  int pipe_ = -1;
+  int exitStatus_ = -1;
+};
+
+// Runs `argv` to its end; true when it exits with status 0.
+bool RunToEnd(const std::vector<std::string>& argv);

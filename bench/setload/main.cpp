@@ -1,0 +1,130 @@
+// bench_setload: loading an image set with two bitmaps of about 8 MiB each into the main window,
+// against copying the same set file with cp in the same run. A figure without a goal shows what
+// decoding the two bitmaps alone costs, so that a miss can be laid where it belongs.
+#include <QApplication>
+#include <QDir>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "app/tform1.h"
+#include "common/childprocess.h"
+#include "common/figure.h"
+#include "common/immediatedialogs.h"
+#include "common/median.h"
+#include "imageset/builder.h"
+
+namespace {
+
+// 24 bits a pixel: 5100 bytes a row, 8 415 054 bytes a file.
+constexpr QSize kBitmapSize{1700, 1650};
+constexpr int kRuns = 5;
+constexpr double kLoadRatio = 3;
+
+QImage Pattern(int seed) {
+  QImage image(kBitmapSize, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) row[x] = qRgb((x * 7 + seed) & 0xFF, (y * 3 + seed) & 0xFF, (x ^ y) & 0xFF);
+  }
+  return image;
+}
+
+struct TestSet {
+  QString bitmap1;
+  QString bitmap2;
+  QString set;
+};
+
+// Two bitmaps and the set built from them by the game's own builder, in `folder`.
+std::optional<TestSet> MakeSet(const QString& folder) {
+  const TestSet files{folder + "/popup.bmp", folder + "/pie.bmp", folder + "/bench.SET"};
+  if (!Pattern(1).save(files.bitmap1, "BMP") || !Pattern(2).save(files.bitmap2, "BMP")) return std::nullopt;
+  BuildRequest request{.bitmap1 = files.bitmap1.toStdString(),
+                       .bitmap2 = files.bitmap2.toStdString(),
+                       .output = files.set.toStdString(),
+                       .record = {}};
+  request.record.SetName = "Bench";
+  const BuildResult built = BuildImageSet(request, {});
+  if (built.outcome != BuildOutcome::Done) {
+    std::cerr << "bench_setload: the set could not be built: " << built.detail << '\n';
+    return std::nullopt;
+  }
+  return files;
+}
+
+template <typename Work>
+double Seconds(Work&& work) {
+  const auto begin = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// Reads a bitmap as the playfield does, into the form its strips are kept in.
+bool Decode(const QString& fileName) {
+  QImageReader reader(fileName, "bmp");
+  reader.setAutoDetectImageFormat(false);
+  return !reader.read().convertToFormat(QImage::Format_RGB32).isNull();
+}
+
+bool BothStripsLoaded(TForm1& window) {
+  return window.playfield().picture(Store::Mole).size() == kBitmapSize &&
+         window.playfield().picture(Store::Pie).size() == kBitmapSize;
+}
+
+int RunsFrom(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--runs") == 0) return std::max(1, std::atoi(argv[2]));
+  return kRuns;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int runs = RunsFrom(argc, argv);
+
+  const QTemporaryDir folder;
+  // The loader's temporary bitmap and cp's copy go to the same file system.
+  qputenv("TEMP", QFile::encodeName(folder.path()));
+  const auto files = MakeSet(folder.path());
+  if (!folder.isValid() || !files) return 1;
+  const QString copy = folder.path() + "/copy.SET";
+
+  ImmediateDialogs dialogs;
+  TForm1 window(dialogs, {});
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+
+  SetLoaderState state;
+  std::vector<double> copying;
+  std::vector<double> loading;
+  std::vector<double> decoding;
+  bool complete = true;
+  // The first round is not counted: it brings the files into the cache for cp and loader alike.
+  for (int run = -1; run < runs; ++run) {
+    const double copied = Seconds([&] { complete = RunToEnd({"cp", files->set.toStdString(), copy.toStdString()}) && complete; });
+    QFile::remove(copy);
+    const double loaded = Seconds([&] { LoadImageSet(files->set, window, dialogs, state); });
+    const double decoded = Seconds([&] { complete = Decode(files->bitmap1) && Decode(files->bitmap2) && complete; });
+    if (run < 0) continue;
+    copying.push_back(copied);
+    loading.push_back(loaded);
+    decoding.push_back(decoded);
+  }
+  if (!complete || dialogs.unexpected != 0 || !BothStripsLoaded(window)) {
+    std::cerr << "bench_setload: the set was not copied, loaded or decoded as it should be\n";
+    return 1;
+  }
+
+  const double floor = Median(copying);
+  PrintFigure({.name = "Set loading, two 8 MiB bitmaps, against cp", .value = Median(loading), .floor = floor,
+               .unit = "s", .maxRatio = kLoadRatio});
+  PrintFigure({.name = "Set loading: decoding the two bitmaps alone", .value = Median(decoding), .floor = floor,
+               .unit = "s"});
+  return 0;
+}
