@@ -89,7 +89,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environme
 }
 
 ChildProcess::~ChildProcess() {
-  if (running()) finish(true);
+  if (running()) finish(SIGTERM);
   if (pipe_ >= 0) ::close(pipe_);
 }
 
@@ -114,21 +114,21 @@ long ChildProcess::wakeUps() const {
   return total;
 }
 
-std::optional<long> ChildProcess::finish(bool kill) {
+std::optional<long> ChildProcess::finish(int signal) {
   if (!running()) return std::nullopt;
-  if (kill) ::kill(pid_, SIGKILL);
+  if (signal != 0) ::kill(pid_, signal);
   int status = 0;
   rusage usage{};
   const pid_t ended = ::wait4(pid_, &status, 0, &usage);
   pid_ = -1;
   if (ended <= 0) return std::nullopt;
   if (WIFEXITED(status)) exitStatus_ = WEXITSTATUS(status);
-  const bool killedAsAsked = kill && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  if (!WIFEXITED(status) && !killedAsAsked) return std::nullopt;
+  const bool endedAsAsked = signal != 0 && WIFSIGNALED(status) && WTERMSIG(status) == signal;
+  if (!WIFEXITED(status) && !endedAsAsked) return std::nullopt;
   return usage.ru_maxrss;
 }
 
 bool RunToEnd(const std::vector<std::string>& argv) {
   ChildProcess child(argv, {});
-  return child.finish(false).has_value() && child.exitStatus() == 0;
+  return child.finish(0).has_value() && child.exitStatus() == 0;
 }

@@ -19,6 +19,7 @@ class ChildProcess {
   // pipe that this side reads; standard output goes to /dev/null, and so do the child's error
   // messages unless `showErrors`.
   ChildProcess(const std::vector<std::string>& argv, const Environment& environment, bool showErrors = true);
+  // Ends a child still running with SIGTERM, which lets Xvfb remove its lock file.
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -31,9 +32,9 @@ class ChildProcess {
   double cpuSeconds() const;
   // Context switches of all its threads so far: every time one of them went to sleep and woke.
   long wakeUps() const;
-  // Waits for the child to end, killing it first when `kill` is true; its peak resident
-  // memory in KiB, or nothing when it did not end normally or was not started.
-  std::optional<long> finish(bool kill);
+  // Waits for the child to end, after sending it `signal` unless that is 0; its peak resident
+  // memory in KiB, or nothing when it ended otherwise or was not started.
+  std::optional<long> finish(int signal);
   // The exit status after finish; -1 when it did not exit by itself.
   int exitStatus() const { return exitStatus_; }
 

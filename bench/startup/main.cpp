@@ -2,11 +2,13 @@
 // the game's peak memory, against a program that shows one empty window of the same size. Both
 // are started alike under each platform; the first-paint plugin tells when the window is painted.
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "common/childprocess.h"
 #include "common/figure.h"
@@ -19,6 +21,9 @@ constexpr int kRuns = 10;
 constexpr double kStartRatio = 1.3;
 constexpr double kExtraMemoryMiB = 10;
 constexpr std::chrono::seconds kPaintTimeout{30};
+// The X server is still busy with a client killed a moment ago: a start that follows at once
+// takes up to twice as long, so each start gets a quiet machine first.
+constexpr std::chrono::milliseconds kBetweenStarts{100};
 constexpr double kKiBPerMiB = 1024;
 
 struct Start {
@@ -34,11 +39,12 @@ struct Series {
 // One start of `program`, from just before the process is made to the plugin's word that the
 // first window is painted; then the process is killed. Nothing when it never got there.
 std::optional<Start> StartOnce(const std::string& program, const Environment& environment) {
+  std::this_thread::sleep_for(kBetweenStarts);
   const auto begin = std::chrono::steady_clock::now();
   ChildProcess child({program}, environment);
   const auto painted = child.awaitMessage(kPaintTimeout);
   const auto end = std::chrono::steady_clock::now();
-  const auto peakKiB = child.finish(true);
+  const auto peakKiB = child.finish(SIGKILL);
   if (!painted || !peakKiB) {
     std::cerr << "bench_startup: " << program << " did not paint its window\n";
     return std::nullopt;
