@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -30,6 +31,7 @@ constexpr int kPathLength = 255;
 constexpr int kPageCount = 4;
 constexpr int kLastPage = kPageCount - 1;
 const QColor kPurple(0x80, 0x00, 0x80);
+constexpr qint64 kEventInterval = 10;  // ms between event-loop passes during a build
 
 const QString kErrorTitle = QStringLiteral("Error");
 
@@ -431,7 +433,14 @@ void TForm3::BuildImageSet() {
   BuildProgress progress;
   progress.setMaxValue = [this](std::int32_t value) { Progress->setMaxValue(value); };
   progress.setProgress = [this](std::int32_t value) { Progress->setProgress(value); };
-  progress.processPendingEvents = [] { QCoreApplication::processEvents(); };
+  // The build asks after every block; the event loop runs for the first ask and then at most
+  // once a frame, which keeps the window live without thousands of empty passes.
+  QElapsedTimer sinceEvents;
+  progress.processPendingEvents = [&sinceEvents] {
+    if (sinceEvents.isValid() && sinceEvents.elapsed() < kEventInterval) return;
+    QCoreApplication::processEvents();
+    sinceEvents.start();
+  };
   BuildResult result;
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);
