@@ -21,6 +21,7 @@
 #include "game/cursorregistry.h"
 #include "game/singlebyte.h"
 #include "game/texts.h"
+#include "imageset/cursorcaptions.h"
 
 namespace {
 
@@ -265,9 +266,6 @@ void TForm3::buildOutputPage(QWidget* page) {
                                      "Move the mouse over one of the boxes below to see the cursor, and click on the box "
                                      "to select it..."),
                       {.wordWrap = true});
-  constexpr std::array<const char*, kCursorCount> kCaptions = {
-      "Normal Pie Image",    "Finger Cursor",       "Cross Hair Target", "Double Barreled Shotgun",
-      "Dart Board Target 1", "Dart Board Target 2", "Weird Triangle"};
   for (int n = 1; n <= kCursorCount; ++n) {
     const auto index = std::size_t(n - 1);
     const int left = 32 + 56 * (n - 1);
@@ -278,7 +276,7 @@ void TForm3::buildOutputPage(QWidget* page) {
     panel->installEventFilter(this);
     B[index] = panel;
     CursorCaptions[index] = MakeLabel(page, QByteArray("Label" + QByteArray::number(30 + n)).constData(),
-                                      {left, 128, 49, 41}, QString::fromLatin1(kCaptions[index]),
+                                      {left, 128, 49, 41}, QString::fromLatin1(kCursorCaptions[index]),
                                       {.alignment = Qt::AlignHCenter, .wordWrap = true});
   }
   Label22 = MakeLabel(page, "Label22", Line(8, 208, 449),
