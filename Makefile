@@ -6,7 +6,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= setreader
 
-.PHONY: run test build configure bootstrap bench fuzz sanitize clean
+.PHONY: run test build configure bootstrap bench fuzz sanitize package clean
 
 bootstrap:
 	scripts/bootstrap
@@ -22,6 +22,10 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package from the Release build: $(BUILD)/splatto_<version>_<architecture>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, with bounds-checked
 # standard containers; any report, leaks included, fails it. The suppressions cover system libraries only.

@@ -2,12 +2,42 @@
 #include <QApplication>
 #include <QDialog>
 #include <QScreen>
+#include <cstdio>
+#include <cstring>
 
 #include "app/tform1.h"
+#include "assets/gamecursors.h"
+#include "buildsettings.h"
 #include "game/userdialogs.h"
+#include "gameover/openlink.h"
 #include "gameover/tform2.h"
+#include "imageset/wizard.h"
 
 namespace {
+constexpr const char* kUsage =
+    "Usage: splatto [-s SETFILE | -K SETFILE | POPUP.BMP [PIE.BMP]]\n"
+    "A small arcade game: click the centre hole to start, then hit the face with pies.\n"
+    "  -s SETFILE, -K SETFILE  load an image set at start (without a file: ask for one)\n"
+    "  POPUP.BMP [PIE.BMP]     replace the pop-up strip and the pie strip with bitmap files\n"
+    "  --help                  show this help and exit\n"
+    "  --version               show the version and exit\n"
+    "The game's menu opens with a right click on the black banner or the white background,\n"
+    "or with the Menu key or Shift+F10.\n";
+
+// --help and --version answer on standard output and end the program; every other argument is the game's.
+bool answeredInfoRequest(int argc, char** argv) {
+  if (argc < 2) return false;
+  if (std::strcmp(argv[1], "--help") == 0) {
+    std::fputs(kUsage, stdout);
+    return true;
+  }
+  if (std::strcmp(argv[1], "--version") == 0) {
+    std::printf("splatto %s\n", settings::kVersion);
+    return true;
+  }
+  return false;
+}
+
 void centreOnScreen(QWidget& window) {
   const QRect screen = window.screen()->availableGeometry();
   window.move(screen.center() - window.rect().center());
@@ -15,14 +45,18 @@ void centreOnScreen(QWidget& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (answeredInfoRequest(argc, argv)) return 0;
   QApplication app(argc, argv);
+  QApplication::setWindowIcon(applicationIcon());
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   QtUserDialogs dialogs;
   TForm1 form1(dialogs, QApplication::arguments());
   TForm2 form2;
-  QDialog form3;
-  form1.attach(form2);
+  TForm3 form3(dialogs, form1.cursors());
+  form1.attach(form2, form3);
+  form2.openLink = [](const QString& address, bool mail) { OpenLink(address, mail); };
+  form1.openLink = form2.openLink;
 
   centreOnScreen(form1);
   form1.show();

@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 
 #include "assets/gamecursors.h"
+#include "controls/systemmenu.h"
 #include "game/endreport.h"
 #include "game/picturebox.h"
 #include "game/singlebyte.h"
@@ -21,6 +22,7 @@ TForm1::TForm1(UserDialogs& dialogs, QStringList arguments)
     : dialogs_(dialogs), arguments_(std::move(arguments)) {
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kClientWidth, kClientHeight);
+  setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(true);
   QPalette background = palette();
   background.setColor(QPalette::Window, Qt::white);
@@ -28,6 +30,8 @@ TForm1::TForm1(UserDialogs& dialogs, QStringList arguments)
 
   playfield_ = new Playfield(*this);
   connect(playfield_, &Playfield::holeMouseDown, this, [this](int hole) { round_.Image5MouseDown(hole); });
+  sysMen_ = new TSystemMenu(*this);
+  connect(sysMen_, &TSystemMenu::systemCommand, this, [this](std::uint16_t command) { WMSysCommand(command); });
 
   animate_.setInterval(kTickMs);
   animate_.setTimerType(Qt::PreciseTimer);
@@ -47,6 +51,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::FormShow() {
+  AddMenuEntries();
   registerGameCursors();
   QGuiApplication::setApplicationDisplayName(windowTitle());
   round_.Phase = GamePhase::Idle;
@@ -56,6 +61,7 @@ void TForm1::FormShow() {
   round_.TimeLeft = kRoundSeconds;
   playfield_->PreparePlayfield(round_.PlayerScore, round_.TimeLeft);
   UpdateCaption();
+  ReadCommandLine();
   FormResize();
   QApplication::restoreOverrideCursor();
 }
@@ -71,6 +77,10 @@ void TForm1::registerGameCursors() {
 void TForm1::SetGameCursor(std::uint8_t number) { playfield_->SetGameCursor(number, cursors_); }
 
 void TForm1::UpdateCaption() { setWindowTitle(FromSingleByte(CaptionFor(texts_))); }
+
+std::optional<QString> TForm1::LoadStrip(Strip strip, const QString& fileName) {
+  return playfield_->LoadStrip(strip == Strip::Mole ? Store::Mole : Store::Pie, fileName);
+}
 
 void TForm1::ShowEndReport(std::int32_t score) {
   if (form2_) ::ShowEndReport(score, texts_, *form2_, dialogs_, random_);

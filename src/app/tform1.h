@@ -1,33 +1,57 @@
-// The main game window: owns the round, the playfield, the timer and the game texts.
+// The main game window: owns the round, the playfield, the timer, the game texts and the
+// system menu, and carries out the system commands and the command line.
 #pragma once
 
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "game/cursorregistry.h"
 #include "game/playfield.h"
 #include "game/randomsource.h"
 #include "game/round.h"
 #include "game/texts.h"
+#include "imageset/loader.h"
 
+class QDialog;
 class TForm2;
+class TSystemMenu;
 class UserDialogs;
 
-class TForm1 final : public QWidget, public RoundView {
+// The program's system-command numbers; the handler compares them after masking with 0xFFF0.
+inline constexpr std::uint16_t cmdGotoWebSite = 0xF470;
+inline constexpr std::uint16_t cmdChangeImages = 0xF4D0;
+inline constexpr std::uint16_t cmdLoadImageSet = 0xF510;
+inline constexpr std::uint16_t cmdImageSetCompiler = 0xF530;
+
+class TForm1 final : public QWidget, public RoundView, public ImageSetTarget {
   Q_OBJECT
  public:
   TForm1(UserDialogs& dialogs, QStringList arguments);
   // The windows created after this one, reached through it.
-  void attach(TForm2& gameOver) { form2_ = &gameOver; }
+  void attach(TForm2& gameOver, QDialog& wizard) {
+    form2_ = &gameOver;
+    form3_ = &wizard;
+  }
+  // Hands an address to the desktop: the web site (mail false) or a mail address.
+  std::function<void(const QString& address, bool mail)> openLink;
 
   Playfield& playfield() { return *playfield_; }
   Round& round() { return round_; }
-  GameTexts& texts() { return texts_; }
   QTimer& Animate() { return animate_; }
+  TSystemMenu& SysMen() { return *sysMen_; }
+  // The game cursors, registered when the window is first shown.
   const CursorRegistry& cursors() const { return cursors_; }
 
-  void SetGameCursor(std::uint8_t number);
-  void UpdateCaption();
+  // The handler of system commands: the four of the menu, compared after masking.
+  void WMSysCommand(std::uint32_t command);
+
+  // ImageSetTarget
+  GameTexts& texts() override { return texts_; }
+  void SetGameCursor(std::uint8_t number) override;
+  void UpdateCaption() override;
+  std::optional<QString> LoadStrip(Strip strip, const QString& fileName) override;
+  QWidget* window() override { return this; }
 
   // RoundView
   void PaintHole(int hole, FrameSource source, int frame) override { playfield_->PaintHole(hole, source, frame); }
@@ -41,11 +65,20 @@ class TForm1 final : public QWidget, public RoundView {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void FormShow();
   void FormResize();
   void registerGameCursors();
+  void AddMenuEntries();
+  void ReadCommandLine();
+  // Ends whatever the game was doing, without a report, before a command replaces pictures.
+  void stopRound();
+  void changeImages();
+  // Loads a strip, showing the picture loader's message when it fails.
+  bool loadStripOrReport(Strip strip, const QString& fileName);
 
   UserDialogs& dialogs_;
   QStringList arguments_;
@@ -53,8 +86,12 @@ class TForm1 final : public QWidget, public RoundView {
   Round round_{*this, random_};
   CursorRegistry cursors_;
   GameTexts texts_;
+  SetLoaderState loader_;
+  QString lastBitmap_;  // the bitmap question starts from the file chosen last
   QTimer animate_;
   Playfield* playfield_ = nullptr;
+  TSystemMenu* sysMen_ = nullptr;
   TForm2* form2_ = nullptr;
+  QDialog* form3_ = nullptr;
   bool shown_ = false;
 };

@@ -1,6 +1,7 @@
 // A picture control that shows its surface unscaled in pixels, without smoothing.
 #include "game/picturebox.h"
 
+#include <QContextMenuEvent>
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget* parent, int tag, QRect geometry) : QWidget(parent), tag_(tag) {
@@ -23,3 +24,11 @@ void PictureBox::paintEvent(QPaintEvent*) {
 void PictureBox::mousePressEvent(QMouseEvent*) { emit mouseDown(tag_); }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent*) { emit mouseDown(tag_); }
+
+void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
+  if (tag_ != 0) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}

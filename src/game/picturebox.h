@@ -25,6 +25,8 @@ class PictureBox final : public QWidget {
   void mousePressEvent(QMouseEvent*) override;
   // A quick second press arrives as a double click; it throws like any press.
   void mouseDoubleClickEvent(QMouseEvent*) override;
+  // A right click on a hole throws a pie and opens no menu; other pictures pass it on.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   int tag_;

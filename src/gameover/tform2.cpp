@@ -1,6 +1,7 @@
 // The game-over dialog's controls, laid out at fixed pixel positions, and its handlers.
 #include "gameover/tform2.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,7 +12,14 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
+#include <vector>
 
+#include "assets/gamecursors.h"
 #include "buildsettings.h"
 
 namespace {
@@ -20,6 +28,7 @@ constexpr int kClientWidth = 434;
 constexpr int kClientHeight = 393;
 constexpr int kTextPixels = 11;   // the dialog's character height
 constexpr int kTitlePixels = 32;  // the "Game Over" title's character height
+constexpr int kHandCursor = 2;    // the game cursor of the link labels
 
 // The platform's OK button with a bitmap: the picture a fixed margin from the left edge and
 // the caption a fixed spacing after it, rather than both centred together.
@@ -98,6 +107,71 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const Q
   return label;
 }
 
+// Where the lines of a word-wrapped label fall, from its top: laid out as the label lays out
+// plain text, in a document without margin.
+struct TextLine {
+  qreal baseline;
+  qreal bottom;
+};
+
+std::vector<TextLine> WrappedLines(const QLabel* label) {
+  QTextDocument document;
+  document.setDocumentMargin(0);
+  document.setDefaultFont(label->font());
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(QTextOption::WordWrap);
+  document.setDefaultTextOption(option);
+  document.setPlainText(label->text());
+  document.setTextWidth(label->width());
+  std::vector<TextLine> lines;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const qreal top = document.documentLayout()->blockBoundingRect(block).top();
+    const QTextLayout* layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      lines.push_back({top + line.y() + line.ascent(), top + line.y() + line.height()});
+    }
+  }
+  return lines;
+}
+
+// A line shows when its baseline lies inside the label; a descender may be cut by a pixel.
+bool LineShows(const TextLine& line, const QLabel* label) { return line.baseline <= label->height(); }
+
+bool TextFits(const QLabel* label) {
+  const std::vector<TextLine> lines = WrappedLines(label);
+  return lines.empty() || LineShows(lines.back(), label);
+}
+
+// Narrows the letters of a fixed-size label a little at a time until its text fits, for
+// fonts that run wider than the one the layout was drawn with; stops at 90 %.
+void TightenToFit(QLabel* label) {
+  QFont font = label->font();
+  for (int percent = 99; !TextFits(label) && percent >= 90; --percent) {
+    font.setLetterSpacing(QFont::PercentageSpacing, percent);
+    label->setFont(font);
+  }
+}
+
+// Hides the lines below the last one that shows, so that a long report ends on a whole line
+// instead of half a line running into the label below.
+void ShowWholeLinesOnly(QLabel* label) {
+  qreal visible = 0;
+  bool cut = false;
+  for (const TextLine& line : WrappedLines(label)) {
+    if (!LineShows(line, label)) {
+      cut = true;
+      break;
+    }
+    visible = line.bottom;
+  }
+  if (cut) {
+    label->setMask(QRegion(0, 0, label->width(), std::min(label->height(), qCeil(visible))));
+  } else {
+    label->clearMask();
+  }
+}
+
 // Keeps the edit's text in capital letters, whether typed or set.
 void ForceCapitals(QLineEdit* edit) {
   QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
@@ -126,7 +200,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWind
   titleRed.colour = Qt::red;
   const LabelLook link{.sizedToText = true, .colour = Qt::blue};
 
-  Bevel1 = MakeBevel(this, "Bevel1", {0, 0, 434, 393}, QFrame::Raised);
+  Bevel1 = MakeBevel(this, "Bevel1", {0, 0, kClientWidth, kClientHeight}, QFrame::Raised);
   Bevel5 = MakeBevel(this, "Bevel5", {280, 56, 145, 297}, QFrame::Sunken);
   Bevel7 = MakeBevel(this, "Bevel7", {288, 272, 129, 73}, QFrame::Raised);
   Bevel6 = MakeBevel(this, "Bevel6", {288, 96, 129, 169}, QFrame::Raised);
@@ -160,6 +234,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWind
                                      "Clipboard to copy code)"),
                       centredWrapped);
 
+  for (QLabel* label : {Label4, Label7, Label8, Label9, Label10}) TightenToFit(label);
+
   BitBtn1 = new GlyphButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("OK"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(17, 272, 248, 25);
@@ -172,10 +248,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWind
   ForceCapitals(CODE);
   setTabOrder(BitBtn1, CODE);
 
-  for (QLabel* label : {Label3, Label6}) {
-    label->setCursor(Qt::PointingHandCursor);
-    label->installEventFilter(this);
-  }
+  setLinkCursor(loadGameCursor(kHandCursor).value_or(QCursor(Qt::ArrowCursor)));
+  for (QLabel* label : {Label3, Label6}) label->installEventFilter(this);
 }
 
 QString TForm2::webAddress() const { return Label6->text(); }
@@ -214,6 +288,8 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm2::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  ShowWholeLinesOnly(Sc);
+  ShowWholeLinesOnly(Box);
   centreOnScreen();
   BitBtn1->setFocus();
 }

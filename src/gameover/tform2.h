@@ -20,7 +20,7 @@ class TForm2 final : public QDialog {
 
   // The game's web address, as Label6 shows it.
   QString webAddress() const;
-  // The hand cursor of the two link labels.
+  // The cursor of the two link labels; game cursor 2, the hand, unless the owner gives another.
   void setLinkCursor(const QCursor& cursor);
 
   void BitBtn1Click();

@@ -35,7 +35,9 @@ std::string CodeFor(std::int32_t score, int front, int back) {
 
 // A code built around any text, with correct check letters: what a forger would send.
 std::string ForgedCode(std::string_view text) {
-  const std::string letters = "K" + ExpandScoreText(text) + "D";
+  std::string letters = "K";
+  letters += ExpandScoreText(text);
+  letters += 'D';
   return letters + ScoreCodeCheckLetters(letters);
 }
 

@@ -27,8 +27,11 @@ class FakeDialogs final : public UserDialogs {
 
   std::optional<QString> askFile(QWidget*, const FileQuestion& question) override {
     questions.push_back(question);
-    if (fileAnswers.empty()) return std::nullopt;
-    auto answer = fileAnswers.front();
+    if (fileAnswers.empty() || !fileAnswers.front()) {
+      if (!fileAnswers.empty()) fileAnswers.pop_front();
+      return std::nullopt;
+    }
+    const QString answer = *fileAnswers.front();
     fileAnswers.pop_front();
     return answer;
   }

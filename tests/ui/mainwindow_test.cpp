@@ -19,9 +19,10 @@ class MainWindowTest : public ::testing::Test {
   FakeDialogs dialogs;
   TForm1 form{dialogs, {QStringLiteral("splatto")}};
   TForm2 gameOver;
+  QDialog wizard;
 
   void SetUp() override {
-    form.attach(gameOver);
+    form.attach(gameOver, wizard);
     QApplication::setOverrideCursor(Qt::WaitCursor);  // as the program entry does
     form.show();
   }

@@ -50,10 +50,57 @@ QPainterPath lumpyBlob(QPointF centre, double rx, double ry, int bumps, double b
   return blob;
 }
 
+// A splash: a lumpy blob of `rx` x `ry` with ten spikes ending in drops, reaching out to about 1.4 times.
+QPainterPath splashShape(QPointF centre, double rx, double ry) {
+  QPainterPath splash = lumpyBlob(centre, rx, ry, 12, ry * 0.28);
+  for (int i = 0; i < 10; ++i) {
+    const double angle = 2 * std::numbers::pi * (i + 0.3) / 10;
+    const double reach = 1.33 + 0.2 * ((i * 5) % 3);
+    const QPointF tip = centre + QPointF(std::cos(angle) * rx * reach, std::sin(angle) * ry * reach);
+    QPainterPath spike;
+    spike.moveTo(centre + QPointF(std::cos(angle - 0.22) * rx * 0.87, std::sin(angle - 0.22) * ry * 0.86));
+    spike.lineTo(tip);
+    spike.lineTo(centre + QPointF(std::cos(angle + 0.22) * rx * 0.87, std::sin(angle + 0.22) * ry * 0.86));
+    spike.closeSubpath();
+    splash = splash.united(spike).united(circle(tip, ry * 0.11));
+  }
+  return splash;
+}
+
 void paintCream(QPainter& painter, const QPainterPath& cream) {
   painter.setPen(creamPen());
   painter.setBrush(creamBrush(cream.boundingRect()));
   painter.drawPath(cream);
+}
+
+// Bits of crust and cherry caught in the cream: they tell cream from a white beard.
+void paintCrumbs(QPainter& painter, QPointF origin, std::initializer_list<QPointF> spots) {
+  painter.setPen(QPen(QColor(140, 84, 30), 0.6));
+  int i = 0;
+  for (const QPointF& spot : spots) {
+    painter.setBrush(i++ % 3 == 2 ? QColor(200, 30, 50) : kCrust);
+    painter.drawEllipse(origin + spot, 1.6, 1.1);
+  }
+}
+
+// A broken piece of pie crust stuck in the cream, turned by `degrees`.
+void paintCrust(QPainter& painter, QPointF at, double degrees) {
+  painter.save();
+  painter.translate(at);
+  painter.rotate(degrees);
+  QPainterPath piece;
+  piece.moveTo(-4.5, -1.5);
+  piece.quadTo(0, -3.5, 4.5, -1.5);
+  piece.lineTo(2.5, 2.5);
+  piece.lineTo(-3, 2);
+  piece.closeSubpath();
+  QLinearGradient baked(0, -3, 0, 3);
+  baked.setColorAt(0.0, QColor(236, 180, 100));
+  baked.setColorAt(1.0, QColor(176, 110, 46));
+  painter.setPen(QPen(QColor(120, 70, 26), 0.8));
+  painter.setBrush(baked);
+  painter.drawPath(piece);
+  painter.restore();
 }
 
 // Glossy dabs that make the cream look wet.
@@ -99,19 +146,9 @@ void paintSplat(QPainter& painter, QPointF top) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(top);
   // A star of cream bursting out round the tin.
-  QPainterPath burst = lumpyBlob(QPointF(0, 42), 30, 28, 12, 8);
-  for (int i = 0; i < 10; ++i) {
-    const double angle = 2 * std::numbers::pi * (i + 0.3) / 10;
-    const double reach = 40 + 6 * ((i * 5) % 3);
-    const QPointF tip = QPointF(0, 42) + QPointF(std::cos(angle) * reach, std::sin(angle) * reach * 0.85);
-    QPainterPath spike;
-    spike.moveTo(QPointF(0, 42) + QPointF(std::cos(angle - 0.22) * 26, std::sin(angle - 0.22) * 24));
-    spike.lineTo(tip);
-    spike.lineTo(QPointF(0, 42) + QPointF(std::cos(angle + 0.22) * 26, std::sin(angle + 0.22) * 24));
-    spike.closeSubpath();
-    burst = burst.united(spike).united(circle(tip, 3.2));
-  }
+  const QPainterPath burst = splashShape(QPointF(0, 42), 30, 28);
   paintCream(painter, burst);
+  paintCrumbs(painter, QPointF(0, 0), {QPointF(-26, 30), QPointF(27, 38), QPointF(-18, 62), QPointF(20, 64)});
   // The tin's bottom, face-on: a silver disc with pressed rings.
   QRadialGradient metal(QPointF(-6, 34), 26);
   metal.setColorAt(0.0, QColor(250, 250, 252));
@@ -154,31 +191,62 @@ void paintCreamCover(QPainter& painter, QPointF top, double slide, bool peek) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(top);
   const double down = slide * 24;
-  QPainterPath cream = lumpyBlob(QPointF(0, 50 + down), 31, 24 - slide * 4, 11, 6);
-  const double drips[][3] = {{-22, 6, 8}, {-9, 5, 14}, {4, 6, 10}, {17, 5, 16}, {27, 4, 6}};
+  QPainterPath cream;
+  cream.addEllipse(QPointF(0, 52 + down), 31, 21 - slide * 3);
+  // Big soft lumps along the top, as the cream lies heaped on the face.
+  const double lumps[][3] = {{-22, 40, 10}, {-8, 34, 12}, {9, 35, 11.5}, {24, 43, 9}};
+  for (const auto& l : lumps) cream = cream.united(circle(QPointF(l[0], l[1] + down), l[2]));
+  // Drips of different lengths running down from the lower edge.
+  const double drips[][3] = {{-24, 7, 6}, {-12, 6, 16}, {1, 8, 9}, {13, 6, 20}, {25, 5, 8}};
   for (const auto& d : drips) {
-    cream = cream.united(drip(QPointF(d[0], 66 + down), d[1], d[2] * (0.6 + slide * 1.2)));
+    cream = cream.united(drip(QPointF(d[0], 64 + down), d[1], d[2] * (0.6 + slide)));
   }
   if (peek) {
     for (const double side : {-1.0, 1.0}) cream = cream.subtracted(circle(QPointF(side * 12.5, 36), 8.5));
   }
-  paintCream(painter, cream);
-  paintGloss(painter, {QPointF(-14, 34 + down), QPointF(10, 40 + down), QPointF(-4, 60 + down),
-                       QPointF(18, 56 + down)});
+  // Lit from the upper left: bright where it faces the light, warm shadow underneath.
+  QRadialGradient volume(QPointF(-12, 36 + down), 52);
+  volume.setColorAt(0.0, QColor(255, 255, 255));
+  volume.setColorAt(0.5, QColor(255, 247, 226));
+  volume.setColorAt(1.0, QColor(226, 204, 160));
+  painter.setPen(creamPen());
+  painter.setBrush(volume);
+  painter.drawPath(cream);
+  painter.setPen(QPen(QColor(255, 255, 255, 230), 1.6, Qt::SolidLine, Qt::RoundCap));
+  painter.setBrush(Qt::NoBrush);
+  for (const auto& l : lumps) {
+    painter.drawArc(QRectF(l[0] - l[2] * 0.6, l[1] + down - l[2] * 0.6, l[2] * 1.2, l[2] * 1.2), 100 * 16,
+                    60 * 16);
+  }
+  paintGloss(painter, {QPointF(-4, 58 + down), QPointF(16, 54 + down)});
+  paintCrust(painter, QPointF(-17, 50 + down), 20);
+  paintCrust(painter, QPointF(15, 62 + down), -35);
   painter.restore();
 }
 
 void paintDrops(QPainter& painter, QPointF centre, double reach) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(creamPen());
   const double spread[][3] = {{-2.6, 1.0, 3.5}, {-2.0, 0.8, 2.6}, {-1.3, 1.1, 3.0}, {-0.6, 0.9, 2.2},
                               {-0.1, 1.0, 3.2}, {0.5, 0.85, 2.5}, {-3.0, 0.7, 2.0}, {-1.7, 0.6, 2.0}};
   for (const auto& s : spread) {
     const QPointF at = centre + QPointF(std::cos(s[0]) * reach * s[1], std::sin(s[0]) * reach * s[1] * 0.8);
-    painter.setBrush(creamBrush(QRectF(at - QPointF(s[2], s[2]), at + QPointF(s[2], s[2]))));
+    painter.setPen(QPen(kCreamOutline, 0.8));
+    painter.setBrush(QColor(255, 250, 236));
     painter.drawEllipse(at, s[2], s[2] * 0.85);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(at + QPointF(-s[2] * 0.3, -s[2] * 0.3), s[2] * 0.35, s[2] * 0.3);
   }
+  painter.restore();
+}
+
+void paintSplash(QPainter& painter, QPointF centre, double rx, double ry, const QColor& colour) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(colour.darker(160), 1.0));
+  painter.setBrush(colour);
+  painter.drawPath(splashShape(centre, rx, ry));
   painter.restore();
 }
 

@@ -1,6 +1,7 @@
 // The cream pie and what it leaves behind: the pie in flight, the splat, dripping cream and flying drops.
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 
 class QPainter;
@@ -22,6 +23,9 @@ void paintCreamCover(QPainter& painter, QPointF top, double slide, bool peek);
 
 // Drops of cream flying outwards from `centre`, `reach` pixels out.
 void paintDrops(QPainter& painter, QPointF centre, double reach);
+
+// A splash of `colour`, `rx` x `ry` at its heart, spikes and drops reaching out further.
+void paintSplash(QPainter& painter, QPointF centre, double rx, double ry, const QColor& colour);
 
 // A cherry sitting at `at` (the bottom of the fruit), stalk up.
 void paintCherry(QPainter& painter, QPointF at);

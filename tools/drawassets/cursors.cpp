@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace drawassets {
 namespace {
@@ -41,7 +42,7 @@ void pie(QImage& art) {
   ring(art, centre, 12.5, 14.0, kBlack);
   ring(art, centre, 10.5, 12.5, kWhite);
   for (int i = 0; i < 16; ++i) {
-    const double a = i * M_PI / 8;
+    const double a = i * std::numbers::pi / 8;
     art.setPixelColor(QPoint(int(std::lround(16 + std::cos(a) * 11.5)), int(std::lround(16 + std::sin(a) * 11.5))),
                       kBlack);
   }
@@ -99,26 +100,43 @@ void crossHair(QImage& art) {
   for (int y = 17; y <= 28; ++y) art.setPixelColor(15, y, kBlack);
 }
 
+// A box from (x0, y0) to (x1, y1) inclusive: black edge, `inside` within.
+void box(QImage& art, int x0, int y0, int x1, int y1, const QColor& inside) {
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) {
+      const bool edge = x == x0 || x == x1 || y == y0 || y == y1;
+      art.setPixelColor(x, y, edge ? kBlack : inside);
+    }
+  }
+}
+
+// Wood: a black and white dither inside a black edge.
+void wood(QImage& art, int x0, int y0, int x1, int y1) {
+  box(art, x0, y0, x1, y1, kWhite);
+  for (int y = y0 + 1; y < y1; ++y)
+    for (int x = x0 + 1; x < x1; ++x)
+      if ((x + 2 * y) % 4 == 0) art.setPixelColor(x, y, kBlack);
+}
+
 // 4: a double-barrelled shotgun seen from below, muzzles up; the tip (10, 0) is the hot spot.
-void shotgun(QPainter& painter) {
-  QPainterPath gun;
-  gun.moveTo(7, 0);
-  gun.lineTo(13, 0);
-  gun.lineTo(13, 16);
-  gun.lineTo(15, 18);
-  gun.lineTo(15, 24);
-  gun.lineTo(17, 31);
-  gun.lineTo(3, 31);
-  gun.lineTo(5, 24);
-  gun.lineTo(5, 18);
-  gun.lineTo(7, 16);
-  gun.closeSubpath();
-  outlined(painter, gun);
-  painter.setPen(QPen(kBlack, 1));
-  painter.drawLine(QPoint(10, 1), QPoint(10, 16));
-  painter.drawLine(QPoint(6, 20), QPoint(14, 20));
-  painter.drawPoint(8, 2);
-  painter.drawPoint(12, 2);
+void shotgun(QImage& art) {
+  box(art, 7, 0, 10, 17, kWhite);   // left barrel
+  box(art, 10, 0, 13, 17, kWhite);  // right barrel
+  for (const int x : {8, 9, 11, 12}) art.setPixelColor(x, 1, kBlack);  // the two muzzles
+  wood(art, 6, 9, 14, 15);          // fore-end
+  box(art, 6, 17, 14, 21, kWhite);  // action
+  box(art, 14, 20, 17, 24, kClear); // trigger guard
+  art.setPixelColor(14, 21, kBlack);
+  art.setPixelColor(15, 22, kBlack);
+  for (int y = 21; y <= 31; ++y) {  // the stock widens towards the butt
+    const int spread = (y - 21) / 3;
+    const int x0 = 7 - spread;
+    const int x1 = 13 + spread;
+    for (int x = x0; x <= x1; ++x) {
+      const bool edge = x == x0 || x == x1 || y == 31;
+      art.setPixelColor(x, y, edge || (y > 22 && (x + 2 * y) % 4 == 0) ? kBlack : kWhite);
+    }
+  }
 }
 
 // 5: a dart-board target: black ring, white ring, inverted centre dot at (15, 15).
@@ -196,7 +214,7 @@ CursorPicture split(const QString& name, const QImage& art) {
 std::vector<CursorPicture> gameCursors() {
   return {
       split("piecur", pixelled(pie)),   split("finger", painted(finger)), split("_3", pixelled(crossHair)),
-      split("_4", painted(shotgun)),    split("_5", pixelled(target)),    split("_6", pixelled(bigTarget)),
+      split("_4", pixelled(shotgun)),    split("_5", pixelled(target)),    split("_6", pixelled(bigTarget)),
       split("_7", pixelled(triangle)),
   };
 }

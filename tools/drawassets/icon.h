@@ -1,4 +1,4 @@
-// The application icon: a cream pie with a cherry, bursting with cream, on a transparent ground.
+// The application icon: a cream pie with a cherry on a round red badge, on a transparent ground.
 #pragma once
 
 #include <QImage>

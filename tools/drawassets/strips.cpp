@@ -115,12 +115,12 @@ QImage pieStrip() {
 }
 
 QImage countStrip() {
-  const QRectF box(18, 4, 75, 62);
+  const QRectF box(18, 7, 75, 58);
   const std::array<Figure, 4> signs = {
       signOf("3", box, QColor(255, 236, 90), QColor(255, 140, 20)),
       signOf("2", box, QColor(255, 236, 90), QColor(255, 140, 20)),
       signOf("1", box, QColor(255, 236, 90), QColor(255, 140, 20)),
-      signOf("GO!", QRectF(4, 10, 103, 56), QColor(170, 255, 120), QColor(20, 170, 40)),
+      signOf("GO!", QRectF(7, 14, 96, 50), QColor(170, 255, 120), QColor(20, 170, 40)),
   };
   std::vector<QImage> frames;
   for (const Figure& sign : signs) frames.push_back(frameOf(drawHole(sign)));

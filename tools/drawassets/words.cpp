@@ -23,23 +23,23 @@ QPainterPath bouncyTitle(const QString& title) {
     const QPainterPath letter = textOutline(title.mid(i, 1), Face::HeavySans, 40);
     const double advance = letter.boundingRect().right() + 2;
     QTransform tilt;
-    tilt.translate(x, (i % 2) ? -2.0 : 1.0);
-    tilt.rotate((i % 2) ? 5.0 : -5.0);
+    tilt.translate(x, (i % 2) ? -3.0 : 1.5);
+    tilt.rotate((i % 2) ? 6.0 : -6.0);
     letters.addPath(tilt.map(letter));
     x += advance;
   }
   return letters;
 }
 
-// A red word on the counter panel; its top two rows are hidden by the panel, so it sits lower.
+// A red word on the counter panel, right-aligned against the digits beside it. Both words share one
+// letter size; their top two rows are hidden by the panel, so the letters sit in rows 10 to 42.
 QImage counterWord(const QString& word) {
   QImage picture = blackPicture(119, 51);
   QPainter painter(&picture);
-  const QPainterPath letters = textOutline(word, Face::HeavySans, 64);
-  const QRectF box(4, 11, 111, 30);
-  QPainterPath placed = fitted(letters, box);
-  placed.translate(box.right() - placed.boundingRect().right(), 0);
-  QLinearGradient red(0, box.top(), 0, box.bottom());
+  const QPainterPath letters = textOutline(word, Face::HeavySans, 30);
+  const QRectF bounds = letters.boundingRect();
+  const QPainterPath placed = letters.translated(114 - bounds.right(), 38);
+  QLinearGradient red(0, 14, 0, 39);
   red.setColorAt(0.0, QColor(255, 110, 90));
   red.setColorAt(0.5, QColor(240, 30, 30));
   red.setColorAt(1.0, QColor(170, 0, 10));
@@ -58,7 +58,8 @@ QImage bannerPicture() {
   QImage picture = blackPicture(594, 31);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QPainterPath title = fitted(bouncyTitle("Splatto"), QRectF(197, 2, 200, 27));
+  paintSplash(painter, QPointF(297, 15), 96, 11, QColor(120, 10, 24));
+  const QPainterPath title = fitted(bouncyTitle("Splatto"), QRectF(187, 2, 220, 27));
   QLinearGradient cream(0, 2, 0, 29);
   cream.setColorAt(0.0, QColor(255, 255, 245));
   cream.setColorAt(0.55, QColor(255, 236, 190));
@@ -70,8 +71,10 @@ QImage bannerPicture() {
   style.shadow = QColor(120, 0, 20);
   style.shadowOffset = QPointF(1.5, 1.5);
   paintLettering(painter, title, style);
-  paintPie(painter, QPointF(172, 17), 30, -12);
-  paintPie(painter, QPointF(422, 17), 30, 12);
+  paintPie(painter, QPointF(160, 18), 28, -12);
+  paintPie(painter, QPointF(434, 18), 28, 12);
+  paintDrops(painter, QPointF(160, 14), 22);
+  paintDrops(painter, QPointF(434, 14), 22);
   return picture;
 }
 

@@ -1,0 +1,23 @@
+# The Debian package of the game and its tools: `make package`, or cpack -G DEB in a build folder.
+# Its library dependencies are computed from the installed programs by dpkg-shlibdeps.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME splatto)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pie-throwing arcade game with thirteen holes")
+# The long description, wrapped as Debian wants it (lines below 80 characters).
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "A face pops up out of thirteen holes at random, and the player has thirty\n"
+    "seconds to hit it with as many cream pies as possible. Image sets replace the\n"
+    "pictures, texts and cursor; a wizard and the splatto-set tool build new sets,\n"
+    "and splatto-code verifies the score codes that players mail in.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Splatto author <${SPLATTO_AUTHOR_MAIL}>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SPLATTO_WEB_ADDRESS}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The web-site and mail links go through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+
+include(CPack)

@@ -1,0 +1,110 @@
+// The main window's system menu, its four commands and the start-up command line.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QKeyEvent>
+
+#include "app/commandline.h"
+#include "app/tform1.h"
+#include "controls/systemmenu.h"
+#include "game/userdialogs.h"
+#include "gameover/tform2.h"
+
+namespace {
+constexpr std::uint32_t kCommandMask = 0xFFF0;
+const QString kPictureErrorTitle = QStringLiteral("Splatto");
+
+FileQuestion bitmapQuestion(const QString& title, const QString& start) {
+  FileQuestion question;
+  question.title = title;
+  question.filter = QStringLiteral("Bitmap Files (*.BMP);;All Files (*.*)");
+  question.defaultSuffix = QStringLiteral("BMP");
+  question.start = start;
+  return question;
+}
+}  // namespace
+
+void TForm1::AddMenuEntries() {
+  sysMen_->AddSeparator();
+  sysMen_->AddItem(QStringLiteral("&Load NEW Custom Image SET..."), cmdLoadImageSet);
+  sysMen_->AddItem(QStringLiteral("Use Image Set C&ompiler..."), cmdImageSetCompiler);
+  sysMen_->AddSeparator();
+  sysMen_->AddItem(QStringLiteral("&Change Images to New BMP Files..."), cmdChangeImages);
+  sysMen_->AddItem(QStringLiteral("&Goto Splatto WebSite..."), cmdGotoWebSite);
+}
+
+// Right clicks on the banner and the white background reach here; the holes keep theirs.
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+  const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(QPoint(8, 8));
+  sysMen_->popup(at);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+  if (event->key() == Qt::Key_Menu || shiftF10) {
+    sysMen_->popup(mapToGlobal(QPoint(8, 8)));
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TForm1::WMSysCommand(std::uint32_t command) {
+  switch (command & kCommandMask) {
+    case cmdGotoWebSite:
+      if (openLink && form2_) openLink(form2_->webAddress(), false);
+      return;
+    case cmdImageSetCompiler:
+      if (form3_) dialogs_.showModal(*form3_);
+      return;
+    case cmdChangeImages:
+      stopRound();
+      changeImages();
+      return;
+    case cmdLoadImageSet:
+      stopRound();
+      LoadImageSet(QString(), *this, dialogs_, loader_);
+      return;
+    default:
+      return;
+  }
+}
+
+void TForm1::stopRound() {
+  animate_.stop();
+  round_.ResetItAllNOW();
+  round_.Phase = GamePhase::Idle;
+  playfield_->PaintEndPictures();
+}
+
+void TForm1::changeImages() {
+  const auto first = dialogs_.askFile(this, bitmapQuestion(QStringLiteral("Please select Bitmap file 1 (PICT1.BMP)"), lastBitmap_));
+  if (!first) return;
+  lastBitmap_ = *first;
+  const auto second = dialogs_.askFile(this, bitmapQuestion(QStringLiteral("Please select Bitmap file 2 (PICT2.BMP)"), lastBitmap_));
+  if (second) {
+    lastBitmap_ = *second;
+    if (!loadStripOrReport(Strip::Mole, *first) || !loadStripOrReport(Strip::Pie, *second)) return;
+  }
+  LoadDefaultTexts(texts_);
+  SetGameCursor(1);
+  UpdateCaption();
+}
+
+bool TForm1::loadStripOrReport(Strip strip, const QString& fileName) {
+  const auto error = LoadStrip(strip, fileName);
+  if (error) dialogs_.errorBox(this, kPictureErrorTitle, *error);
+  return !error;
+}
+
+void TForm1::ReadCommandLine() {
+  const QString first = arguments_.value(1);
+  const QString second = arguments_.value(2);
+  QCoreApplication::processEvents();
+  const StartRequest request = ParseCommandLine(first.toStdString(), second.toStdString());
+  if (request.loadSet) {
+    LoadImageSet(second, *this, dialogs_, loader_);
+    return;
+  }
+  if (request.mole && !loadStripOrReport(Strip::Mole, first)) return;
+  if (request.pie) loadStripOrReport(Strip::Pie, second);
+}

@@ -1,0 +1,67 @@
+// Hands a web or mail address to the desktop shell, directly or through a redirect page.
+#include "gameover/openlink.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "buildsettings.h"
+#include "gameover/redirectpage.h"
+#include "game/singlebyte.h"
+#include "imageset/tempdir.h"
+
+namespace {
+
+std::filesystem::path NativePath(const QString& name) { return std::filesystem::path(name.toStdU16String()); }
+
+// Writes the page under a fresh unique name beside its final name and renames it over
+// that. A rename replaces whatever stands there, a planted link included, instead of
+// writing through it. Gives the page's file name, or nothing when it could not be put
+// in place.
+std::optional<QString> PlaceRedirectPage(const QString& folder, const std::string& page) {
+  const QDir dir(folder);
+  const QString name = dir.filePath(QString::fromLatin1(kRedirectPageName));
+  QTemporaryFile file(dir.filePath(QStringLiteral("~piesite-XXXXXX.htm")));
+  if (!file.open()) return std::nullopt;
+  // Write errors are not examined: a short page still leads the browser somewhere.
+  file.write(page.data(), static_cast<qint64>(page.size()));
+  file.close();
+  std::error_code error;
+  std::filesystem::rename(NativePath(file.fileName()), NativePath(name), error);
+  if (error) return std::nullopt;
+  file.setAutoRemove(false);
+  return name;
+}
+
+}  // namespace
+
+LinkPlatform defaultLinkPlatform() {
+  return {kDirectVersionWord, QFile::decodeName(QByteArray::fromStdString(GetTempDir())),
+          [](const QUrl& url) { QDesktopServices::openUrl(url); }};
+}
+
+bool TakesDirectPath(std::uint32_t versionWord) {
+  const std::uint32_t minor = (versionWord >> 8) & 0xFF;
+  return minor > 3;
+}
+
+QString DirectTarget(const QString& address, bool mail) { return mail ? QStringLiteral("MAILTO:") + address : address; }
+
+void OpenLink(const QString& address, bool mail, const LinkPlatform& platform) {
+  if (TakesDirectPath(platform.versionWord)) {
+    // QUrl keeps schemes in lower case, so the shell sees "mailto:"; schemes ignore case.
+    platform.openUrl(QUrl(DirectTarget(address, mail)));
+    return;
+  }
+  // The page is the same for both kinds of address.
+  const std::optional<QString> page =
+      PlaceRedirectPage(platform.tempDir, RedirectPage(ToSingleByte(address), settings::kAuthorMail));
+  if (!page) return;
+  platform.openUrl(QUrl::fromLocalFile(*page));
+}
+
+void OpenLink(const QString& address, bool mail) { OpenLink(address, mail, defaultLinkPlatform()); }

@@ -1,0 +1,219 @@
+// The system menu's commands and the start-up command line, with scripted answers from the user.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "app/tform1.h"
+#include "controls/systemmenu.h"
+#include "fakedialogs.h"
+#include "game/cursorregistry.h"
+#include "game/picturebox.h"
+#include "gameover/tform2.h"
+#include "imageset/format.h"
+
+namespace {
+
+QImage solid(int width, int height, QRgb colour) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+class CommandsTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  FakeDialogs dialogs;
+  TForm2 gameOver;
+  QDialog wizard;
+  std::unique_ptr<TForm1> form;
+
+  void start(QStringList arguments = {}) {
+    arguments.prepend(QStringLiteral("splatto"));
+    form = std::make_unique<TForm1>(dialogs, arguments);
+    form->attach(gameOver, wizard);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    form->show();
+  }
+  void TearDown() override {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  }
+  QString bitmap(const QString& name, QRgb colour, int width = 559, int height = 107) {
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(solid(width, height, colour).save(path, "BMP"));
+    return path;
+  }
+  QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+  }
+  // A current-layout set named `name` with cursor 5 and two solid strips.
+  QString setFile(const std::string& name) {
+    const QByteArray mole = fileBytes(bitmap("m.bmp", qRgb(0, 0, 255)));
+    const QByteArray pie = fileBytes(bitmap("p.bmp", qRgb(0, 255, 0), 1007, 106));
+    ImageSetRecord record;
+    record.Bitmap1Size = static_cast<std::int32_t>(mole.size());
+    record.Bitmap2Size = static_cast<std::int32_t>(pie.size());
+    record.SetName = name;
+    record.CursorNumber = 5;
+    const QString path = dir.filePath("test.SET");
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    EXPECT_TRUE(WriteHeader(out, record));
+    out.write(mole.constData(), mole.size());
+    out.write(pie.constData(), pie.size());
+    return path;
+  }
+  void runRound(int ticks) {
+    QTest::mouseClick(form->playfield().HoleImage(7), Qt::LeftButton);
+    for (int i = 0; i < ticks; ++i) form->round().AnimateTimer();
+  }
+  QImage frameArea(int h) { return form->playfield().HoleImage(h)->surface().copy(0, 0, 111, 107); }
+  QImage endPicture(Store store) {
+    return form->playfield().picture(store).convertToFormat(QImage::Format_RGB32);
+  }
+  void expectResetToIdle() {
+    EXPECT_FALSE(form->Animate().isActive());
+    EXPECT_EQ(form->round().Phase, GamePhase::Idle);
+    EXPECT_EQ(form->round().PlayerScore, 0);
+    EXPECT_EQ(form->round().TimeLeft, 30);
+    EXPECT_EQ(frameArea(7), endPicture(Store::Again));
+    EXPECT_EQ(frameArea(2), endPicture(Store::Over));
+  }
+};
+
+// The menu holds the six entries in order; a right click on the banner opens it, one on a hole does not.
+TEST_F(CommandsTest, MenuEntriesAndWhereTheMenuOpens) {
+  start();
+  QStringList texts;
+  for (QAction* action : form->SysMen().MenuHandle()->actions()) texts << (action->isSeparator() ? "-" : action->text());
+  EXPECT_EQ(texts, (QStringList{"-", "&Load NEW Custom Image SET...", "Use Image Set C&ompiler...", "-",
+                                "&Change Images to New BMP Files...", "&Goto Splatto WebSite..."}));
+  QMenu& menu = *form->SysMen().MenuHandle();
+  QContextMenuEvent onHole(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+  QApplication::sendEvent(form->playfield().HoleImage(3), &onHole);
+  EXPECT_FALSE(menu.isVisible());
+  QContextMenuEvent onBanner(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+  QApplication::sendEvent(form->playfield().Panel1, &onBanner);
+  EXPECT_TRUE(menu.isVisible());
+  menu.hide();
+  QTest::keyClick(form.get(), Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_TRUE(menu.isVisible());
+  menu.hide();
+}
+
+// Loading a set during a round stops it at once without the game-over dialog; the low four bits are ignored.
+TEST_F(CommandsTest, LoadImageSetEndsTheRoundWithoutReport) {
+  start();
+  runRound(100);
+  form->round().setHoleState(4, 3);
+  QTest::mousePress(form->playfield().HoleImage(4), Qt::LeftButton);
+  ASSERT_EQ(form->round().PlayerScore, 2);
+  dialogs.fileAnswers = {std::nullopt};
+  form->WMSysCommand(cmdLoadImageSet | 0x7);
+  expectResetToIdle();
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0].title, QStringLiteral("Please select a Splatto image set to use:"));
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Change Images: both files confirmed replace both strips and restore the built-in texts and cursor 1.
+TEST_F(CommandsTest, ChangeImagesReplacesBothStrips) {
+  start({QStringLiteral("-K"), setFile("Cats")});
+  ASSERT_EQ(form->windowTitle(), QStringLiteral("[Cats] Splatto"));
+  const QString first = bitmap("one.bmp", qRgb(255, 0, 0));
+  const QString second = bitmap("two.bmp", qRgb(255, 255, 0), 1007, 106);
+  dialogs.fileAnswers = {first, second};
+  form->WMSysCommand(cmdChangeImages);
+  ASSERT_EQ(dialogs.questions.size(), 2u);
+  EXPECT_EQ(dialogs.questions[0].title, QStringLiteral("Please select Bitmap file 1 (PICT1.BMP)"));
+  EXPECT_EQ(dialogs.questions[1].title, QStringLiteral("Please select Bitmap file 2 (PICT2.BMP)"));
+  EXPECT_EQ(dialogs.questions[1].start, first);
+  EXPECT_EQ(dialogs.questions[0].defaultSuffix, QStringLiteral("BMP"));
+  EXPECT_EQ(form->playfield().picture(Store::Mole).pixel(10, 10), qRgb(255, 0, 0));
+  EXPECT_EQ(form->playfield().picture(Store::Pie).pixel(10, 10), qRgb(255, 255, 0));
+  EXPECT_EQ(form->texts().SetName, "");
+  EXPECT_EQ(CursorNumberOf(*form->playfield().HoleImage(1)), 1);
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Splatto"));
+}
+
+// Change Images: a cancelled first question changes nothing but the reset; a cancelled second restores the texts.
+TEST_F(CommandsTest, ChangeImagesCancelled) {
+  start({QStringLiteral("-K"), setFile("Cats")});
+  const QImage mole = form->playfield().picture(Store::Mole);
+  dialogs.fileAnswers = {std::nullopt};
+  form->WMSysCommand(cmdChangeImages);
+  expectResetToIdle();
+  EXPECT_EQ(form->texts().SetName, "Cats");
+  EXPECT_EQ(CursorNumberOf(*form->playfield().HoleImage(1)), 5);
+
+  dialogs.fileAnswers = {bitmap("one.bmp", qRgb(255, 0, 0)), std::nullopt};
+  form->WMSysCommand(cmdChangeImages);
+  EXPECT_EQ(form->playfield().picture(Store::Mole), mole);
+  EXPECT_EQ(form->texts().SetName, "");
+  EXPECT_EQ(CursorNumberOf(*form->playfield().HoleImage(1)), 1);
+}
+
+// A first bitmap that does not load shows the picture loader's message; nothing else changes.
+TEST_F(CommandsTest, ChangeImagesWithBadFirstBitmap) {
+  start({QStringLiteral("-K"), setFile("Cats")});
+  dialogs.fileAnswers = {dir.filePath("missing.bmp"), bitmap("two.bmp", qRgb(1, 2, 3))};
+  form->WMSysCommand(cmdChangeImages);
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_TRUE(dialogs.boxes[0].text.contains(QStringLiteral("missing.bmp")));
+  EXPECT_EQ(form->texts().SetName, "Cats");
+}
+
+// The wizard and the web site leave a running round going.
+TEST_F(CommandsTest, WizardAndWebSiteKeepTheRoundRunning) {
+  start();
+  std::vector<std::pair<QString, bool>> opened;
+  form->openLink = [&](const QString& address, bool mail) { opened.emplace_back(address, mail); };
+  runRound(50);
+  form->WMSysCommand(cmdImageSetCompiler);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0], &wizard);
+  form->WMSysCommand(cmdGotoWebSite);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].first, gameOver.webAddress());
+  EXPECT_FALSE(opened[0].second);
+  EXPECT_TRUE(form->Animate().isActive());
+  EXPECT_EQ(form->round().Phase, GamePhase::Playing);
+}
+
+// "-s" alone asks for a set at start-up; "-S" is not a switch and loads nothing.
+TEST_F(CommandsTest, CommandLineSwitches) {
+  start({QStringLiteral("-s")});
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  form.reset();
+  dialogs.questions.clear();
+  start({QStringLiteral("-S"), setFile("Cats")});
+  EXPECT_TRUE(dialogs.questions.empty());
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Splatto"));
+}
+
+// A set named with -K is loaded before the first round; the busy cursor is gone afterwards.
+TEST_F(CommandsTest, CommandLineLoadsASet) {
+  start({QStringLiteral("-K"), setFile("Cats")});
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("[Cats] Splatto"));
+  EXPECT_EQ(CursorNumberOf(*form->playfield().HoleImage(7)), 5);
+  EXPECT_EQ(form->playfield().picture(Store::Mole).pixel(0, 0), qRgb(0, 0, 255));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Bitmap parameters replace the strips; a missing first bitmap shows its message and start-up still finishes.
+TEST_F(CommandsTest, CommandLineBitmaps) {
+  start({QStringLiteral("notes.txt"), bitmap("pies.BmP", qRgb(9, 9, 9), 1007, 106)});
+  EXPECT_EQ(form->playfield().picture(Store::Pie).pixel(0, 0), qRgb(9, 9, 9));
+  form.reset();
+  start({dir.filePath("missing.bmp"), bitmap("second.bmp", qRgb(7, 7, 7))});
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_NE(form->playfield().picture(Store::Pie).pixel(0, 0), qRgb(7, 7, 7));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(form->playfield().Panel3->pos(), QPoint(15, 82));
+}
+}  // namespace
