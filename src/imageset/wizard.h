@@ -8,6 +8,7 @@
 
 #include "game/userdialogs.h"
 #include "imageset/builder.h"
+#include "imageset/cursorcaptions.h"
 
 class CursorRegistry;
 class QFrame;
@@ -17,7 +18,7 @@ class QPushButton;
 class QStackedWidget;
 class TBarGauge;
 
-inline constexpr int kCursorCount = 7;
+inline constexpr int kCursorCount = int(kCursorCaptions.size());
 
 class TForm3 final : public QDialog {
   Q_OBJECT
