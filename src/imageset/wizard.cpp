@@ -12,12 +12,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QStackedWidget>
 #include <algorithm>
 #include <vector>
 
 #include "controls/bargauge.h"
+#include "controls/centreonscreen.h"
 #include "game/cursorregistry.h"
 #include "game/singlebyte.h"
 #include "game/texts.h"
@@ -464,7 +464,7 @@ void TForm3::reject() {
 void TForm3::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) FormShow();
   QDialog::showEvent(event);
-  centreOnScreen();
+  CentreOnScreen(*this);
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {
@@ -486,10 +486,3 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-void TForm3::centreOnScreen() {
-  const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (!where) return;
-  QRect frame = frameGeometry();
-  frame.moveCenter(where->geometry().center());
-  move(frame.topLeft());
-}

@@ -120,7 +120,6 @@ class TForm3 final : public QDialog {
   // Puts a chosen file name into `edit`, or says why it does not fit there.
   void TakeFileName(QLineEdit* edit, const std::optional<QString>& chosen);
   BuildRequest RequestFromFields() const;
-  void centreOnScreen();
 
   UserDialogs& dialogs_;
   const CursorRegistry& cursors_;
