@@ -90,10 +90,10 @@ class CommandsTest : public ::testing::Test {
 TEST_F(CommandsTest, MenuEntriesAndWhereTheMenuOpens) {
   start();
   QStringList texts;
-  for (QAction* action : form->SysMen().MenuHandle()->actions()) texts << (action->isSeparator() ? "-" : action->text());
+  for (QAction* action : form->SysMen().popupMenu()->actions()) texts << (action->isSeparator() ? "-" : action->text());
   EXPECT_EQ(texts, (QStringList{"-", "&Load NEW Custom Image SET...", "Use Image Set C&ompiler...", "-",
                                 "&Change Images to New BMP Files...", "&Goto Splatto WebSite..."}));
-  QMenu& menu = *form->SysMen().MenuHandle();
+  QMenu& menu = *form->SysMen().popupMenu();
   QContextMenuEvent onHole(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
   QApplication::sendEvent(form->playfield().HoleImage(3), &onHole);
   EXPECT_FALSE(menu.isVisible());
