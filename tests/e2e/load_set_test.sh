@@ -3,7 +3,8 @@
 # and the popup system menu opens from the banner and the keyboard with its entries in order.
 source "$(dirname "$0")/lib.sh"
 GAME="$1"
-require_tools python3
+SET_TOOL="$2/tools/splatto-set/splatto-set"
+[[ -x "$SET_TOOL" ]] || { echo "SKIP: splatto-set is not built"; exit 77; }
 
 SET_NAME="Green Test"
 GREEN='#00ff00'
@@ -14,22 +15,12 @@ OTHER_HOLES=("56 2" "168 2" "280 2" "392 2" "0 132" "112 132" "336 132" "448 132
 HOLE7_CENTRE_X=$((15 + 224 + 55)); HOLE7_CENTRE_Y=$((82 + 132 + 60))
 BANNER_X=100; BANNER_Y=15
 
-# A set of two strips in solid colours, written byte for byte in the current layout.
+# A set of two strips in solid colours, built with the game's own set tool.
 make_set() {
   convert -size 559x107 "xc:$GREEN" BMP3:"$WORK/mole.bmp"
   convert -size 1007x106 'xc:#ff00ff' BMP3:"$WORK/pie.bmp"
-  python3 - "$WORK/green.SET" "$SET_NAME" "$WORK/mole.bmp" "$WORK/pie.bmp" <<'EOF'
-import struct, sys
-out, name, mole, pie = sys.argv[1:]
-def text(value, capacity):
-    data = value.encode('cp1252')
-    return bytes([len(data)]) + data.ljust(capacity, b'\0')
-bitmap1, bitmap2 = open(mole, 'rb').read(), open(pie, 'rb').read()
-record = struct.pack('<ii', len(bitmap1), len(bitmap2)) + text(name, 200) + text('You threw', 200) + text('pies.', 200)
-record += b''.join(text('Comment %d' % band, 240) for band in range(1, 9)) + bytes([1])
-assert len(record) == 2540
-open(out, 'wb').write(b'SPLATTO2 Image Set' + record + bitmap1 + bitmap2)
-EOF
+  "$SET_TOOL" build --name "$SET_NAME" "$WORK/mole.bmp" "$WORK/pie.bmp" "$WORK/green.SET" >"$WORK/set.log" 2>&1 ||
+    fail "the set tool failed: $(cat "$WORK/set.log")"
 }
 
 caption_is() { [[ "$(xdotool getwindowname "$WIN")" == "$1" ]]; }
