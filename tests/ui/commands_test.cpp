@@ -185,6 +185,21 @@ TEST_F(CommandsTest, WizardAndWebSiteKeepTheRoundRunning) {
   EXPECT_EQ(form->round().Phase, GamePhase::Playing);
 }
 
+// A round that runs out while the wizard is open shows the game-over dialog above the wizard.
+TEST_F(CommandsTest, GameOverOpensAboveTheWizard) {
+  start();
+  runRound(40 + 299);
+  wizard.setWindowFlag(Qt::WindowStaysOnTopHint);
+  wizard.show();
+  bool onTop = false;
+  dialogs.whileShown = [&](QDialog& dialog) { onTop = dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
+  form->round().AnimateTimer();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0], &gameOver);
+  EXPECT_TRUE(onTop);
+  wizard.hide();
+}
+
 // "-s" alone asks for a set at start-up; "-S" is not a switch and loads nothing.
 TEST_F(CommandsTest, CommandLineSwitches) {
   start({QStringLiteral("-s")});
