@@ -15,14 +15,9 @@
 #include "game/picturebox.h"
 #include "gameover/tform2.h"
 #include "imageset/format.h"
+#include "testbitmaps.h"
 
 namespace {
-
-QImage solid(int width, int height, QRgb colour) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(colour);
-  return image;
-}
 
 class CommandsTest : public ::testing::Test {
  protected:
@@ -44,7 +39,7 @@ class CommandsTest : public ::testing::Test {
   }
   QString bitmap(const QString& name, QRgb colour, int width = 559, int height = 107) {
     const QString path = dir.filePath(name);
-    EXPECT_TRUE(solid(width, height, colour).save(path, "BMP"));
+    EXPECT_TRUE(SolidImage(QSize(width, height), colour).save(path, "BMP"));
     return path;
   }
   QByteArray fileBytes(const QString& path) {

@@ -20,6 +20,7 @@
 #include "gameover/tform2.h"
 #include "imageset/format.h"
 #include "imageset/wizard.h"
+#include "testbitmaps.h"
 
 namespace {
 
@@ -45,16 +46,6 @@ void ShowActive(QWidget& window) {
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
-QByteArray BmpOf(QSize size, QRgb colour) {
-  QImage picture(size, QImage::Format_RGB32);
-  picture.fill(colour);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "bmp");
-  return bytes;
 }
 
 class GameOverKeyboardTest : public ::testing::Test {

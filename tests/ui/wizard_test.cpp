@@ -21,20 +21,11 @@
 #include "game/texts.h"
 #include "imageset/loader.h"
 #include "imageset/wizard.h"
+#include "testbitmaps.h"
 
 namespace {
 
 constexpr int kPageCount = 4;
-
-QByteArray BmpOf(QSize size, QRgb colour) {
-  QImage picture(size, QImage::Format_RGB32);
-  picture.fill(colour);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "bmp");
-  return bytes;
-}
 
 QByteArray ReadAll(const QString& name) {
   QFile file(name);

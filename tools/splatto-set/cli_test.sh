@@ -3,22 +3,10 @@
 set -uo pipefail
 tool="$1"
 pictures="$2"
-failures=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-# expect STATUS PATTERN ARGS...: the exit status and a line of stdout+stderr matching PATTERN.
-expect() {
-  local status="$1" pattern="$2"
-  shift 2
-  local output actual
-  output=$("$tool" "$@" 2>&1)
-  actual=$?
-  [[ $actual -eq $status ]] || fail "'$*' exited $actual, not $status"
-  grep -Eq -- "$pattern" <<<"$output" || fail "'$*' printed '$output', no line matching '$pattern'"
-}
+source "$(dirname "$0")/../clitest.sh"
 
 same() { cmp -s "$1" "$2" || fail "$1 and $2 differ"; }
 size() { stat -c %s "$1"; }
