@@ -7,6 +7,9 @@
 #include "app/commandline.h"
 #include "app/tform1.h"
 #include "controls/systemmenu.h"
+#ifdef Q_OS_WIN
+#include "controls/nativesystemmenu.h"
+#endif
 #include "game/userdialogs.h"
 #include "gameover/tform2.h"
 
@@ -46,6 +49,14 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+#ifdef Q_OS_WIN
+  if (const auto command = nativemenu::SysCommandOf(message)) WMSysCommand(*command);
+#endif
+  // Every system command then goes on to the platform's own handling.
+  return QWidget::nativeEvent(eventType, message, result);
 }
 
 void TForm1::WMSysCommand(std::uint32_t command) {

@@ -1,12 +1,12 @@
 // Program entry: the busy cursor, the three windows, the event loop.
 #include <QApplication>
 #include <QDialog>
-#include <QScreen>
 #include <cstdio>
 #include <cstring>
 
 #include "app/tform1.h"
 #include "assets/gamecursors.h"
+#include "controls/centreonscreen.h"
 #include "buildsettings.h"
 #include "game/userdialogs.h"
 #include "gameover/openlink.h"
@@ -37,11 +37,6 @@ bool answeredInfoRequest(int argc, char** argv) {
   }
   return false;
 }
-
-void centreOnScreen(QWidget& window) {
-  const QRect screen = window.screen()->availableGeometry();
-  window.move(screen.center() - window.rect().center());
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,7 +53,7 @@ int main(int argc, char** argv) {
   form2.openLink = [](const QString& address, bool mail) { OpenLink(address, mail); };
   form1.openLink = form2.openLink;
 
-  centreOnScreen(form1);
+  CentreOnScreen(form1);
   form1.show();
   return app.exec();
 }

@@ -2,6 +2,7 @@
 #include "app/tform1.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QResizeEvent>
 
 #include "assets/gamecursors.h"
@@ -83,5 +84,8 @@ std::optional<QString> TForm1::LoadStrip(Strip strip, const QString& fileName) {
 }
 
 void TForm1::ShowEndReport(std::int32_t score) {
-  if (form2_) ::ShowEndReport(score, texts_, *form2_, dialogs_, random_);
+  if (!form2_) return;
+  // A round that runs out behind the wizard, which stays on top, opens its dialog above it.
+  form2_->setWindowFlag(Qt::WindowStaysOnTopHint, form3_ && form3_->isVisible());
+  ::ShowEndReport(score, texts_, *form2_, dialogs_, random_);
 }

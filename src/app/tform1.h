@@ -67,6 +67,8 @@ class TForm1 final : public QWidget, public RoundView, public ImageSetTarget {
   void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // On Windows the real system menu's commands arrive as native messages.
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
   void FormShow();

@@ -1,16 +1,42 @@
-// The window's system menu as a popup of its own.
+// The window's system menu: the native one on Windows, a popup of its own elsewhere.
 #include "controls/systemmenu.h"
 
 #include <QMenu>
 #include <QWidget>
 
-TSystemMenu::TSystemMenu(QWidget& owner) : QObject(&owner), menu_(new QMenu(&owner)) {}
+#ifdef Q_OS_WIN
+#include "controls/nativesystemmenu.h"
+#endif
 
-void TSystemMenu::AddItem(const QString& text, std::uint16_t command) {
-  QAction* action = menu_->addAction(text);
-  connect(action, &QAction::triggered, this, [this, command] { emit systemCommand(command); });
+TSystemMenu::TSystemMenu(QWidget& owner) : QObject(&owner), menu_(new QMenu(&owner)) {
+#ifdef Q_OS_WIN
+  menuHandle_ = nativemenu::SystemMenuOf(owner.winId());
+#else
+  menuHandle_ = menu_;
+#endif
 }
 
-void TSystemMenu::AddSeparator() { menu_->addSeparator(); }
+void TSystemMenu::AddItem(const QString& text, std::uint16_t command) {
+#ifdef Q_OS_WIN
+  nativemenu::AppendItem(menuHandle_, text.toStdU16String(), command);
+#else
+  QAction* action = menu_->addAction(text);
+  connect(action, &QAction::triggered, this, [this, command] { emit systemCommand(command); });
+#endif
+}
 
-void TSystemMenu::popup(const QPoint& globalPos) { menu_->popup(globalPos); }
+void TSystemMenu::AddSeparator() {
+#ifdef Q_OS_WIN
+  nativemenu::AppendSeparator(menuHandle_);
+#else
+  menu_->addSeparator();
+#endif
+}
+
+void TSystemMenu::popup(const QPoint& globalPos) {
+#ifndef Q_OS_WIN
+  menu_->popup(globalPos);
+#else
+  Q_UNUSED(globalPos);
+#endif
+}

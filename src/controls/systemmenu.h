@@ -1,7 +1,7 @@
 // The window's system menu: entries with command numbers, appended after the window is built.
-// Where an application cannot add entries to the window manager's own menu (Linux and every
-// platform but Windows), the entries live in a popup menu of this component, which the owner
-// opens from its background and from the keyboard.
+// On Windows the entries go into the window's real system menu. Where an application cannot
+// add entries to the window manager's own menu (Linux and the others), they live in a popup
+// menu of this component, which the owner opens from its background and from the keyboard.
 #pragma once
 
 #include <QObject>
@@ -16,18 +16,21 @@ class TSystemMenu final : public QObject {
  public:
   explicit TSystemMenu(QWidget& owner);
 
-  // The menu that holds the entries.
-  QMenu* MenuHandle() const { return menu_; }
+  // The menu that holds the entries: the native menu's handle on Windows, the popup elsewhere.
+  void* MenuHandle() const { return menuHandle_; }
+  // The popup that holds the entries where there is no native menu to hold them.
+  QMenu* popupMenu() const { return menu_; }
   // Appends a text entry; "&" marks its shortcut letter inside the menu.
   void AddItem(const QString& text, std::uint16_t command);
   void AddSeparator();
-  // Opens the menu at a point of the screen.
+  // Opens the popup at a point of the screen; on Windows the real system menu serves instead.
   void popup(const QPoint& globalPos);
 
  signals:
-  // An entry was chosen: its command number, for the owner's system-command handler.
+  // A popup entry was chosen: its command number, for the owner's system-command handler.
   void systemCommand(std::uint16_t command);
 
  private:
   QMenu* menu_;
+  void* menuHandle_ = nullptr;
 };

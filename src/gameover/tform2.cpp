@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -21,6 +20,7 @@
 
 #include "assets/gamecursors.h"
 #include "buildsettings.h"
+#include "controls/centreonscreen.h"
 
 namespace {
 
@@ -290,14 +290,7 @@ void TForm2::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   ShowWholeLinesOnly(Sc);
   ShowWholeLinesOnly(Box);
-  centreOnScreen();
+  CentreOnScreen(*this);
   BitBtn1->setFocus();
 }
 
-void TForm2::centreOnScreen() {
-  const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (!where) return;
-  QRect frame = frameGeometry();
-  frame.moveCenter(where->geometry().center());
-  move(frame.topLeft());
-}

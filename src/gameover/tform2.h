@@ -55,7 +55,4 @@ class TForm2 final : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-
- private:
-  void centreOnScreen();
 };

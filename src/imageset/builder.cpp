@@ -18,6 +18,7 @@ namespace {
 constexpr std::int32_t kHeaderSteps = 10;  // the gauge's steps for magic and record
 constexpr std::int32_t kRecordStartStep = 5;
 constexpr int kTemporaryNameTries = 100;
+constexpr std::size_t kFileBufferSize = 64 * 1024;
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -32,6 +33,30 @@ FilePtr OpenFile(const fs::path& name, std::string_view mode) {
 #endif
 }
 
+// An open file whose stdio buffer is large enough that the 1024-byte blocks do not each cost
+// a system call. The buffer is declared first so that it outlives the FILE that uses it.
+class BufferedFile {
+ public:
+  BufferedFile(const fs::path& name, std::string_view mode) : file_(OpenFile(name, mode)) {
+    if (!file_) return;
+    buffer_ = std::make_unique<char[]>(kFileBufferSize);
+    std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kFileBufferSize);
+  }
+  BufferedFile(BufferedFile&&) = default;
+  BufferedFile& operator=(BufferedFile&&) = delete;
+
+  explicit operator bool() const { return file_ != nullptr; }
+  std::FILE* get() const { return file_.get(); }
+  // False when the bytes still buffered could not be written.
+  bool Close() { return file_ && std::fclose(file_.release()) == 0; }
+  // Closes a file that is about to be removed, whatever becomes of its last bytes.
+  void Discard() { file_.reset(); }
+
+ private:
+  std::unique_ptr<char[]> buffer_;
+  FilePtr file_;
+};
+
 BuildResult Failure(BuildOutcome outcome, const fs::path& file, const std::string& why) {
   return {outcome, file.string() + ": " + why};
 }
@@ -42,7 +67,7 @@ fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.p
 
 // A bitmap file opened for reading, with the size it has now.
 struct InputFile {
-  FilePtr file;
+  BufferedFile file;
   std::int64_t size = 0;
 };
 
@@ -53,7 +78,7 @@ std::optional<InputFile> OpenInput(const fs::path& name, BuildResult& failure) {
     failure = Failure(BuildOutcome::CannotOpen, name, "not an existing file");
     return std::nullopt;
   }
-  InputFile input{OpenFile(name, "rb"), 0};
+  InputFile input{BufferedFile(name, "rb"), 0};
   if (!input.file) {
     failure = Failure(BuildOutcome::CannotOpen, name, SystemError(errno));
     return std::nullopt;
@@ -103,7 +128,7 @@ class PendingFile {
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
   ~PendingFile() {
-    file_.reset();
+    file_.Discard();
     std::error_code ignored;
     if (!temporary_.empty()) fs::remove(temporary_, ignored);
   }
@@ -113,7 +138,7 @@ class PendingFile {
     int lastError = 0;
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
       fs::path temporary = folder / (finalName.filename().string() + ".tmp-" + RandomSuffix());
-      if (FilePtr file = OpenFile(temporary, "wbx")) {
+      if (BufferedFile file(temporary, "wbx"); file) {
         return std::unique_ptr<PendingFile>(new PendingFile(std::move(file), std::move(temporary), finalName));
       }
       lastError = errno;
@@ -127,8 +152,7 @@ class PendingFile {
 
   // Closes the file and gives it the final name; false (and the file gone) on failure.
   bool Commit(BuildResult& failure) {
-    const bool closed = std::fclose(file_.release()) == 0;
-    if (!closed) {
+    if (!file_.Close()) {
       failure = Failure(BuildOutcome::WriteFailed, final_, SystemError(errno));
       return false;
     }
@@ -143,10 +167,10 @@ class PendingFile {
   }
 
  private:
-  PendingFile(FilePtr file, fs::path temporary, fs::path finalName)
+  PendingFile(BufferedFile file, fs::path temporary, fs::path finalName)
       : file_(std::move(file)), temporary_(std::move(temporary)), final_(std::move(finalName)) {}
 
-  FilePtr file_;
+  BufferedFile file_;
   fs::path temporary_;  // empty once committed
   fs::path final_;
 };

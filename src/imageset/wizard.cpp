@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -11,15 +12,16 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QStackedWidget>
 #include <algorithm>
 #include <vector>
 
 #include "controls/bargauge.h"
+#include "controls/centreonscreen.h"
 #include "game/cursorregistry.h"
 #include "game/singlebyte.h"
 #include "game/texts.h"
+#include "imageset/cursorcaptions.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ constexpr int kPathLength = 255;
 constexpr int kPageCount = 4;
 constexpr int kLastPage = kPageCount - 1;
 const QColor kPurple(0x80, 0x00, 0x80);
+constexpr qint64 kEventInterval = 10;  // ms between event-loop passes during a build
 
 const QString kErrorTitle = QStringLiteral("Error");
 
@@ -263,9 +266,6 @@ void TForm3::buildOutputPage(QWidget* page) {
                                      "Move the mouse over one of the boxes below to see the cursor, and click on the box "
                                      "to select it..."),
                       {.wordWrap = true});
-  constexpr std::array<const char*, kCursorCount> kCaptions = {
-      "Normal Pie Image",    "Finger Cursor",       "Cross Hair Target", "Double Barreled Shotgun",
-      "Dart Board Target 1", "Dart Board Target 2", "Weird Triangle"};
   for (int n = 1; n <= kCursorCount; ++n) {
     const auto index = std::size_t(n - 1);
     const int left = 32 + 56 * (n - 1);
@@ -276,7 +276,7 @@ void TForm3::buildOutputPage(QWidget* page) {
     panel->installEventFilter(this);
     B[index] = panel;
     CursorCaptions[index] = MakeLabel(page, QByteArray("Label" + QByteArray::number(30 + n)).constData(),
-                                      {left, 128, 49, 41}, QString::fromLatin1(kCaptions[index]),
+                                      {left, 128, 49, 41}, QString::fromLatin1(kCursorCaptions[index]),
                                       {.alignment = Qt::AlignHCenter, .wordWrap = true});
   }
   Label22 = MakeLabel(page, "Label22", Line(8, 208, 449),
@@ -431,7 +431,14 @@ void TForm3::BuildImageSet() {
   BuildProgress progress;
   progress.setMaxValue = [this](std::int32_t value) { Progress->setMaxValue(value); };
   progress.setProgress = [this](std::int32_t value) { Progress->setProgress(value); };
-  progress.processPendingEvents = [] { QCoreApplication::processEvents(); };
+  // The build asks after every block; the event loop runs for the first ask and then at most
+  // once a frame, which keeps the window live without thousands of empty passes.
+  QElapsedTimer sinceEvents;
+  progress.processPendingEvents = [&sinceEvents] {
+    if (sinceEvents.isValid() && sinceEvents.elapsed() < kEventInterval) return;
+    QCoreApplication::processEvents();
+    sinceEvents.start();
+  };
   BuildResult result;
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -457,7 +464,7 @@ void TForm3::reject() {
 void TForm3::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) FormShow();
   QDialog::showEvent(event);
-  centreOnScreen();
+  CentreOnScreen(*this);
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {
@@ -479,10 +486,3 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-void TForm3::centreOnScreen() {
-  const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (!where) return;
-  QRect frame = frameGeometry();
-  frame.moveCenter(where->geometry().center());
-  move(frame.topLeft());
-}

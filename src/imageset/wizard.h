@@ -8,6 +8,7 @@
 
 #include "game/userdialogs.h"
 #include "imageset/builder.h"
+#include "imageset/cursorcaptions.h"
 
 class CursorRegistry;
 class QFrame;
@@ -17,7 +18,7 @@ class QPushButton;
 class QStackedWidget;
 class TBarGauge;
 
-inline constexpr int kCursorCount = 7;
+inline constexpr int kCursorCount = int(kCursorCaptions.size());
 
 class TForm3 final : public QDialog {
   Q_OBJECT
@@ -119,7 +120,6 @@ class TForm3 final : public QDialog {
   // Puts a chosen file name into `edit`, or says why it does not fit there.
   void TakeFileName(QLineEdit* edit, const std::optional<QString>& chosen);
   BuildRequest RequestFromFields() const;
-  void centreOnScreen();
 
   UserDialogs& dialogs_;
   const CursorRegistry& cursors_;

@@ -15,14 +15,9 @@
 #include "game/picturebox.h"
 #include "gameover/tform2.h"
 #include "imageset/format.h"
+#include "testbitmaps.h"
 
 namespace {
-
-QImage solid(int width, int height, QRgb colour) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(colour);
-  return image;
-}
 
 class CommandsTest : public ::testing::Test {
  protected:
@@ -44,7 +39,7 @@ class CommandsTest : public ::testing::Test {
   }
   QString bitmap(const QString& name, QRgb colour, int width = 559, int height = 107) {
     const QString path = dir.filePath(name);
-    EXPECT_TRUE(solid(width, height, colour).save(path, "BMP"));
+    EXPECT_TRUE(SolidImage(QSize(width, height), colour).save(path, "BMP"));
     return path;
   }
   QByteArray fileBytes(const QString& path) {
@@ -90,10 +85,10 @@ class CommandsTest : public ::testing::Test {
 TEST_F(CommandsTest, MenuEntriesAndWhereTheMenuOpens) {
   start();
   QStringList texts;
-  for (QAction* action : form->SysMen().MenuHandle()->actions()) texts << (action->isSeparator() ? "-" : action->text());
+  for (QAction* action : form->SysMen().popupMenu()->actions()) texts << (action->isSeparator() ? "-" : action->text());
   EXPECT_EQ(texts, (QStringList{"-", "&Load NEW Custom Image SET...", "Use Image Set C&ompiler...", "-",
                                 "&Change Images to New BMP Files...", "&Goto Splatto WebSite..."}));
-  QMenu& menu = *form->SysMen().MenuHandle();
+  QMenu& menu = *form->SysMen().popupMenu();
   QContextMenuEvent onHole(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
   QApplication::sendEvent(form->playfield().HoleImage(3), &onHole);
   EXPECT_FALSE(menu.isVisible());
@@ -183,6 +178,21 @@ TEST_F(CommandsTest, WizardAndWebSiteKeepTheRoundRunning) {
   EXPECT_FALSE(opened[0].second);
   EXPECT_TRUE(form->Animate().isActive());
   EXPECT_EQ(form->round().Phase, GamePhase::Playing);
+}
+
+// A round that runs out while the wizard is open shows the game-over dialog above the wizard.
+TEST_F(CommandsTest, GameOverOpensAboveTheWizard) {
+  start();
+  runRound(40 + 299);
+  wizard.setWindowFlag(Qt::WindowStaysOnTopHint);
+  wizard.show();
+  bool onTop = false;
+  dialogs.whileShown = [&](QDialog& dialog) { onTop = dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
+  form->round().AnimateTimer();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0], &gameOver);
+  EXPECT_TRUE(onTop);
+  wizard.hide();
 }
 
 // "-s" alone asks for a set at start-up; "-S" is not a switch and loads nothing.

@@ -20,6 +20,7 @@
 #include "game/texts.h"
 #include "imageset/format.h"
 #include "imageset/loader.h"
+#include "testbitmaps.h"
 
 namespace {
 
@@ -41,14 +42,6 @@ QImage Palettised(int width, int height, int colours, int seed) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) image.setPixel(x, y, static_cast<uint>((x + y * 3 + seed) % colours));
   return image;
-}
-
-QByteArray QtBmp(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "bmp");
-  return bytes;
 }
 
 void PutLe(QByteArray& bytes, int at, qint64 value, int size) {
@@ -92,10 +85,10 @@ enum class BmpKind { Bits1, Bits4, Bits8, Bits24, TopDown };
 
 Bitmap MakeBitmap(BmpKind kind, int seed) {
   switch (kind) {
-    case BmpKind::Bits1: return {QtBmp(Palettised(21, 5, 2, seed)), Palettised(21, 5, 2, seed)};
-    case BmpKind::Bits4: return {QtBmp(Palettised(19, 6, 16, seed)), Palettised(19, 6, 16, seed)};
-    case BmpKind::Bits8: return {QtBmp(Palettised(17, 7, 200, seed)), Palettised(17, 7, 200, seed)};
-    case BmpKind::Bits24: return {QtBmp(Pattern(15, 8, seed)), Pattern(15, 8, seed)};
+    case BmpKind::Bits1: return {BmpBytes(Palettised(21, 5, 2, seed)), Palettised(21, 5, 2, seed)};
+    case BmpKind::Bits4: return {BmpBytes(Palettised(19, 6, 16, seed)), Palettised(19, 6, 16, seed)};
+    case BmpKind::Bits8: return {BmpBytes(Palettised(17, 7, 200, seed)), Palettised(17, 7, 200, seed)};
+    case BmpKind::Bits24: return {BmpBytes(Pattern(15, 8, seed)), Pattern(15, 8, seed)};
     case BmpKind::TopDown: return {TopDownBmp(Pattern(13, 9, seed)), Pattern(13, 9, seed)};
   }
   return {};

@@ -2,20 +2,7 @@
 # Command-line checks of splatto-code: what it prints and how it exits.
 set -uo pipefail
 tool="$1"
-failures=0
-
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-# expect STATUS PATTERN ARGS...: the exit status and a line of stdout+stderr matching PATTERN.
-expect() {
-  local status="$1" pattern="$2"
-  shift 2
-  local output actual
-  output=$("$tool" "$@" 2>&1)
-  actual=$?
-  [[ $actual -eq $status ]] || fail "'$*' exited $actual, not $status"
-  grep -Eq -- "$pattern" <<<"$output" || fail "'$*' printed '$output', no line matching '$pattern'"
-}
+source "$(dirname "$0")/../clitest.sh"
 
 # A made code verifies back to its score, also pasted in lower case with blanks around it.
 code=$("$tool" make 1234)

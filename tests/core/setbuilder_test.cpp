@@ -1,0 +1,245 @@
+// Building image set files: the bytes written, the progress reported, and the failures that
+// must leave every file on disk as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "imageset/builder.h"
+#include "setbytes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = setbytes::Bytes;
+
+Bytes Noise(std::size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  Bytes bytes(size);
+  for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
+  return bytes;
+}
+
+void WriteFile(const fs::path& name, const Bytes& bytes) {
+  std::ofstream out(name, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes ReadFile(const fs::path& name) {
+  std::ifstream in(name, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+ImageSetRecord TypedRecord() {
+  ImageSetRecord record;
+  record.SetName = "Cats";
+  record.EndMessage1 = "You threw";
+  record.EndMessage2 = std::string(200, 'M');
+  for (std::size_t i = 0; i < kCommentCount; ++i) record.Comments[i] = "Comment " + std::to_string(i + 1);
+  record.Comments[3] = "";
+  record.Comments[7] = std::string(240, 'C');
+  record.CursorNumber = 6;
+  return record;
+}
+
+// A folder of its own with two bitmap files; the output goes beside them.
+class SetBuilder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() /
+              ("setbuilder-" + std::string(test->name()) + "-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder_);
+    // Several full blocks and a part block, then exactly one block.
+    UseBitmaps(Noise(3 * kCopyBlockSize + 100, 1), Noise(kCopyBlockSize, 2));
+    request_ = {bitmap1(), bitmap2(), output(), TypedRecord()};
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  fs::path bitmap1() const { return folder_ / "pict1.bmp"; }
+  fs::path bitmap2() const { return folder_ / "pict2.bmp"; }
+  fs::path output() const { return folder_ / "new.set"; }
+  std::int64_t bitmapBytes() const { return std::int64_t(bitmap1Bytes_.size() + bitmap2Bytes_.size()); }
+
+  // The names in the folder, to see that nothing was left behind.
+  std::set<std::string> Listing() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.insert(entry.path().filename().string());
+    return names;
+  }
+
+  void UseBitmaps(Bytes one, Bytes two) {
+    bitmap1Bytes_ = std::move(one);
+    bitmap2Bytes_ = std::move(two);
+    WriteFile(bitmap1(), bitmap1Bytes_);
+    WriteFile(bitmap2(), bitmap2Bytes_);
+  }
+
+  // An existing set under the output name, whose bytes a failed build must not touch.
+  Bytes PlaceOldSet() {
+    Bytes old = Noise(5000, 9);
+    WriteFile(output(), old);
+    return old;
+  }
+
+  fs::path folder_;
+  Bytes bitmap1Bytes_;
+  Bytes bitmap2Bytes_;
+  BuildRequest request_;
+};
+
+// A written set is the magic, the record with the texts, cursor and both sizes, then the two
+// bitmaps byte for byte, 2558 + both sizes long; the reader finds both bitmaps in it.
+TEST_F(SetBuilder, WritesMagicRecordAndBothBitmapsByteForByte) {
+  const BuildResult result = BuildImageSet(request_, {});
+  ASSERT_EQ(result.outcome, BuildOutcome::Done) << result.detail;
+
+  const Bytes file = ReadFile(output());
+  ASSERT_EQ(file.size(), kHeaderSize + bitmap1Bytes_.size() + bitmap2Bytes_.size());
+  EXPECT_EQ(std::string(file.begin(), file.begin() + kMagicSize), "SPLATTO2 Image Set");
+  Bytes sizes(8);
+  setbytes::PutInt32(sizes, 0, std::int32_t(bitmap1Bytes_.size()));
+  setbytes::PutInt32(sizes, 4, std::int32_t(bitmap2Bytes_.size()));
+  EXPECT_EQ(Bytes(file.begin() + setbytes::kSize1Offset, file.begin() + setbytes::kSize1Offset + 8), sizes);
+  const auto texts = setbytes::TextsOf(request_.record);
+  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(setbytes::TextAt(file, setbytes::kTextOffsets[i]), texts[i]);
+  EXPECT_EQ(file[setbytes::kCursorOffset], 6);
+  const auto bitmap1At = file.begin() + kHeaderSize;
+  const auto bitmap2At = bitmap1At + std::ptrdiff_t(bitmap1Bytes_.size());
+  EXPECT_EQ(Bytes(bitmap1At, bitmap2At), bitmap1Bytes_);
+  EXPECT_EQ(Bytes(bitmap2At, file.end()), bitmap2Bytes_);
+
+  const auto read = ReadImageSet(file, std::int64_t(file.size()));
+  ASSERT_EQ(read.status, SetFileStatus::Ok);
+  EXPECT_EQ(read.file.bitmap2Offset, bitmap2At - file.begin());
+  EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set"}));
+}
+
+// The gauge gets both sizes + 10 as its range, then 0, 5 and 10 around the record, then each
+// block's bytes, ending exactly at the range; events are due after the record and every block.
+TEST_F(SetBuilder, ReportsRangeHeaderStepsAndEveryBlock) {
+  UseBitmaps(Noise(kCopyBlockSize + 476, 3), Noise(kCopyBlockSize, 4));
+  std::vector<std::string> log;
+  BuildProgress progress;
+  progress.setMaxValue = [&log](std::int32_t value) { log.push_back("max " + std::to_string(value)); };
+  progress.setProgress = [&log](std::int32_t value) { log.push_back(std::to_string(value)); };
+  progress.processPendingEvents = [&log] { log.push_back("events"); };
+
+  ASSERT_EQ(BuildImageSet(request_, progress).outcome, BuildOutcome::Done);
+  const std::vector<std::string> expected = {"max 2534", "0", "5", "10", "events", "1034", "events",
+                                             "1510", "events", "2534", "events"};
+  EXPECT_EQ(log, expected);
+}
+
+// The build needs both sizes + 3574 free bytes: exactly that passes, one byte less (or an
+// unknown figure) stops it, leaving the old set untouched and no file behind.
+TEST_F(SetBuilder, NeedsBothSizesPlus3574FreeBytes) {
+  struct Case {
+    std::int64_t extra;
+    BuildOutcome outcome;
+  };
+  for (const Case c : {Case{0, BuildOutcome::Done}, Case{-1, BuildOutcome::NotEnoughSpace}}) {
+    SCOPED_TRACE(c.extra);
+    const Bytes old = PlaceOldSet();
+    BuildServices services;
+    fs::path asked;
+    services.freeSpace = [&](const fs::path& where) {
+      asked = where;
+      return bitmapBytes() + 3574 + c.extra;
+    };
+    EXPECT_EQ(BuildImageSet(request_, {}, services).outcome, c.outcome);
+    EXPECT_EQ(asked, output());
+    EXPECT_EQ(ReadFile(output()) == old, c.outcome != BuildOutcome::Done);
+    EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set"}));
+  }
+  BuildServices unknown;
+  unknown.freeSpace = [](const fs::path&) { return std::int64_t{-1}; };
+  EXPECT_EQ(BuildImageSet(request_, {}, unknown).outcome, BuildOutcome::NotEnoughSpace);
+}
+
+// An output that names one of the bitmaps, however spelled or linked, is refused before
+// anything is opened, and the bitmap keeps its bytes.
+TEST_F(SetBuilder, RefusesAnOutputThatIsOneOfTheBitmaps) {
+  fs::create_hard_link(bitmap2(), folder_ / "linked.set");
+  for (const fs::path& same : {bitmap1(), folder_ / "." / "pict1.bmp", folder_ / "linked.set"}) {
+    SCOPED_TRACE(same);
+    request_.output = same;
+    bool progressed = false;
+    BuildProgress progress;
+    progress.setMaxValue = [&progressed](std::int32_t) { progressed = true; };
+    EXPECT_EQ(BuildImageSet(request_, progress).outcome, BuildOutcome::OutputIsInput);
+    EXPECT_FALSE(progressed);
+  }
+  EXPECT_EQ(ReadFile(bitmap1()), bitmap1Bytes_);
+  EXPECT_EQ(ReadFile(bitmap2()), bitmap2Bytes_);
+}
+
+// A write that stores fewer bytes than asked, in the record or in either bitmap, is an error;
+// the old set keeps its bytes and no partial file is left.
+TEST_F(SetBuilder, AShortWriteFailsAndKeepsTheOldSet) {
+  for (int failingWrite : {0, 1, 4, 5}) {  // the header, bitmap 1's first block, its last, bitmap 2's only
+    SCOPED_TRACE(failingWrite);
+    const Bytes old = PlaceOldSet();
+    int writes = 0;
+    BuildServices services;
+    services.write = [&](std::FILE* file, ByteView bytes) {
+      return WriteBytes(file, writes++ == failingWrite ? bytes.first(bytes.size() - 1) : bytes);
+    };
+    EXPECT_EQ(BuildImageSet(request_, {}, services).outcome, BuildOutcome::WriteFailed);
+    EXPECT_EQ(ReadFile(output()), old);
+    EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set"}));
+  }
+}
+
+// A bitmap that becomes shorter while it is copied fails the build instead of writing a set
+// whose record names more bytes than it holds.
+TEST_F(SetBuilder, ABitmapThatShrinksDuringTheBuildFails) {
+  BuildProgress progress;
+  progress.processPendingEvents = [this] { fs::resize_file(bitmap2(), 10); };
+  EXPECT_EQ(BuildImageSet(request_, progress).outcome, BuildOutcome::ReadFailed);
+  EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp"}));
+}
+
+// Missing or unusable files end the build before anything is written: a missing bitmap, a
+// folder given as a bitmap or as the output, an output folder that does not exist.
+TEST_F(SetBuilder, UnusableFilesCannotBeOpened) {
+  fs::create_directory(folder_ / "sub");
+  struct Case {
+    const char* what;
+    fs::path BuildRequest::*field;
+    fs::path name;
+  };
+  const Case cases[] = {
+      {"missing bitmap 1", &BuildRequest::bitmap1, folder_ / "none.bmp"},
+      {"folder as bitmap 2", &BuildRequest::bitmap2, folder_ / "sub"},
+      {"folder as output", &BuildRequest::output, folder_ / "sub"},
+      {"output in a missing folder", &BuildRequest::output, folder_ / "none" / "new.set"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BuildRequest request = request_;
+    request.*c.field = c.name;
+    EXPECT_EQ(BuildImageSet(request, {}).outcome, BuildOutcome::CannotOpen);
+    EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "sub"}));
+  }
+}
+
+// Building over an existing set replaces it whole; an output that is a link keeps being a
+// link, and the file it points to receives the new set.
+TEST_F(SetBuilder, ReplacesAnExistingSetAndWritesThroughALink) {
+  PlaceOldSet();
+  fs::create_symlink(output(), folder_ / "link.set");
+  request_.output = folder_ / "link.set";
+  ASSERT_EQ(BuildImageSet(request_, {}).outcome, BuildOutcome::Done);
+  EXPECT_TRUE(fs::is_symlink(folder_ / "link.set"));
+  EXPECT_EQ(ReadFile(output()).size(), kHeaderSize + bitmap1Bytes_.size() + bitmap2Bytes_.size());
+  EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set", "link.set"}));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// splatto-set info: what a set holds, and whether the game can show its two pictures.
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <iostream>
+#include <string>
+
+#include "commands.h"
+#include "game/singlebyte.h"
+#include "imageset/cursorcaptions.h"
+#include "setfile.h"
+
+namespace {
+
+// The size of the game's built-in strips; smaller pictures leave frames unshown.
+struct StripShape {
+  const char* role;
+  int width;
+  int height;
+};
+constexpr StripShape kPopUpStrip{"pop-up strip", 559, 107};
+constexpr StripShape kPieStrip{"pie strip", 1007, 106};
+
+std::string Quoted(const std::string& text) { return '"' + FromSingleByte(text).toStdString() + '"'; }
+
+void PrintLayout(const ImageSetFile& set) {
+  const bool current = set.layout == SetLayout::Current;
+  std::cout << "Layout:       " << (current ? "current" : "legacy") << " (\""
+            << (current ? kCurrentMagic : kLegacyMagic) << "\", record " << (current ? kRecordSize : kLegacyRecordSize)
+            << " bytes)\n";
+  std::cout << "Size:         " << set.fileSize << " bytes\n";
+  const std::int64_t gap = set.bitmap2Offset - (set.bitmap1Offset + set.record.Bitmap1Size);
+  if (gap > 0) std::cout << "              " << gap << " bytes between the bitmaps are not used\n";
+}
+
+void PrintTexts(const ImageSetRecord& record) {
+  std::cout << "Set name:     " << (record.SetName.empty() ? "(none)" : Quoted(record.SetName)) << '\n';
+  std::cout << "End message:  " << Quoted(record.EndMessage1) << " <pies> " << Quoted(record.EndMessage2)
+            << " <score>\n";
+  for (std::size_t i = 0; i < kCommentCount; ++i) {
+    std::cout << "Comment " << i + 1 << ":    " << Quoted(record.Comments[i]) << '\n';
+  }
+  std::cout << "Cursor:       " << int(record.CursorNumber);
+  if (record.CursorNumber >= 1 && record.CursorNumber <= kCursorCaptions.size()) {
+    std::cout << " (" << kCursorCaptions[record.CursorNumber - 1u] << ")\n";
+  } else {
+    std::cout << " (not one of the game's cursors 1 to " << kCursorCaptions.size() << ")\n";
+  }
+}
+
+// One line on a bitmap section; false when the game could not decode it.
+bool PrintBitmap(int number, const StripShape& shape, std::int64_t offset, const QByteArray& bytes) {
+  std::cout << "Bitmap " << number << ":     " << shape.role << ", " << bytes.size() << " bytes at offset " << offset
+            << ": ";
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "bmp");
+  reader.setAutoDetectImageFormat(false);
+  const QImage picture = reader.read();
+  if (picture.isNull()) {
+    std::cout << "does not decode as a bitmap (" << reader.errorString().toStdString() << ")\n";
+    return false;
+  }
+  std::cout << picture.width() << " x " << picture.height();
+  if (picture.width() >= shape.width && picture.height() >= shape.height) {
+    std::cout << ", strip size ok\n";
+  } else {
+    std::cout << ", smaller than the " << shape.width << " x " << shape.height << " strip the game expects\n";
+  }
+  return true;
+}
+
+}  // namespace
+
+int Info(const Arguments& operands) {
+  if (operands.size() != 1) return UsageError("info needs exactly one set file");
+  auto read = ReadSetFile(FromArgument(operands.front()));
+  if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
+  const OpenedSet& set = std::get<OpenedSet>(read);
+  PrintLayout(set.file);
+  PrintTexts(set.file.record);
+  const bool first = PrintBitmap(1, kPopUpStrip, set.file.bitmap1Offset, set.bitmap1);
+  const bool second = PrintBitmap(2, kPieStrip, set.file.bitmap2Offset, set.bitmap2);
+  if (!first || !second) return Fail("the game cannot show the pictures of this set");
+  return 0;
+}

@@ -1,0 +1,65 @@
+// splatto-set: inspects, builds and takes apart the image set files that the game loads.
+#include <iostream>
+#include <string>
+
+#include "buildsettings.h"
+#include "commands.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: splatto-set info FILE\n"
+    "       splatto-set build [OPTION]... BMP1 BMP2 OUTPUT\n"
+    "       splatto-set extract [--force] FILE DIR\n"
+    "\n"
+    "  info     show a set's layout, texts, cursor and sizes, and whether each bitmap\n"
+    "           decodes and has the strip size the game expects\n"
+    "  build    write the set OUTPUT from the pop-up strip BMP1 and the pie strip BMP2\n"
+    "  extract  write the set's two bitmaps into DIR as PICT1.BMP and PICT2.BMP\n"
+    "\n"
+    "Options of build (texts the game's built-in ones unless given):\n"
+    "  --name TEXT         the set's name, shown in the window caption (none by default)\n"
+    "  --message1 TEXT     end-of-game message before the number of pies\n"
+    "  --message2 TEXT     end-of-game message between the pies and the score\n"
+    "  --comment N=TEXT    the comment for score band N, 1 to 8 (may be repeated)\n"
+    "  --cursor N          the game cursor, 1 to 7 (default 1)\n"
+    "  --force             replace an existing OUTPUT (extract: existing bitmaps)\n"
+    "Names and messages hold up to 200 characters, comments up to 240; characters\n"
+    "outside Windows-1252 become '?'.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Exit status: 0 on success, 1 when a file cannot be used or written (info: when the\n"
+    "game could not load the set), 2 on a usage error.\n";
+
+}  // namespace
+
+int Fail(std::string_view problem) {
+  std::cerr << "splatto-set: " << problem << '\n';
+  return kFailed;
+}
+
+int UsageError(std::string_view problem) {
+  std::cerr << "splatto-set: " << problem << "\nTry 'splatto-set --help' for more information.\n";
+  return kUsageError;
+}
+
+int main(int argc, char** argv) {
+  const Arguments args(argv + 1, argv + argc);
+  if (args.empty()) return UsageError("no command given");
+  const std::string_view command = args.front();
+  const Arguments operands(args.begin() + 1, args.end());
+  if (command == "--help" || command == "-h") {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (command == "--version") {
+    std::cout << "splatto-set " << settings::kVersion << '\n';
+    return 0;
+  }
+  if (command == "info") return Info(operands);
+  if (command == "build") return Build(operands);
+  if (command == "extract") return Extract(operands);
+  return UsageError("unknown command '" + std::string(command) + "'");
+}

@@ -1,0 +1,44 @@
+// Reading a set file for the tool, with the same checks as the game's loader.
+#include "setfile.h"
+
+#include <QFile>
+
+namespace {
+
+// Exactly `size` bytes from `offset`; nothing when the file has fewer.
+std::optional<QByteArray> ReadSection(QFile& file, qint64 offset, qint64 size) {
+  if (!file.seek(offset)) return std::nullopt;
+  QByteArray bytes = file.read(size);
+  if (bytes.size() != size) return std::nullopt;
+  return bytes;
+}
+
+ByteView BytesOf(const QByteArray& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+}  // namespace
+
+QString FromArgument(std::string_view operand) {
+  return QString::fromLocal8Bit(operand.data(), static_cast<qsizetype>(operand.size()));
+}
+
+std::variant<OpenedSet, std::string> ReadSetFile(const QString& name) {
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return "cannot open " + name.toStdString() + ": " + file.errorString().toStdString();
+  const QByteArray head = file.read(static_cast<qint64>(kHeaderSize));
+  const SetReadResult read = ReadImageSet(BytesOf(head), file.size());
+  switch (read.status) {
+    case SetFileStatus::NotImageSet:
+      return name.toStdString() + " is not a Splatto image set file";
+    case SetFileStatus::Damaged:
+      return name.toStdString() + " is damaged: its record is cut short or its bitmap sizes exceed the file";
+    case SetFileStatus::Ok:
+      break;
+  }
+  const ImageSetFile& set = read.file;
+  auto bitmap1 = ReadSection(file, set.bitmap1Offset, set.record.Bitmap1Size);
+  auto bitmap2 = ReadSection(file, set.bitmap2Offset, set.record.Bitmap2Size);
+  if (!bitmap1 || !bitmap2) return "cannot read the bitmaps of " + name.toStdString();
+  return OpenedSet{set, std::move(*bitmap1), std::move(*bitmap2)};
+}
