@@ -43,7 +43,9 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 long CpuTicks(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
   const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  const auto nameEnd = line.rfind(')');
+  if (nameEnd == std::string::npos) return 0;
+  std::istringstream fields(line.substr(nameEnd + 1));
   std::string skipped;
   for (int field = 3; field < 14; ++field) fields >> skipped;
   long user = 0;
@@ -109,9 +111,16 @@ double ChildProcess::cpuSeconds() const {
 
 long ChildProcess::wakeUps() const {
   long total = 0;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task"))
+  std::error_code missing;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task", missing))
     total += ContextSwitches(task.path() / "status");
   return total;
+}
+
+bool ChildProcess::ended() const {
+  if (!running()) return true;
+  siginfo_t info{};
+  return ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
 }
 
 std::optional<long> ChildProcess::finish(int signal) {

@@ -24,11 +24,14 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
+  // Started and not yet finished; it may have ended by itself in the meantime.
   bool running() const { return pid_ > 0; }
+  // True once the child has ended, whether or not it has been finished.
+  bool ended() const;
   // The next bytes the child writes to descriptor 3; nothing when it closes the pipe, ends or
   // the time runs out first.
   std::optional<std::string> awaitMessage(std::chrono::milliseconds timeout);
-  // User and system time of all its threads so far, in seconds.
+  // User and system time of all its threads so far, in seconds (0 once it is gone).
   double cpuSeconds() const;
   // Context switches of all its threads so far: every time one of them went to sleep and woke.
   long wakeUps() const;

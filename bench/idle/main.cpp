@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 #include "app/tform1.h"
@@ -27,9 +28,9 @@ constexpr int kTicksOfARound = 341;
 constexpr std::chrono::seconds kPaintTimeout{30};
 
 struct Waits {
-  milliseconds inWindow{2000};   // timer events counted in this process
-  milliseconds settle{1000};     // after the game's first paint, before counting
-  milliseconds inGame{10000};    // the game process watched
+  milliseconds inWindow{2000};  // timer events counted in this process
+  milliseconds settle{1000};    // after the game's first paint, before counting
+  milliseconds inGame{10000};   // the game process watched
 };
 
 // Counts the timer events of every object but the one that ends the count.
@@ -84,10 +85,16 @@ bool MeasureWindow(milliseconds wait) {
     return false;
   }
   running += window.Animate().isActive() ? 1 : 0;
-  PrintFigure({.name = "Idle: round timer running, after start and after a round", .value = double(running),
-               .floor = 0, .unit = "times", .maxRatio = 0});
-  PrintFigure({.name = "Idle: timer events in the window after a round", .value = double(TimerEventsWhileIdle(wait)),
-               .floor = 0, .unit = "events", .maxRatio = 0});
+  PrintFigure({.name = "Idle: round timer running, after start and after a round",
+               .value = static_cast<double>(running),
+               .floor = 0,
+               .unit = "times",
+               .maxRatio = 0});
+  PrintFigure({.name = "Idle: timer events in the window after a round",
+               .value = static_cast<double>(TimerEventsWhileIdle(wait)),
+               .floor = 0,
+               .unit = "events",
+               .maxRatio = 0});
   return true;
 }
 
@@ -120,11 +127,23 @@ bool MeasureGames(const Waits& waits) {
   std::this_thread::sleep_for(waits.inGame);
   const double seconds = std::chrono::duration<double>(waits.inGame).count();
   for (Watched& watched : games) {
-    const std::string over = " over " + std::to_string(static_cast<int>(seconds)) + " s, " + watched.platform->name;
-    PrintFigure({.name = "Idle: CPU time of the game" + over, .value = watched.game->cpuSeconds() - watched.cpu,
-                 .floor = 0, .unit = "s", .maxRatio = kCpuAllowance});
-    PrintFigure({.name = "Idle: wake-ups of the game" + over, .value = double(watched.game->wakeUps() - watched.wakeUps),
-                 .floor = 0, .unit = "wake-ups", .maxRatio = 0});
+    if (watched.game->ended()) {
+      std::cerr << "bench_idle: the game ended while it was watched under " << watched.platform->name << '\n';
+      return false;
+    }
+    std::ostringstream words;
+    words << " over " << seconds << " s, " << watched.platform->name;
+    const std::string over = words.str();
+    PrintFigure({.name = "Idle: CPU time of the game" + over,
+                 .value = watched.game->cpuSeconds() - watched.cpu,
+                 .floor = 0,
+                 .unit = "s",
+                 .maxRatio = kCpuAllowance});
+    PrintFigure({.name = "Idle: wake-ups of the game" + over,
+                 .value = static_cast<double>(watched.game->wakeUps() - watched.wakeUps),
+                 .floor = 0,
+                 .unit = "wake-ups",
+                 .maxRatio = 0});
   }
   return true;
 }
@@ -135,7 +154,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   Waits waits;
-  if (argc == 2 && std::strcmp(argv[1], "--quick") == 0) waits = {milliseconds(200), milliseconds(100), milliseconds(500)};
+  if (argc == 2 && std::strcmp(argv[1], "--quick") == 0)
+    waits = {milliseconds(200), milliseconds(100), milliseconds(500)};
   const bool window = MeasureWindow(waits.inWindow);
   const bool games = MeasureGames(waits);
   return window && games ? 0 : 1;

@@ -22,7 +22,7 @@ namespace {
 
 // 24 bits a pixel: 5100 bytes a row, 8 415 054 bytes a file.
 constexpr QSize kBitmapSize{1700, 1650};
-constexpr int kRuns = 5;
+constexpr int kRuns = 9;
 constexpr double kLoadRatio = 3;
 
 QImage Pattern(int seed) {
@@ -89,10 +89,11 @@ int main(int argc, char** argv) {
   const int runs = RunsFrom(argc, argv);
 
   const QTemporaryDir folder;
+  if (!folder.isValid()) return 1;
   // The loader's temporary bitmap and cp's copy go to the same file system.
   qputenv("TEMP", QFile::encodeName(folder.path()));
   const auto files = MakeSet(folder.path());
-  if (!folder.isValid() || !files) return 1;
+  if (!files) return 1;
   const QString copy = folder.path() + "/copy.SET";
 
   ImmediateDialogs dialogs;
@@ -107,7 +108,9 @@ int main(int argc, char** argv) {
   bool complete = true;
   // The first round is not counted: it brings the files into the cache for cp and loader alike.
   for (int run = -1; run < runs; ++run) {
-    const double copied = Seconds([&] { complete = RunToEnd({"cp", files->set.toStdString(), copy.toStdString()}) && complete; });
+    const double copied = Seconds([&] {
+      complete = RunToEnd({"cp", files->set.toStdString(), copy.toStdString()}) && complete;
+    });
     QFile::remove(copy);
     const double loaded = Seconds([&] { LoadImageSet(files->set, window, dialogs, state); });
     const double decoded = Seconds([&] { complete = Decode(files->bitmap1) && Decode(files->bitmap2) && complete; });
@@ -122,9 +125,12 @@ int main(int argc, char** argv) {
   }
 
   const double floor = Median(copying);
-  PrintFigure({.name = "Set loading, two 8 MiB bitmaps, against cp", .value = Median(loading), .floor = floor,
-               .unit = "s", .maxRatio = kLoadRatio});
-  PrintFigure({.name = "Set loading: decoding the two bitmaps alone", .value = Median(decoding), .floor = floor,
-               .unit = "s"});
+  PrintFigure({.name = "Set loading, two 8 MiB bitmaps, against cp",
+               .value = Median(loading),
+               .floor = floor,
+               .unit = "s",
+               .maxRatio = kLoadRatio});
+  PrintFigure(
+      {.name = "Set loading: decoding the two bitmaps alone", .value = Median(decoding), .floor = floor, .unit = "s"});
   return 0;
 }

@@ -74,7 +74,7 @@ bool MeasurePlatform(const Platform& platform, int runs) {
                .floor = Median(floor.seconds),
                .unit = "s",
                .maxRatio = kStartRatio});
-  PrintFigure({.name = "Start-up peak memory, " + platform.name,
+  PrintFigure({.name = "Start-up peak memory (floor + 10 MiB), " + platform.name,
                .value = Median(game.peakMiB),
                .floor = floorMiB,
                .unit = "MiB",

@@ -3,11 +3,12 @@
 // The start-up and idle benchmarks load it into an unchanged program through Qt's own
 // QT_QPA_GENERIC_PLUGINS; it writes one byte to the descriptor named by BENCH_FIRST_PAINT_FD
 // once the first paint of a top-level widget, children and flush included, has been carried out.
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGenericPlugin>
 #include <QWidget>
-#include <unistd.h>
 
 namespace {
 
