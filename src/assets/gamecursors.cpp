@@ -26,7 +26,9 @@ constexpr std::array<CursorResource, 7> kCursors = {{
 }};
 
 constexpr int kCursorSize = 32;
-constexpr std::array<int, 9> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+// The window's icon: the sizes window managers show. Larger ones come from the installed icon
+// theme; each size here is decoded at start-up and sent to the X server with the window.
+constexpr std::array<int, 7> kIconSizes = {16, 22, 24, 32, 48, 64, 128};
 
 // One 32 x 32 one-bit plane: black pixels are set.
 std::optional<QBitmap> loadPlane(const QString& path) {

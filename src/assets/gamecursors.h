@@ -8,5 +8,5 @@
 // Game cursor `number` (1 to 7) with its hot spot; nothing for any other number or a missing resource.
 std::optional<QCursor> loadGameCursor(int number);
 
-// The application icon in all its drawn sizes.
+// The window icon, in the sizes window managers show (16 to 128).
 QIcon applicationIcon();

@@ -129,10 +129,11 @@ TEST(Assets, UnknownCursorNumbersGiveNothing) {
   for (const int number : {-1, 0, 8, 255, 256}) EXPECT_FALSE(loadGameCursor(number).has_value()) << number;
 }
 
-// The icon offers every size a desktop asks for, each drawn at that size.
-TEST(Assets, IconHasEveryDesktopSize) {
+// The window icon offers the sizes window managers show, each drawn at that size.
+TEST(Assets, IconHasEveryWindowManagerSize) {
   const QIcon icon = applicationIcon();
-  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+  EXPECT_EQ(icon.availableSizes().size(), 7);
+  for (const int size : {16, 22, 24, 32, 48, 64, 128}) {
     EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
     const QImage image = icon.pixmap(QSize(size, size)).toImage();
     EXPECT_EQ(image.size(), QSize(size, size)) << size;
