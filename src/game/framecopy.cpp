@@ -10,50 +10,43 @@ int sample(int start, int sourceCount, int i, int count) {
   return start + static_cast<int>((2LL * i + 1) * sourceCount / (2LL * count));
 }
 
-// The destination columns of `to` that have a source column, and the source column of each.
-// The mapping grows with the column, so the columns that have one form a single run.
-struct ColumnRun {
-  int first = 0;  // offset into `to` of the first column with a source
-  std::vector<int> source;
+// Destination columns `length` long from `dest` on, taken from consecutive source columns from `source` on.
+struct Span {
+  int dest;
+  int source;
+  int length;
 };
 
-ColumnRun columnRun(const QRect& to, int destWidth, const QRect& from, int sourceWidth) {
-  ColumnRun run;
+// The columns of `to` that have a source column, as spans of consecutive source columns, so that
+// each row is copied with one block move per span (one span when unscaled, two for 110 -> 111).
+std::vector<Span> columnSpans(const QRect& to, int destWidth, const QRect& from, int sourceWidth) {
+  std::vector<Span> spans;
   for (int dx = 0; dx < to.width(); ++dx) {
     const int x = to.left() + dx;
     const int sx = sample(from.left(), from.width(), dx, to.width());
-    if (x < 0 || x >= destWidth || sx < 0 || sx >= sourceWidth) {
-      if (!run.source.empty()) break;
-      continue;
+    if (x < 0 || x >= destWidth || sx < 0 || sx >= sourceWidth) continue;
+    if (!spans.empty() && spans.back().dest + spans.back().length == x &&
+        spans.back().source + spans.back().length == sx) {
+      ++spans.back().length;
+    } else {
+      spans.push_back({x, sx, 1});
     }
-    if (run.source.empty()) run.first = dx;
-    run.source.push_back(sx);
   }
-  return run;
-}
-
-// True when the run takes consecutive source columns: each row is then one block copy.
-bool unscaled(const ColumnRun& run) {
-  return !run.source.empty() && run.source.back() - run.source.front() + 1 == static_cast<int>(run.source.size());
+  return spans;
 }
 }  // namespace
 
 void CopyRect(QImage& dest, const QRect& to, const QImage& source, const QRect& from) {
   if (to.isEmpty() || from.isEmpty()) return;
-  const ColumnRun run = columnRun(to, dest.width(), from, source.width());
-  if (run.source.empty()) return;
-  const bool block = unscaled(run);
-  const int firstX = to.left() + run.first;
+  const std::vector<Span> spans = columnSpans(to, dest.width(), from, source.width());
+  if (spans.empty()) return;
   for (int dy = 0; dy < to.height(); ++dy) {
     const int y = to.top() + dy;
     const int sy = sample(from.top(), from.height(), dy, to.height());
     if (y < 0 || y >= dest.height() || sy < 0 || sy >= source.height()) continue;
-    auto* out = reinterpret_cast<QRgb*>(dest.scanLine(y)) + firstX;
+    auto* out = reinterpret_cast<QRgb*>(dest.scanLine(y));
     const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
-    if (block) {
-      std::memcpy(out, in + run.source.front(), run.source.size() * sizeof(QRgb));
-    } else {
-      for (std::size_t i = 0; i < run.source.size(); ++i) out[i] = in[run.source[i]];
-    }
+    for (const Span& span : spans)
+      std::memcpy(out + span.dest, in + span.source, static_cast<std::size_t>(span.length) * sizeof(QRgb));
   }
 }
