@@ -38,7 +38,7 @@ class SilentDialogs final : public UserDialogs {
 };
 
 struct Options {
-  int repetitions = 9;
+  int repetitions = 15;
   qint64 mebibytes = 8;
 };
 
@@ -119,7 +119,10 @@ int main(int argc, char** argv) {
   TForm3 wizard(dialogs, cursors);
   std::vector<double> builds;
   std::vector<double> cats;
-  // Alternating runs share whatever the machine is doing meanwhile.
+  // A first pair only warms the caches and creates the two outputs, so that every measured run
+  // replaces its file; alternating runs then share whatever the machine is doing meanwhile.
+  WizardBuild(wizard, dialogs, one, two, folder.filePath("wizard.set"));
+  Cat(one, two, folder.filePath("cat.set"));
   for (int i = 0; i < options.repetitions; ++i) {
     builds.push_back(WizardBuild(wizard, dialogs, one, two, folder.filePath("wizard.set")));
     cats.push_back(Cat(one, two, folder.filePath("cat.set")));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -28,7 +29,7 @@ namespace {
 constexpr int kClientWidth = 452;
 constexpr int kClientHeight = 286;
 constexpr int kTextPixels = 11;  // the wizard's character height
-constexpr int kPathLength = 255;
+constexpr int kPathLength = int(kShortStringMax);
 constexpr int kPageCount = 4;
 constexpr int kLastPage = kPageCount - 1;
 const QColor kPurple(0x80, 0x00, 0x80);
@@ -103,7 +104,7 @@ void PutText(QLineEdit* edit, const QString& text) {
   edit->setCursorPosition(0);
 }
 
-// Buttons are never default: Enter in an edit does nothing, as in the rest of the game.
+// Buttons are never default, so Enter in an edit presses none of them.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place, const QString& text) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -133,7 +134,14 @@ QString FileNamePart(const QString& name) {
   return name.mid(cut + 1);
 }
 
-std::filesystem::path PathOf(const QString& name) { return std::filesystem::path(name.toStdU16String()); }
+// A typed or chosen name as the file system spells it; never throws, whatever was typed.
+std::filesystem::path PathOf(const QString& name) {
+#ifdef Q_OS_WIN
+  return std::filesystem::path(name.toStdWString());
+#else
+  return std::filesystem::path(QFile::encodeName(name).toStdString());
+#endif
+}
 
 Message MessageFor(BuildOutcome outcome) {
   switch (outcome) {

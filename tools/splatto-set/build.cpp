@@ -1,5 +1,5 @@
 // splatto-set build: a set from two bitmaps and texts, with the wizard's checks and its
-// never-lose-a-file write, and a progress bar when standard error is a terminal.
+// never-lose-a-file write, and a progress bar when standard output is a terminal.
 #include <unistd.h>
 
 #include <charconv>
@@ -118,13 +118,14 @@ std::optional<int> Check(const BuildCommand& command) {
   const auto& output = command.request.output;
   if (output.filename().empty()) return Fail("no output file name in " + output.string());
   if (OutputIsAnInput(command.request)) return Fail("the output " + output.string() + " is one of the bitmap files");
-  if (!command.force && std::filesystem::exists(std::filesystem::symlink_status(output))) {
+  std::error_code error;
+  if (!command.force && std::filesystem::exists(std::filesystem::symlink_status(output, error))) {
     return Fail(output.string() + " exists; use --force to replace it");
   }
   return std::nullopt;
 }
 
-// A bar on standard error, redrawn when the whole percentage changes.
+// A bar on standard output, redrawn when the whole percentage changes.
 class ProgressBar {
  public:
   static constexpr int kWidth = 40;
@@ -136,7 +137,7 @@ class ProgressBar {
     return progress;
   }
   ~ProgressBar() {
-    if (percent_ >= 0) std::cerr << '\n';
+    if (percent_ >= 0) std::cout << '\n';
   }
 
  private:
@@ -145,7 +146,7 @@ class ProgressBar {
     if (percent == percent_) return;
     percent_ = percent;
     const int filled = percent * kWidth / 100;
-    std::cerr << "\r[" << std::string(std::size_t(filled), '#') << std::string(std::size_t(kWidth - filled), '.')
+    std::cout << "\r[" << std::string(std::size_t(filled), '#') << std::string(std::size_t(kWidth - filled), '.')
               << "] " << percent << '%' << std::flush;
   }
 
@@ -182,7 +183,7 @@ int Build(const Arguments& operands) {
   if (const auto status = Check(command)) return *status;
 
   BuildResult result;
-  if (isatty(STDERR_FILENO)) {
+  if (isatty(STDOUT_FILENO)) {
     ProgressBar bar;
     result = BuildImageSet(command.request, bar.hooks());
   } else {
