@@ -10,9 +10,8 @@
 
 #include "app/tform1.h"
 #include "common/figure.h"
-#include "common/immediatedialogs.h"
+#include "common/gamewindow.h"
 #include "game/picturebox.h"
-#include "gameover/tform2.h"
 
 namespace {
 
@@ -73,13 +72,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const bool quick = argc == 2 && std::strcmp(argv[1], "--quick") == 0;
 
-  ImmediateDialogs dialogs;
-  TForm1 window(dialogs, {});
-  TForm2 gameOver;
-  QDialog wizard;
-  window.attach(gameOver, wizard);
-  window.show();
-  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  GameWindow game;
+  if (!game.show()) return 1;
+  TForm1& window = game.window;
+  ImmediateDialogs& dialogs = game.dialogs;
   if (quick) window.Animate().setInterval(kQuickTickMs);
 
   const Observed round = PlayRound(window, dialogs);

@@ -2,9 +2,7 @@
 // round's timer is stopped after start and after a round, and no timer event arrives while it
 // idles; the real game, started under each platform, uses no CPU and does not wake over ten seconds.
 #include <QApplication>
-#include <QDialog>
 #include <QEventLoop>
-#include <QTest>
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -15,9 +13,8 @@
 #include "app/tform1.h"
 #include "common/childprocess.h"
 #include "common/figure.h"
-#include "common/immediatedialogs.h"
+#include "common/gamewindow.h"
 #include "common/platforms.h"
-#include "gameover/tform2.h"
 
 namespace {
 
@@ -71,13 +68,10 @@ int TimerEventsWhileIdle(milliseconds wait) {
 }
 
 bool MeasureWindow(milliseconds wait) {
-  ImmediateDialogs dialogs;
-  TForm1 window(dialogs, {});
-  TForm2 gameOver;
-  QDialog wizard;
-  window.attach(gameOver, wizard);
-  window.show();
-  if (!QTest::qWaitForWindowExposed(&window)) return false;
+  GameWindow game;
+  if (!game.show()) return false;
+  TForm1& window = game.window;
+  const ImmediateDialogs& dialogs = game.dialogs;
   int running = window.Animate().isActive() ? 1 : 0;
   PlayOutARound(window);
   if (window.round().Phase != GamePhase::Idle || dialogs.unexpected != 0) {
