@@ -23,16 +23,17 @@ wait_for() {
 # Starts Xvfb on a free display number, its screen $SCREEN_SIZE (1024x768 unless set).
 start_display() {
   require_tools Xvfb xdpyinfo xdotool import convert compare
-  for n in $(seq 90 130); do
-    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
-      Xvfb ":$n" -screen 0 "${SCREEN_SIZE:-1024x768}x24" -nolisten tcp >/dev/null 2>&1 &
-      XVFB_PID=$!
-      export DISPLAY=":$n"
-      for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-      fail "Xvfb did not start"
-    fi
-  done
-  fail "no free display"
+  # Xvfb picks a free display itself and writes its number to the pipe: no race with other
+  # tests that start an X server at the same time.
+  local number="$WORK/display"
+  mkfifo "$number"
+  Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1024x768}x24" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  local n
+  read -r -t 10 n <"$number" || fail "Xvfb did not start"
+  export DISPLAY=":$n"
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  fail "Xvfb did not answer on $DISPLAY"
 }
 
 # Starts the game with the given arguments and waits for its window; sets WIN, WIN_X, WIN_Y.
