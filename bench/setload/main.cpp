@@ -3,7 +3,6 @@
 // decoding the two bitmaps alone costs, so that a miss can be laid where it belongs.
 #include <QApplication>
 #include <QDir>
-#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -16,6 +15,7 @@
 #include "common/figure.h"
 #include "common/immediatedialogs.h"
 #include "common/median.h"
+#include "game/bitmapfile.h"
 #include "imageset/builder.h"
 
 namespace {
@@ -65,11 +65,7 @@ double Seconds(Work&& work) {
 }
 
 // Reads a bitmap as the playfield does, into the form its strips are kept in.
-bool Decode(const QString& fileName) {
-  QImageReader reader(fileName, "bmp");
-  reader.setAutoDetectImageFormat(false);
-  return !reader.read().convertToFormat(QImage::Format_RGB32).isNull();
-}
+bool Decode(const QString& fileName) { return !ReadBitmapFile(fileName).image.isNull(); }
 
 bool BothStripsLoaded(TForm1& window) {
   return window.playfield().picture(Store::Mole).size() == kBitmapSize &&

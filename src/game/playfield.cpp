@@ -1,10 +1,10 @@
 // The playfield: layout of the main window's controls, frame sources and the digit counters.
 #include "game/playfield.h"
 
-#include <QImageReader>
 #include <QWidget>
 #include <string>
 
+#include "game/bitmapfile.h"
 #include "game/cursorregistry.h"
 #include "game/framecopy.h"
 #include "game/picturebox.h"
@@ -31,9 +31,7 @@ constexpr std::array<const char*, 7> kStoreFiles{":/pictures/mole.bmp",    ":/pi
                                                   ":/pictures/again.bmp",   ":/pictures/over.bmp",
                                                   ":/pictures/foot.bmp"};
 
-QImage loadPicture(const QString& name) {
-  return QImage(name).convertToFormat(QImage::Format_RGB32);
-}
+QImage loadPicture(const QString& name) { return ReadBitmapFile(name).image; }
 
 QWidget* makePanel(QWidget* parent, QRect geometry, Qt::GlobalColor colour) {
   auto* panel = new QWidget(parent);
@@ -157,11 +155,8 @@ void Playfield::FormResize(int width, int height) {
 }
 
 std::optional<QString> Playfield::LoadStrip(Store store, const QString& fileName) {
-  QImageReader reader(fileName, "bmp");
-  reader.setAutoDetectImageFormat(false);  // a bitmap file or nothing
-  QImage image = reader.read();
-  if (image.isNull())
-    return QStringLiteral("Cannot load the picture %1: %2").arg(fileName, reader.errorString());
-  stores_[static_cast<std::size_t>(store)] = image.convertToFormat(QImage::Format_RGB32);
+  BitmapRead read = ReadBitmapFile(fileName);
+  if (read.image.isNull()) return QStringLiteral("Cannot load the picture %1: %2").arg(fileName, read.error);
+  stores_[static_cast<std::size_t>(store)] = std::move(read.image);
   return std::nullopt;
 }

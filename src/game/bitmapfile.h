@@ -1,0 +1,15 @@
+// Reading a Windows bitmap file, and nothing else, into a picture of 32 bits a pixel.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+struct BitmapRead {
+  QImage image;  // Format_RGB32; null when the file could not be read
+  QString error;  // the reader's reason when the image is null
+};
+
+// Uncompressed 24-bit files are read straight into the picture; every other file goes to Qt's
+// bitmap reader. The name's suffix and the bytes never select another format, so no image
+// plug-in is ever loaded.
+BitmapRead ReadBitmapFile(const QString& fileName);

@@ -1,0 +1,143 @@
+// Finding the rows of uncompressed 24-bit bitmaps from their headers, and refusing every
+// other file so that it goes to the general reader.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "game/bmplayout.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Put(Bytes& bytes, std::size_t at, std::uint32_t value, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// The headers of a bitmap; pixel data starts right behind them.
+struct Header {
+  std::uint32_t infoSize = 40;
+  std::int32_t width = 5;
+  std::int32_t height = 3;
+  std::uint32_t planes = 1;
+  std::uint32_t bits = 24;
+  std::uint32_t compression = 0;
+  std::int64_t pixelOffsetShift = 0;  // moves the offset field away from the end of the headers
+
+  Bytes bytes() const {
+    Bytes head(14 + infoSize, 0);
+    head[0] = 'B';
+    head[1] = 'M';
+    Put(head, 10, static_cast<std::uint32_t>(std::int64_t(head.size()) + pixelOffsetShift), 4);
+    Put(head, 14, infoSize, 4);
+    Put(head, 18, static_cast<std::uint32_t>(width), 4);
+    Put(head, 22, static_cast<std::uint32_t>(height), 4);
+    Put(head, 26, planes, 2);
+    Put(head, 28, bits, 2);
+    Put(head, 30, compression, 4);
+    return head;
+  }
+};
+
+std::uint64_t Stride(std::int32_t width) { return (3 * std::uint64_t(width) + 3) / 4 * 4; }
+
+std::optional<Bgr24Layout> Find(const Header& header, std::int64_t fileSizeChange = 0, std::uint64_t limit = 0) {
+  const Bytes head = header.bytes();
+  const std::uint64_t rows = std::uint64_t(header.height < 0 ? -std::int64_t(header.height) : header.height);
+  const std::uint64_t size = head.size() + Stride(header.width) * rows;
+  return FindBgr24Layout(head, static_cast<std::uint64_t>(std::int64_t(size) + fileSizeChange), limit);
+}
+
+}  // namespace
+
+// Bottom-up and top-down files, with each info header the classic fields begin: rows, order,
+// offset and the padding to four bytes.
+TEST(Bgr24LayoutTest, ReadsRowsOrderAndPadding) {
+  struct Case {
+    Header header;
+    Bgr24Layout expected;  // all rows present
+  };
+  const Case cases[] = {
+      {{.width = 5, .height = 3}, {5, 3, false, 54, 16}},
+      {{.width = 4, .height = -2}, {4, 2, true, 54, 12}},
+      {{.width = 1, .height = 1}, {1, 1, false, 54, 4}},
+      {{.infoSize = 108, .width = 6, .height = 7}, {6, 7, false, 122, 20}},
+      {{.infoSize = 124, .width = 7, .height = -1}, {7, 1, true, 138, 24}},
+  };
+  for (const Case& c : cases) {
+    const auto layout = Find(c.header);
+    ASSERT_TRUE(layout) << c.header.width << " x " << c.header.height;
+    EXPECT_EQ(layout->width, c.expected.width);
+    EXPECT_EQ(layout->height, c.expected.height);
+    EXPECT_EQ(layout->topDown, c.expected.topDown);
+    EXPECT_EQ(layout->pixelOffset, c.expected.pixelOffset);
+    EXPECT_EQ(layout->rowStride, c.expected.rowStride);
+    EXPECT_EQ(layout->rowsPresent, c.expected.height);
+  }
+}
+
+// A file cut short holds only the rows that lie whole inside it.
+TEST(Bgr24LayoutTest, CountsTheRowsOfAShortFile) {
+  const Header header{.width = 5, .height = -4};
+  for (const auto& [cut, rows] : {std::pair{0, 4}, {1, 3}, {16, 3}, {17, 2}, {64, 0}}) {
+    const auto layout = Find(header, -cut);
+    ASSERT_TRUE(layout) << cut;
+    EXPECT_EQ(layout->height, 4);
+    EXPECT_EQ(layout->rowsPresent, rows) << cut;
+  }
+}
+
+// Pixel data may start further on, behind a gap the writer left.
+TEST(Bgr24LayoutTest, FollowsAnOffsetBehindTheHeaders) {
+  const auto layout = Find({.pixelOffsetShift = 10}, 10);
+  ASSERT_TRUE(layout);
+  EXPECT_EQ(layout->pixelOffset, 64u);
+}
+
+// Any other kind of file, or one whose pixels would start outside it, is not taken.
+TEST(Bgr24LayoutTest, RefusesOtherKindsAndShortFiles) {
+  struct Case {
+    const char* what;
+    Header header;
+    std::int64_t fileSizeChange = 0;
+    std::uint64_t limit = 0;
+  };
+  const Case cases[] = {
+      {"32 bits a pixel", {.bits = 32}},
+      {"8 bits a pixel", {.bits = 8}},
+      {"run-length compressed", {.compression = 1}},
+      {"bit fields", {.compression = 3}},
+      {"OS/2 core header", {.infoSize = 12}},
+      {"unknown header size", {.infoSize = 64}},
+      {"two planes", {.planes = 2}},
+      {"no columns", {.width = 0}},
+      {"negative width", {.width = -4}},
+      {"no rows", {.height = 0}},
+      {"most negative height", {.height = INT32_MIN}},
+      {"pixels start inside the headers", {.pixelOffsetShift = -1}},
+      {"pixels start behind the end", {.pixelOffsetShift = 1000}},
+      {"larger than the limit", {.width = 5, .height = 3}, 0, 5 * 3 * 4 - 1},
+  };
+  for (const Case& c : cases) EXPECT_FALSE(Find(c.header, c.fileSizeChange, c.limit)) << c.what;
+  EXPECT_TRUE(Find({.width = 5, .height = 3}, 0, 5 * 3 * 4)) << "exactly at the limit";
+}
+
+// Heads too short for their own headers, or not bitmaps at all, are refused without reading past them.
+TEST(Bgr24LayoutTest, RefusesCutHeads) {
+  Bytes head = Header{.infoSize = 124}.bytes();
+  for (std::size_t size : {std::size_t{0}, std::size_t{2}, std::size_t{17}, std::size_t{53}, head.size() - 1})
+    EXPECT_FALSE(FindBgr24Layout(std::span(head).first(size), 1 << 20, 0)) << size;
+  head[1] = 'A';
+  EXPECT_FALSE(FindBgr24Layout(head, 1 << 20, 0));
+}
+
+// The largest dimensions stay within the picture limit's arithmetic, and without a limit the
+// rows present are counted from the file, not taken from the header.
+TEST(Bgr24LayoutTest, HugeDimensionsDoNotWrap) {
+  const Header header{.width = INT32_MAX, .height = INT32_MAX};
+  EXPECT_FALSE(FindBgr24Layout(header.bytes(), 1 << 30, 256u << 20));
+  const auto layout = FindBgr24Layout(header.bytes(), 1 << 30, 0);
+  ASSERT_TRUE(layout);
+  EXPECT_EQ(layout->rowsPresent, ((1 << 30) - 54) / (3ull * INT32_MAX + 3));
+}
