@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <variant>
+#include <vector>
 
 #include "game/texts.h"
 #include "game/userdialogs.h"
@@ -87,26 +88,30 @@ std::optional<Problem> LoadStripFrom(ImageSetTarget& target, Strip strip, const 
   return std::nullopt;
 }
 
-// Bitmap 1 to the pop-up strip, then bitmap 2 to the pie strip. The temporary file has a
-// unique name, is created exclusively (never through a planted link) and is removed on return.
-std::optional<Problem> LoadPictures(const ImageSetFile& file, QFile& setFile, ImageSetTarget& target,
-                                    CopyBuffer& buffer) {
-  const QString folder = QFile::decodeName(QByteArray::fromStdString(GetTempDir()));
+// One bitmap section to its strip through a temporary file of its own. The file has a unique
+// name, is created exclusively (never through a planted link) and is removed on return. A fresh
+// file for each bitmap, rather than one emptied and refilled, also spares the file system from
+// writing out the first bitmap to disk before it can be deleted.
+std::optional<Problem> LoadSection(const QString& folder, QFile& setFile, qint64 offset, qint64 size, Strip strip,
+                                   ImageSetTarget& target, CopyBuffer& buffer) {
   QTemporaryFile temp(folder + QStringLiteral("~splattoXXXXXX.bmp"));
   if (!temp.open()) {
     return PicturesNotLoaded(QStringLiteral("unable to create a temporary file in %1.").arg(Quoted(folder)));
   }
-  if (auto problem = CopySection(setFile, file.bitmap1Offset, file.record.Bitmap1Size, temp, buffer)) return problem;
-  if (auto problem = LoadStripFrom(target, Strip::Mole, temp)) return problem;
+  if (auto problem = CopySection(setFile, offset, size, temp, buffer)) return problem;
+  return LoadStripFrom(target, strip, temp);
+}
 
-  if (!temp.open() || !temp.resize(0)) {
-    return PicturesNotLoaded(QStringLiteral("unable to reopen the temporary file %1.").arg(Quoted(temp.fileName())));
-  }
+// Bitmap 1 to the pop-up strip, then bitmap 2 to the pie strip.
+std::optional<Problem> LoadPictures(const ImageSetFile& file, QFile& setFile, ImageSetTarget& target,
+                                    CopyBuffer& buffer) {
+  const QString folder = QFile::decodeName(QByteArray::fromStdString(GetTempDir()));
+  const qint64 size1 = file.record.Bitmap1Size;
+  if (auto problem = LoadSection(folder, setFile, file.bitmap1Offset, size1, Strip::Mole, target, buffer)) return problem;
   if (setFile.size() != file.fileSize) {
     return PicturesNotLoaded(QStringLiteral("the image set file changed while it was being loaded."));
   }
-  if (auto problem = CopySection(setFile, file.bitmap2Offset, file.record.Bitmap2Size, temp, buffer)) return problem;
-  return LoadStripFrom(target, Strip::Pie, temp);
+  return LoadSection(folder, setFile, file.bitmap2Offset, file.record.Bitmap2Size, Strip::Pie, target, buffer);
 }
 
 // Comments, end messages, cursor and caption: what follows the set name and the hourglass.
@@ -148,12 +153,21 @@ std::variant<ImageSetFile, Problem> CheckSetFile(QFile& setFile) {
 }  // namespace
 
 bool CopyBlocks(QIODevice& from, QIODevice& to, qint64 count, CopyBuffer& buffer) {
+  std::vector<char> gathered;
+  gathered.reserve(static_cast<std::size_t>(kWriteBlockSize));
+  const auto writeGathered = [&] {
+    const bool stored = to.write(gathered.data(), qint64(gathered.size())) == qint64(gathered.size());
+    gathered.clear();
+    return stored;
+  };
   for (qint64 left = count; left > 0;) {
     const qint64 block = std::min(left, kCopyBufferSize);
-    if (from.read(buffer.data(), block) != block || to.write(buffer.data(), block) != block) return false;
+    if (from.read(buffer.data(), block) != block) return false;
+    gathered.insert(gathered.end(), buffer.data(), buffer.data() + block);
+    if (qint64(gathered.size()) == kWriteBlockSize && !writeGathered()) return false;
     left -= block;
   }
-  return true;
+  return gathered.empty() || writeGathered();
 }
 
 void LoadImageSet(const QString& fileName, ImageSetTarget& target, UserDialogs& dialogs, SetLoaderState& state) {

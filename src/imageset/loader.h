@@ -37,7 +37,12 @@ struct SetLoaderState {
   CopyBuffer copyBuffer{};
 };
 
-// Copies exactly `count` bytes from `from` to `to` in blocks of the buffer's size; a count
+// Blocks read gather into writes of this size: file systems take large writes several times
+// faster than small ones, and the memory a copy needs stays fixed.
+inline constexpr qint64 kWriteBlockSize = 64 * kCopyBufferSize;
+static_assert(kWriteBlockSize % kCopyBufferSize == 0);
+
+// Copies exactly `count` bytes from `from` to `to`, read in blocks of the buffer's size; a count
 // of 0 or less copies nothing. False when a read delivers fewer bytes or a write stores fewer.
 bool CopyBlocks(QIODevice& from, QIODevice& to, qint64 count, CopyBuffer& buffer);
 
