@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "app/tform1.h"
 #include "assets/gamecursors.h"
@@ -47,11 +48,15 @@ int main(int argc, char** argv) {
 
   QtUserDialogs dialogs;
   TForm1 form1(dialogs, QApplication::arguments());
-  TForm2 form2;
-  TForm3 form3(dialogs, form1.cursors());
-  form1.attach(form2, form3);
-  form2.openLink = [](const QString& address, bool mail) { OpenLink(address, mail); };
-  form1.openLink = form2.openLink;
+  form1.openLink = [](const QString& address, bool mail) { OpenLink(address, mail); };
+  std::unique_ptr<TForm2> form2;
+  std::unique_ptr<TForm3> form3;
+  form1.createOtherWindowsAfterFirstPaint([&] {
+    form2 = std::make_unique<TForm2>();
+    form3 = std::make_unique<TForm3>(dialogs, form1.cursors());
+    form2->openLink = form1.openLink;
+    form1.attach(*form2, *form3);
+  });
 
   CentreOnScreen(form1);
   form1.show();

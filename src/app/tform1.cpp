@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QResizeEvent>
+#include <utility>
 
 #include "assets/gamecursors.h"
 #include "controls/systemmenu.h"
@@ -46,6 +47,18 @@ void TForm1::showEvent(QShowEvent* event) {
   FormShow();
 }
 
+void TForm1::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (painted_) return;
+  painted_ = true;
+  // Queued, so that the window reaches the screen before the other windows are made.
+  QMetaObject::invokeMethod(this, &TForm1::ensureOtherWindows, Qt::QueuedConnection);
+}
+
+void TForm1::ensureOtherWindows() {
+  if (const auto create = std::exchange(createOtherWindows_, {})) create();
+}
+
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FormResize();
@@ -84,6 +97,7 @@ std::optional<QString> TForm1::LoadStrip(Strip strip, const QString& fileName) {
 }
 
 void TForm1::ShowEndReport(std::int32_t score) {
+  ensureOtherWindows();
   if (!form2_) return;
   // A round that runs out behind the wizard, which stays on top, opens its dialog above it.
   form2_->setWindowFlag(Qt::WindowStaysOnTopHint, form3_ && form3_->isVisible());

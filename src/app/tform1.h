@@ -33,6 +33,10 @@ class TForm1 final : public QWidget, public RoundView, public ImageSetTarget {
     form2_ = &gameOver;
     form3_ = &wizard;
   }
+  // How to create those windows and attach them, when start-up leaves that until this window
+  // is first painted: their texts need the font system, whose start takes longer than all the
+  // rest of start-up. Run once, right after that paint, or earlier if a command needs them.
+  void createOtherWindowsAfterFirstPaint(std::function<void()> create) { createOtherWindows_ = std::move(create); }
   // Hands an address to the desktop: the web site (mail false) or a mail address.
   std::function<void(const QString& address, bool mail)> openLink;
 
@@ -64,6 +68,7 @@ class TForm1 final : public QWidget, public RoundView, public ImageSetTarget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -72,6 +77,7 @@ class TForm1 final : public QWidget, public RoundView, public ImageSetTarget {
 
  private:
   void FormShow();
+  void ensureOtherWindows();
   void FormResize();
   void registerGameCursors();
   void AddMenuEntries();
@@ -95,5 +101,7 @@ class TForm1 final : public QWidget, public RoundView, public ImageSetTarget {
   TSystemMenu* sysMen_ = nullptr;
   TForm2* form2_ = nullptr;
   QDialog* form3_ = nullptr;
+  std::function<void()> createOtherWindows_;
   bool shown_ = false;
+  bool painted_ = false;
 };

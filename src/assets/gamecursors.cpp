@@ -3,6 +3,8 @@
 
 #include <QBitmap>
 #include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPoint>
 #include <QString>
 #include <array>
@@ -30,9 +32,16 @@ constexpr int kCursorSize = 32;
 // theme; each size here is decoded at start-up and sent to the X server with the window.
 constexpr std::array<int, 7> kIconSizes = {16, 22, 24, 32, 48, 64, 128};
 
+// A PNG resource, read as PNG only: guessing the format would load every image plug-in first.
+QImage readPng(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 // One 32 x 32 one-bit plane: black pixels are set.
 std::optional<QBitmap> loadPlane(const QString& path) {
-  const QImage plane(path);
+  const QImage plane = readPng(path);
   if (plane.isNull() || plane.size() != QSize(kCursorSize, kCursorSize)) return std::nullopt;
   return QBitmap::fromImage(plane, Qt::MonoOnly | Qt::ThresholdDither);
 }
@@ -51,6 +60,6 @@ std::optional<QCursor> loadGameCursor(int number) {
 
 QIcon applicationIcon() {
   QIcon icon;
-  for (const int size : kIconSizes) icon.addFile(QStringLiteral(":/icons/splatto-%1.png").arg(size), QSize(size, size));
+  for (const int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/icons/splatto-%1.png").arg(size))));
   return icon;
 }

@@ -1,0 +1,62 @@
+// The game-over dialog and the wizard are made once, after the main window's first paint, or at
+// once when a command needs them before that.
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/tform1.h"
+#include "fakedialogs.h"
+#include "gameover/tform2.h"
+
+namespace {
+
+class OtherWindowsTest : public ::testing::Test {
+ protected:
+  FakeDialogs dialogs;
+  TForm1 form{dialogs, {QStringLiteral("splatto")}};
+  std::unique_ptr<TForm2> gameOver;
+  std::unique_ptr<QDialog> wizard;
+  int created = 0;
+
+  void SetUp() override {
+    form.createOtherWindowsAfterFirstPaint([this] {
+      ++created;
+      gameOver = std::make_unique<TForm2>();
+      wizard = std::make_unique<QDialog>();
+      form.attach(*gameOver, *wizard);
+    });
+  }
+  void TearDown() override {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  }
+};
+
+}  // namespace
+
+// Showing the window does not make them; the first paint does, once, and later paints do not.
+TEST_F(OtherWindowsTest, MadeOnceAfterTheFirstPaint) {
+  form.show();
+  EXPECT_EQ(created, 0);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QTRY_COMPARE(created, 1);
+  form.repaint();
+  QApplication::processEvents();
+  EXPECT_EQ(created, 1);
+}
+
+// The compiler command before any paint opens the wizard all the same.
+TEST_F(OtherWindowsTest, WizardCommandBeforeThePaintMakesThemAtOnce) {
+  form.WMSysCommand(cmdImageSetCompiler);
+  EXPECT_EQ(created, 1);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0], wizard.get());
+}
+
+// A round that ends before any paint still shows its game-over dialog.
+TEST_F(OtherWindowsTest, RoundEndBeforeThePaintShowsTheDialog) {
+  form.ShowEndReport(12);
+  EXPECT_EQ(created, 1);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0], gameOver.get());
+}
