@@ -62,11 +62,11 @@ bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* re
 void TForm1::WMSysCommand(std::uint32_t command) {
   switch (command & kCommandMask) {
     case cmdGotoWebSite:
-      ensureOtherWindows();
+      finishStartUp();
       if (openLink && form2_) openLink(form2_->webAddress(), false);
       return;
     case cmdImageSetCompiler:
-      ensureOtherWindows();
+      finishStartUp();
       if (form3_) dialogs_.showModal(*form3_);
       return;
     case cmdChangeImages:

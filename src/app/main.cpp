@@ -43,7 +43,6 @@ bool answeredInfoRequest(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (answeredInfoRequest(argc, argv)) return 0;
   QApplication app(argc, argv);
-  QApplication::setWindowIcon(applicationIcon());
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   QtUserDialogs dialogs;
@@ -51,7 +50,8 @@ int main(int argc, char** argv) {
   form1.openLink = [](const QString& address, bool mail) { OpenLink(address, mail); };
   std::unique_ptr<TForm2> form2;
   std::unique_ptr<TForm3> form3;
-  form1.createOtherWindowsAfterFirstPaint([&] {
+  form1.finishStartUpAfterFirstPaint([&] {
+    QApplication::setWindowIcon(applicationIcon());
     form2 = std::make_unique<TForm2>();
     form3 = std::make_unique<TForm3>(dialogs, form1.cursors());
     form2->openLink = form1.openLink;

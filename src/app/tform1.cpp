@@ -51,12 +51,13 @@ void TForm1::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (painted_) return;
   painted_ = true;
-  // Queued, so that the window reaches the screen before the other windows are made.
-  QMetaObject::invokeMethod(this, &TForm1::ensureOtherWindows, Qt::QueuedConnection);
+  // Queued, so that the window reaches the screen first.
+  QMetaObject::invokeMethod(this, &TForm1::finishStartUp, Qt::QueuedConnection);
 }
 
-void TForm1::ensureOtherWindows() {
-  if (const auto create = std::exchange(createOtherWindows_, {})) create();
+void TForm1::finishStartUp() {
+  playfield_->loadRoundPictures();
+  if (const auto finish = std::exchange(finishStartUp_, {})) finish();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -97,7 +98,7 @@ std::optional<QString> TForm1::LoadStrip(Strip strip, const QString& fileName) {
 }
 
 void TForm1::ShowEndReport(std::int32_t score) {
-  ensureOtherWindows();
+  finishStartUp();
   if (!form2_) return;
   // A round that runs out behind the wizard, which stays on top, opens its dialog above it.
   form2_->setWindowFlag(Qt::WindowStaysOnTopHint, form3_ && form3_->isVisible());

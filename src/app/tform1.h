@@ -33,10 +33,11 @@ class TForm1 final : public QWidget, public RoundView, public ImageSetTarget {
     form2_ = &gameOver;
     form3_ = &wizard;
   }
-  // How to create those windows and attach them, when start-up leaves that until this window
-  // is first painted: their texts need the font system, whose start takes longer than all the
-  // rest of start-up. Run once, right after that paint, or earlier if a command needs them.
-  void createOtherWindowsAfterFirstPaint(std::function<void()> create) { createOtherWindows_ = std::move(create); }
+  // The rest of start-up, left until this window is first painted so that it reaches the screen
+  // sooner: creating the other windows and attaching them (their texts need the font system,
+  // whose start takes longer than all the rest), the window icon. Run once, right after that
+  // paint, or earlier if a command needs those windows; the round's pictures are read then too.
+  void finishStartUpAfterFirstPaint(std::function<void()> finish) { finishStartUp_ = std::move(finish); }
   // Hands an address to the desktop: the web site (mail false) or a mail address.
   std::function<void(const QString& address, bool mail)> openLink;
 
@@ -77,7 +78,7 @@ class TForm1 final : public QWidget, public RoundView, public ImageSetTarget {
 
  private:
   void FormShow();
-  void ensureOtherWindows();
+  void finishStartUp();
   void FormResize();
   void registerGameCursors();
   void AddMenuEntries();
@@ -101,7 +102,7 @@ class TForm1 final : public QWidget, public RoundView, public ImageSetTarget {
   TSystemMenu* sysMen_ = nullptr;
   TForm2* form2_ = nullptr;
   QDialog* form3_ = nullptr;
-  std::function<void()> createOtherWindows_;
+  std::function<void()> finishStartUp_;
   bool shown_ = false;
   bool painted_ = false;
 };

@@ -54,7 +54,7 @@ QRect span(int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1, y2 - 
 }  // namespace
 
 Playfield::Playfield(QWidget& form) : QObject(&form), form_(form) {
-  for (std::size_t i = 0; i < stores_.size(); ++i) stores_[i] = loadPicture(kStoreFiles[i]);
+  for (const Store store : {Store::Numbers, Store::Again, Store::Over, Store::Foot}) picture(store);
 
   Panel1 = makePanel(&form, QRect(0, 0, form.width(), 81), Qt::black);
   Panel1->setCursor(Qt::ForbiddenCursor);
@@ -72,6 +72,16 @@ Playfield::Playfield(QWidget& form) : QObject(&form), form_(form) {
     connect(box, &PictureBox::mouseDown, this, &Playfield::holeMouseDown);
     holes_[static_cast<std::size_t>(hole - 1)] = box;
   }
+}
+
+const QImage& Playfield::picture(Store store) const {
+  const auto index = static_cast<std::size_t>(store);
+  if (stores_[index].isNull()) stores_[index] = loadPicture(kStoreFiles[index]);
+  return stores_[index];
+}
+
+void Playfield::loadRoundPictures() const {
+  for (const Store store : {Store::Mole, Store::Pie, Store::Count}) picture(store);
 }
 
 PictureBox* Playfield::HoleImage(int hole) const {

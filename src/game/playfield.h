@@ -46,7 +46,11 @@ class Playfield final : public QObject {
   // the store keeps its picture.
   std::optional<QString> LoadStrip(Store store, const QString& fileName);
 
-  const QImage& picture(Store store) const { return stores_[static_cast<std::size_t>(store)]; }
+  // A store's picture. The built-in pictures of the stores the idle playfield does not show are
+  // read on first use, so that they do not delay the window's first appearance.
+  const QImage& picture(Store store) const;
+  // Reads those pictures now, so that the first round does not wait for them.
+  void loadRoundPictures() const;
 
  signals:
   void holeMouseDown(int hole);
@@ -57,5 +61,5 @@ class Playfield final : public QObject {
 
   QWidget& form_;
   std::array<PictureBox*, kHoleCount> holes_{};
-  std::array<QImage, 7> stores_;
+  mutable std::array<QImage, 7> stores_;  // null until read or replaced
 };

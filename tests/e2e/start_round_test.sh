@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A click on hole 7 of the real game shows the 3 at once, then the round runs and the clock counts.
+# The real game's window gets its icon; a click on hole 7 shows the 3 at once, then the round
+# runs and the clock counts.
 source "$(dirname "$0")/lib.sh"
 GAME="$1"
 
@@ -10,6 +11,14 @@ SCORE_X=$((75 + 119)); TIME_X=$((75 + 381)); COUNTER_Y=32
 
 start_display
 start_game "$GAME"
+
+# The icon is given just after the first paint, in every size from 16 to 128.
+icon_sizes() { xprop -id "$WIN" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' '; }
+has_icon() { [[ -n "$(icon_sizes)" ]]; }
+wait_for has_icon || fail "the window has no icon"
+for size in 16 22 24 32 48 64 128; do
+  [[ " $(icon_sizes)" == *"Icon ($size x $size)"* ]] || fail "the icon lacks the size $size: $(icon_sizes)"
+done
 
 shot rest
 expect_region "start picture on hole 7 at rest" rest $HOLE7_X $HOLE7_Y 111 107 "$ASSETS/again.bmp" 0 0

@@ -20,7 +20,7 @@ class OtherWindowsTest : public ::testing::Test {
   int created = 0;
 
   void SetUp() override {
-    form.createOtherWindowsAfterFirstPaint([this] {
+    form.finishStartUpAfterFirstPaint([this] {
       ++created;
       gameOver = std::make_unique<TForm2>();
       wizard = std::make_unique<QDialog>();
