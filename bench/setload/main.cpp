@@ -127,6 +127,6 @@ int main(int argc, char** argv) {
                .unit = "s",
                .maxRatio = kLoadRatio});
   PrintFigure(
-      {.name = "Set loading: decoding the two bitmaps alone", .value = Median(decoding), .floor = floor, .unit = "s"});
+      {.name = "Set loading: reading the two bitmap files alone", .value = Median(decoding), .floor = floor, .unit = "s"});
   return 0;
 }
