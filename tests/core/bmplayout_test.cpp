@@ -2,6 +2,7 @@
 // other file so that it goes to the general reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -25,8 +26,9 @@ struct Header {
   std::uint32_t compression = 0;
   std::int64_t pixelOffsetShift = 0;  // moves the offset field away from the end of the headers
 
+  // Room for the classic fields even when the header claims to be shorter.
   Bytes bytes() const {
-    Bytes head(14 + infoSize, 0);
+    Bytes head(std::max<std::size_t>(14 + infoSize, 54), 0);
     head[0] = 'B';
     head[1] = 'M';
     Put(head, 10, static_cast<std::uint32_t>(std::int64_t(head.size()) + pixelOffsetShift), 4);
