@@ -137,7 +137,8 @@ class PendingFile {
     const fs::path folder = FolderOf(finalName);
     int lastError = 0;
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-      fs::path temporary = folder / (finalName.filename().string() + ".tmp-" + RandomSuffix());
+      // A short name of its own, so that any output name the system allows can be built.
+      fs::path temporary = folder / (".~splatto-" + RandomSuffix());
       if (BufferedFile file(temporary, "wbx"); file) {
         return std::unique_ptr<PendingFile>(new PendingFile(std::move(file), std::move(temporary), finalName));
       }

@@ -243,3 +243,14 @@ TEST_F(SetBuilder, ReplacesAnExistingSetAndWritesThroughALink) {
 }
 
 }  // namespace
+
+// Any output name the file system takes can be built, up to its longest (255 bytes), and the
+// build leaves no other name behind.
+TEST_F(SetBuilder, BuildsUnderTheLongestFileName) {
+  const std::string longest = std::string(251, 's') + ".set";
+  request_.output = (folder_ / longest).string();
+  const BuildResult result = BuildImageSet(request_, {});
+  ASSERT_EQ(result.outcome, BuildOutcome::Done) << result.detail;
+  EXPECT_EQ(ReadFile(folder_ / longest).size(), kHeaderSize + bitmap1Bytes_.size() + bitmap2Bytes_.size());
+  EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", longest}));
+}
