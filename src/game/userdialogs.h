@@ -30,7 +30,16 @@ class UserDialogs {
   virtual void showModal(QDialog& dialog) = 0;
 };
 
-// The real dialogs.
+// The filter as the file dialog takes it. Each entry keeps its caption, which the dialog shows
+// alone; the pattern "*.*", which means every file where these filters come from, also matches
+// names without a dot.
+QString DialogNameFilters(const QString& filter);
+
+// The folder of a file chosen to be saved, in the form shown to the user, when that folder does
+// not exist; nothing when it does.
+std::optional<QString> MissingSaveFolder(const QString& chosen);
+
+// The real dialogs. A save dialog asks again while the chosen folder does not exist.
 class QtUserDialogs final : public UserDialogs {
  public:
   std::optional<QString> askFile(QWidget* parent, const FileQuestion& question) override;
