@@ -91,7 +91,10 @@ void TForm1::registerGameCursors() {
 
 void TForm1::SetGameCursor(std::uint8_t number) { playfield_->SetGameCursor(number, cursors_); }
 
-void TForm1::UpdateCaption() { setWindowTitle(FromSingleByte(CaptionFor(texts_))); }
+// Qt takes "[*]" in a title for its mark of unsaved changes; doubled, it shows as written.
+void TForm1::UpdateCaption() {
+  setWindowTitle(FromSingleByte(CaptionFor(texts_)).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
 
 std::optional<QString> TForm1::LoadStrip(Strip strip, const QString& fileName) {
   return playfield_->LoadStrip(strip == Strip::Mole ? Store::Mole : Store::Pie, fileName);

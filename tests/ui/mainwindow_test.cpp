@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "fakedialogs.h"
@@ -77,6 +78,15 @@ TEST_F(MainWindowTest, DoubleClickThrowsLikeAPress) {
   EXPECT_EQ(form.round().holeState(3), 20);
   EXPECT_EQ(form.round().holeState(5), 20);
 }
+// The title bar shows a set's name as it stands, also where it holds Qt's mark "[*]".
+TEST_F(MainWindowTest, CaptionShowsSetNamesAsWritten) {
+  for (const auto& [name, shown] : {std::pair{"*", "[*] Splatto"}, {"Cats [*]", "[Cats [*]] Splatto"}, {"Cats", "[Cats] Splatto"}}) {
+    form.texts().SetName = name;
+    form.UpdateCaption();
+    EXPECT_EQ(form.windowHandle()->title(), QString::fromUtf8(shown)) << name;
+  }
+}
+
 // When the clock runs out the game-over dialog is shown modally with the timer off and 00 on the clock;
 // closing it lets the round end in Idle on the next tick.
 TEST_F(MainWindowTest, RoundEndsWithTheGameOverDialog) {
