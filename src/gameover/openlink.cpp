@@ -53,13 +53,16 @@ QString DirectTarget(const QString& address, bool mail) { return mail ? QStringL
 
 void OpenLink(const QString& address, bool mail, const LinkPlatform& platform) {
   if (TakesDirectPath(platform.versionWord)) {
-    // QUrl keeps schemes in lower case, so the shell sees "mailto:"; schemes ignore case.
-    platform.openUrl(QUrl(DirectTarget(address, mail)));
+    // QUrl keeps schemes in lower case, so the shell sees "mailto:"; schemes ignore case. A web
+    // address without a scheme ("www.example.com") is taken as http, as the desktop shell of
+    // the original platform takes it; xdg-open would look for a file of that name.
+    const QString target = DirectTarget(address, mail);
+    platform.openUrl(mail ? QUrl(target) : QUrl::fromUserInput(target));
     return;
   }
   // The page is the same for both kinds of address.
   const std::optional<QString> page =
-      PlaceRedirectPage(platform.tempDir, RedirectPage(ToSingleByte(address), settings::kAuthorMail));
+      PlaceRedirectPage(platform.tempDir, RedirectPage(ToSingleByte(address), ToSingleByte(QString::fromUtf8(settings::kAuthorMail))));
   if (!page) return;
   platform.openUrl(QUrl::fromLocalFile(*page));
 }

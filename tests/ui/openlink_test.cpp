@@ -96,6 +96,13 @@ TEST_F(OpenLinkTest, DirectPathTargets) {
   EXPECT_TRUE(FolderEntries().isEmpty());
 }
 
+// A web address given without a scheme opens as an http address, not as a file of that name.
+TEST_F(OpenLinkTest, WebAddressWithoutSchemeOpensAsHttp) {
+  OpenLink(QStringLiteral("www.example.com/scores"), false, Platform(kDirectVersionWord));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], QUrl(QStringLiteral("http://www.example.com/scores")));
+}
+
 // The redirect path writes the same page for mail and web addresses, the bare address in it, and opens that page.
 TEST_F(OpenLinkTest, RedirectPageIsTheSameForBothKinds) {
   for (const bool mail : {true, false}) {
