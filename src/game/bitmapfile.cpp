@@ -9,6 +9,8 @@
 
 namespace {
 
+const QString kNoRows = QStringLiteral("The file ends before its first row of pixels.");
+
 BitmapRead ReadWithQt(QFile& file) {
   QImageReader reader(&file, "bmp");
   reader.setAutoDetectImageFormat(false);
@@ -49,7 +51,9 @@ std::optional<QImage> ReadRows(QFile& file, const Bgr24Layout& layout) {
 BitmapRead ReadBitmapFile(const QString& fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return {{}, file.errorString()};
-  if (const auto layout = Bgr24LayoutOf(file))
+  if (const auto layout = Bgr24LayoutOf(file)) {
+    if (layout->rowsPresent == 0) return {{}, kNoRows};
     if (auto picture = ReadRows(file, *layout)) return {std::move(*picture), {}};
+  }
   return ReadWithQt(file);
 }

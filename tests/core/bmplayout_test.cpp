@@ -82,7 +82,7 @@ TEST(Bgr24LayoutTest, ReadsRowsOrderAndPadding) {
 // A file cut short holds only the rows that lie whole inside it.
 TEST(Bgr24LayoutTest, CountsTheRowsOfAShortFile) {
   const Header header{.width = 5, .height = -4};
-  for (const auto& [cut, rows] : {std::pair{0, 4}, {1, 3}, {16, 3}, {17, 2}, {64, 0}}) {
+  for (const auto& [cut, rows] : {std::pair{0, 4}, {1, 3}, {16, 3}, {17, 2}, {49, 0}, {64, 0}}) {
     const auto layout = Find(header, -cut);
     ASSERT_TRUE(layout) << cut;
     EXPECT_EQ(layout->height, 4);

@@ -100,6 +100,16 @@ TEST_F(BitmapFileTest, MissingRowsOfACutFileAreBlack) {
   }
 }
 
+// A 24-bit file that ends inside its first row, or right behind its headers, holds no picture.
+TEST_F(BitmapFileTest, FileWithoutAWholeRowIsRefused) {
+  const QByteArray whole = Bgr24File(Gradient(7, 5), 40, false);
+  for (const qsizetype size : {qsizetype{54}, qsizetype{54 + 23}}) {
+    const BitmapRead read = ReadBitmapFile(write("rowless.bmp", whole.left(size)));
+    EXPECT_TRUE(read.image.isNull()) << size;
+    EXPECT_FALSE(read.error.isEmpty()) << size;
+  }
+}
+
 // Files of other kinds read as Qt's reader reads them.
 TEST_F(BitmapFileTest, OtherFilesReadAsQtReadsThem) {
   QImage indexed = Gradient(9, 4).convertToFormat(QImage::Format_Indexed8);
