@@ -77,9 +77,9 @@ QString Quoted(const QString& path) { return u'"' + QDir::toNativeSeparators(pat
 // Copies one bitmap section of the set file into the (empty, open) temporary file and closes it.
 std::optional<Problem> CopySection(QFile& setFile, qint64 offset, qint64 size, QTemporaryFile& temp,
                                    CopyBuffer& buffer) {
-  const bool copied = setFile.seek(offset) && CopyBlocks(setFile, temp, size, buffer) && temp.flush();
+  const bool written = setFile.seek(offset) && CopyBlocks(setFile, temp, size, buffer) && temp.flush();
   temp.close();
-  if (copied) return std::nullopt;
+  if (written && temp.error() == QFileDevice::NoError) return std::nullopt;
   return PicturesNotLoaded(QStringLiteral("unable to copy a picture into the temporary file %1.").arg(Quoted(temp.fileName())));
 }
 
