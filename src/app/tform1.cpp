@@ -86,7 +86,6 @@ void TForm1::FormResize() { playfield_->FormResize(width(), height()); }
 void TForm1::registerGameCursors() {
   for (int number = 1; number <= 7; ++number)
     if (const auto cursor = loadGameCursor(number)) cursors_.registerCursor(number, *cursor);
-  if (form2_) form2_->setLinkCursor(cursors_.cursor(2));
 }
 
 void TForm1::SetGameCursor(std::uint8_t number) { playfield_->SetGameCursor(number, cursors_); }
