@@ -78,12 +78,14 @@ TEST_F(MainWindowTest, DoubleClickThrowsLikeAPress) {
   EXPECT_EQ(form.round().holeState(3), 20);
   EXPECT_EQ(form.round().holeState(5), 20);
 }
-// The title bar shows a set's name as it stands, also where it holds Qt's mark "[*]".
+// The title bar shows a set's name as it stands, also where it holds Qt's mark "[*]"; the
+// application title stays the empty one start-up gave it.
 TEST_F(MainWindowTest, CaptionShowsSetNamesAsWritten) {
   for (const auto& [name, shown] : {std::pair{"*", "[*] Splatto"}, {"Cats [*]", "[Cats [*]] Splatto"}, {"Cats", "[Cats] Splatto"}}) {
     form.texts().SetName = name;
     form.UpdateCaption();
     EXPECT_EQ(form.windowHandle()->title(), QString::fromUtf8(shown)) << name;
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QString()) << name;
   }
 }
 
