@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <optional>
+#include <vector>
 
 #include "game/bmplayout.h"
 
@@ -28,21 +29,20 @@ std::optional<Bgr24Layout> Bgr24LayoutOf(QFile& file) {
   return FindBgr24Layout(bytes, static_cast<std::uint64_t>(std::max<qint64>(0, file.size())), PictureByteLimit());
 }
 
-// The stored rows land in a 24-bit picture whose lines have the file's padding, one read a row,
-// bottom-up files from the last line; Qt's converter then widens them to 32 bits. The lines of
-// rows missing from a file cut short stay black.
+// Each stored row is read into one small buffer and widened into its line of the picture,
+// bottom-up files from the last line: one picture-sized allocation, whose fresh pages are most
+// of the cost. The lines of rows missing from a file cut short stay black.
 std::optional<QImage> ReadRows(QFile& file, const Bgr24Layout& layout) {
-  QImage rows(layout.width, layout.height, QImage::Format_BGR888);
+  QImage picture(layout.width, layout.height, QImage::Format_RGB32);
   const auto stride = static_cast<qint64>(layout.rowStride);
-  if (rows.isNull() || rows.bytesPerLine() != stride || !file.seek(static_cast<qint64>(layout.pixelOffset)))
-    return std::nullopt;
-  if (layout.rowsPresent < layout.height) rows.fill(Qt::black);
-  for (int row = 0; row < layout.rowsPresent; ++row) {
-    const int line = layout.topDown ? row : layout.height - 1 - row;
-    if (file.read(reinterpret_cast<char*>(rows.scanLine(line)), stride) != stride) return std::nullopt;
+  if (picture.isNull() || !file.seek(static_cast<qint64>(layout.pixelOffset))) return std::nullopt;
+  if (layout.rowsPresent < layout.height) picture.fill(Qt::black);
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(stride));
+  for (int stored = 0; stored < layout.rowsPresent; ++stored) {
+    const int line = layout.topDown ? stored : layout.height - 1 - stored;
+    if (file.read(reinterpret_cast<char*>(row.data()), stride) != stride) return std::nullopt;
+    ExpandBgr24Row(row, std::span(reinterpret_cast<std::uint32_t*>(picture.scanLine(line)), std::size_t(layout.width)));
   }
-  QImage picture = rows.convertToFormat(QImage::Format_RGB32);
-  if (picture.isNull()) return std::nullopt;
   return picture;
 }
 

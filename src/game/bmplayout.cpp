@@ -1,4 +1,5 @@
-// Reading the two headers of a Windows bitmap file, little-endian, within the bytes given.
+// Reading the two headers of a Windows bitmap file, little-endian, within the bytes given, and
+// widening its 24-bit rows.
 #include "game/bmplayout.h"
 
 #include <algorithm>
@@ -61,4 +62,11 @@ std::optional<Bgr24Layout> FindBgr24Layout(std::span<const std::uint8_t> head, s
   if (layout.pixelOffset < kFileHeaderSize + infoSize || layout.pixelOffset > fileSize) return std::nullopt;
   layout.rowsPresent = static_cast<std::int32_t>(std::min(rows, (fileSize - layout.pixelOffset) / layout.rowStride));
   return layout;
+}
+
+void ExpandBgr24Row(std::span<const std::uint8_t> row, std::span<std::uint32_t> pixels) {
+  const std::size_t count = std::min(pixels.size(), row.size() / kBytesPerPixel);
+  const std::uint8_t* bgr = row.data();
+  for (std::size_t x = 0; x < count; ++x, bgr += kBytesPerPixel)
+    pixels[x] = 0xFF000000u | bgr[0] | std::uint32_t{bgr[1]} << 8 | std::uint32_t{bgr[2]} << 16;
 }

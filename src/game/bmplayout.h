@@ -1,4 +1,5 @@
-// Where the pixels of an uncompressed 24-bit Windows bitmap lie, read from its headers. The
+// Where the pixels of an uncompressed 24-bit Windows bitmap lie, read from its headers, and what
+// a stored row of them becomes. The
 // game's own pictures and nearly every image set hold this kind, which the game reads itself
 // because it is several times faster than the general reader; every other kind goes there.
 #pragma once
@@ -27,3 +28,7 @@ struct Bgr24Layout {
 // picture has.
 std::optional<Bgr24Layout> FindBgr24Layout(std::span<const std::uint8_t> head, std::uint64_t fileSize,
                                            std::uint64_t maxPictureBytes);
+
+// Widens the first pixels.size() pixels of a stored row (blue, green, red bytes) into 32-bit
+// pixels 0xFFRRGGBB; a row too short for them widens only the pixels it holds.
+void ExpandBgr24Row(std::span<const std::uint8_t> row, std::span<std::uint32_t> pixels);

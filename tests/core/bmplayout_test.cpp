@@ -143,3 +143,15 @@ TEST(Bgr24LayoutTest, HugeDimensionsDoNotWrap) {
   ASSERT_TRUE(layout);
   EXPECT_EQ(layout->rowsPresent, ((1 << 30) - 54) / (3ull * INT32_MAX + 3));
 }
+
+// Stored blue, green, red bytes become opaque 0xFFRRGGBB pixels, in order; a row that ends early
+// fills only the pixels it holds whole and leaves the rest as they were.
+TEST(Bgr24RowTest, WidensBlueGreenRedToOpaquePixels) {
+  const Bytes row{0x01, 0x02, 0x03, 0xFF, 0x00, 0x80, 0x10, 0x20};
+  std::vector<std::uint32_t> pixels(3, 0x12345678);
+  ExpandBgr24Row(row, pixels);
+  EXPECT_EQ(pixels, (std::vector<std::uint32_t>{0xFF030201, 0xFF8000FF, 0x12345678}));
+  std::vector<std::uint32_t> one(1, 0);
+  ExpandBgr24Row(row, one);
+  EXPECT_EQ(one, (std::vector<std::uint32_t>{0xFF030201}));
+}
