@@ -12,16 +12,34 @@ namespace {
 
 const QString kNoRows = QStringLiteral("The file ends before its first row of pixels.");
 
+// The same limit as Qt's reader, so that a picture too large for it is refused alike.
+std::uint64_t PictureByteLimit() { return std::uint64_t(std::max(0, QImageReader::allocationLimit())) << 20; }
+
+// A zeroed picture of the size and form the reader announces, for it to read into: Qt's reader
+// leaves the lines a cut file lacks as they are, so they show colour 0 rather than whatever the
+// memory held. A null picture when the announced one is too large; the reader then refuses it.
+QImage ZeroedPictureFor(const QImageReader& reader) {
+  const QSize size = reader.size();
+  const QImage::Format format = reader.imageFormat();
+  const std::uint64_t bytes = std::uint64_t(std::max(0, size.width())) * std::uint64_t(std::max(0, size.height())) * 4;
+  const std::uint64_t limit = PictureByteLimit();
+  if (size.isEmpty() || format == QImage::Format_Invalid || (limit != 0 && bytes > limit)) return {};
+  QImage picture(size, format);
+  picture.fill(0);
+  return picture;
+}
+
 BitmapRead ReadWithQt(QFile& file) {
   QImageReader reader(&file, "bmp");
   reader.setAutoDetectImageFormat(false);
-  const QImage image = file.seek(0) ? reader.read() : QImage();
+  QImage image;
+  if (file.seek(0)) {
+    image = ZeroedPictureFor(reader);
+    if (!reader.read(&image)) image = QImage();
+  }
   if (image.isNull()) return {{}, reader.errorString()};
   return {image.convertToFormat(QImage::Format_RGB32), {}};
 }
-
-// The same limit as Qt's reader, so that a picture too large for it is refused alike.
-std::uint64_t PictureByteLimit() { return std::uint64_t(std::max(0, QImageReader::allocationLimit())) << 20; }
 
 std::optional<Bgr24Layout> Bgr24LayoutOf(QFile& file) {
   const QByteArray head = file.read(static_cast<qint64>(kBmpHeadSize));

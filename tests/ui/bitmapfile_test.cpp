@@ -20,9 +20,11 @@ QImage Gradient(int width, int height) {
   return image;
 }
 
-// The 24-bit file of `image` with a Windows 3 or 5 info header, rows bottom-up or top-down.
-QByteArray Bgr24File(const QImage& image, quint32 infoSize, bool topDown) {
-  const int stride = (3 * image.width() + 3) / 4 * 4;
+// The uncompressed 24- or 32-bit file of `image` with a Windows 3 or 5 info header, rows
+// bottom-up or top-down.
+QByteArray UncompressedFile(const QImage& image, quint32 infoSize, bool topDown, int bits = 24) {
+  const int pixelBytes = bits / 8;
+  const int stride = (pixelBytes * image.width() + 3) / 4 * 4;
   const int offset = 14 + int(infoSize);
   QByteArray bytes(offset + stride * image.height(), '\0');
   auto put32 = [&](int at, quint32 value) { qToLittleEndian(value, bytes.data() + at); };
@@ -35,14 +37,14 @@ QByteArray Bgr24File(const QImage& image, quint32 infoSize, bool topDown) {
   put32(18, quint32(image.width()));
   put32(22, quint32(topDown ? -image.height() : image.height()));
   put16(26, 1);
-  put16(28, 24);
+  put16(28, quint16(bits));
   for (int y = 0; y < image.height(); ++y) {
     char* row = bytes.data() + offset + stride * (topDown ? y : image.height() - 1 - y);
     for (int x = 0; x < image.width(); ++x) {
       const QRgb pixel = image.pixel(x, y);
-      row[3 * x] = char(qBlue(pixel));
-      row[3 * x + 1] = char(qGreen(pixel));
-      row[3 * x + 2] = char(qRed(pixel));
+      row[pixelBytes * x] = char(qBlue(pixel));
+      row[pixelBytes * x + 1] = char(qGreen(pixel));
+      row[pixelBytes * x + 2] = char(qRed(pixel));
     }
   }
   return bytes;
@@ -74,7 +76,7 @@ TEST_F(BitmapFileTest, Bgr24FilesReadAsWritten) {
     for (const quint32 infoSize : {40u, 124u})
       for (const bool topDown : {false, true}) {
         const QImage picture = Gradient(width, 3);
-        const QString path = write("picture.bmp", Bgr24File(picture, infoSize, topDown));
+        const QString path = write("picture.bmp", UncompressedFile(picture, infoSize, topDown));
         const BitmapRead read = ReadBitmapFile(path);
         SCOPED_TRACE(testing::Message() << width << " columns, header " << infoSize << (topDown ? ", top-down" : ""));
         EXPECT_EQ(read.image.format(), QImage::Format_RGB32);
@@ -88,7 +90,7 @@ TEST_F(BitmapFileTest, Bgr24FilesReadAsWritten) {
 TEST_F(BitmapFileTest, MissingRowsOfACutFileAreBlack) {
   const QImage picture = Gradient(7, 5);
   for (const bool topDown : {false, true}) {
-    QByteArray bytes = Bgr24File(picture, 40, topDown);
+    QByteArray bytes = UncompressedFile(picture, 40, topDown);
     bytes.chop(24 + 2);  // the last stored row whole, and two bytes of the one before
     const BitmapRead read = ReadBitmapFile(write("cut.bmp", bytes));
     ASSERT_EQ(read.image.size(), picture.size());
@@ -102,12 +104,29 @@ TEST_F(BitmapFileTest, MissingRowsOfACutFileAreBlack) {
 
 // A 24-bit file that ends inside its first row, or right behind its headers, holds no picture.
 TEST_F(BitmapFileTest, FileWithoutAWholeRowIsRefused) {
-  const QByteArray whole = Bgr24File(Gradient(7, 5), 40, false);
+  const QByteArray whole = UncompressedFile(Gradient(7, 5), 40, false);
   for (const qsizetype size : {qsizetype{54}, qsizetype{54 + 23}}) {
     const BitmapRead read = ReadBitmapFile(write("rowless.bmp", whole.left(size)));
     EXPECT_TRUE(read.image.isNull()) << size;
     EXPECT_FALSE(read.error.isEmpty()) << size;
   }
+}
+
+// In a cut file of another kind the lines it lacks are black too, never what the memory held:
+// a freed picture full of another colour, which the reader's would otherwise reuse, shows nowhere.
+TEST_F(BitmapFileTest, MissingRowsOfOtherKindsAreBlack) {
+  const QImage picture = Gradient(40, 30);
+  QByteArray bytes = UncompressedFile(picture, 40, false, 32);
+  bytes.chop(bytes.size() / 3);
+  {
+    QImage stale(picture.size(), QImage::Format_ARGB32);
+    stale.fill(qRgb(0xAB, 0xCD, 0xEF));
+  }
+  const BitmapRead read = ReadBitmapFile(write("cut32.bmp", bytes));
+  ASSERT_EQ(read.image.size(), picture.size());
+  EXPECT_EQ(read.image.pixel(0, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(read.image.pixel(39, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(read.image.pixel(5, 29), picture.pixel(5, 29));
 }
 
 // Files of other kinds read as Qt's reader reads them.
