@@ -29,11 +29,11 @@ QImage ZeroedPictureFor(const QImageReader& reader) {
   return picture;
 }
 
-BitmapRead ReadWithQt(QFile& file) {
-  QImageReader reader(&file, "bmp");
+BitmapRead ReadWithQt(QIODevice& device) {
+  QImageReader reader(&device, "bmp");
   reader.setAutoDetectImageFormat(false);
   QImage image;
-  if (file.seek(0)) {
+  if (device.seek(0)) {
     image = ZeroedPictureFor(reader);
     if (!reader.read(&image)) image = QImage();
   }
@@ -41,24 +41,24 @@ BitmapRead ReadWithQt(QFile& file) {
   return {image.convertToFormat(QImage::Format_RGB32), {}};
 }
 
-std::optional<Bgr24Layout> Bgr24LayoutOf(QFile& file) {
-  const QByteArray head = file.read(static_cast<qint64>(kBmpHeadSize));
+std::optional<Bgr24Layout> Bgr24LayoutOf(QIODevice& device) {
+  const QByteArray head = device.read(static_cast<qint64>(kBmpHeadSize));
   const std::span bytes(reinterpret_cast<const std::uint8_t*>(head.constData()), static_cast<std::size_t>(head.size()));
-  return FindBgr24Layout(bytes, static_cast<std::uint64_t>(std::max<qint64>(0, file.size())), PictureByteLimit());
+  return FindBgr24Layout(bytes, static_cast<std::uint64_t>(std::max<qint64>(0, device.size())), PictureByteLimit());
 }
 
 // Each stored row is read into one small buffer and widened into its line of the picture,
 // bottom-up files from the last line: one picture-sized allocation, whose fresh pages are most
 // of the cost. The lines of rows missing from a file cut short stay black.
-std::optional<QImage> ReadRows(QFile& file, const Bgr24Layout& layout) {
+std::optional<QImage> ReadRows(QIODevice& device, const Bgr24Layout& layout) {
   QImage picture(layout.width, layout.height, QImage::Format_RGB32);
   const auto stride = static_cast<qint64>(layout.rowStride);
-  if (picture.isNull() || !file.seek(static_cast<qint64>(layout.pixelOffset))) return std::nullopt;
+  if (picture.isNull() || !device.seek(static_cast<qint64>(layout.pixelOffset))) return std::nullopt;
   if (layout.rowsPresent < layout.height) picture.fill(Qt::black);
   std::vector<std::uint8_t> row(static_cast<std::size_t>(stride));
   for (int stored = 0; stored < layout.rowsPresent; ++stored) {
     const int line = layout.topDown ? stored : layout.height - 1 - stored;
-    if (file.read(reinterpret_cast<char*>(row.data()), stride) != stride) return std::nullopt;
+    if (device.read(reinterpret_cast<char*>(row.data()), stride) != stride) return std::nullopt;
     ExpandBgr24Row(row, std::span(reinterpret_cast<std::uint32_t*>(picture.scanLine(line)), std::size_t(layout.width)));
   }
   return picture;
@@ -66,12 +66,17 @@ std::optional<QImage> ReadRows(QFile& file, const Bgr24Layout& layout) {
 
 }  // namespace
 
+BitmapRead ReadBitmap(QIODevice& device) {
+  if (!device.seek(0)) return {{}, device.errorString()};
+  if (const auto layout = Bgr24LayoutOf(device)) {
+    if (layout->rowsPresent == 0) return {{}, kNoRows};
+    if (auto picture = ReadRows(device, *layout)) return {std::move(*picture), {}};
+  }
+  return ReadWithQt(device);
+}
+
 BitmapRead ReadBitmapFile(const QString& fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return {{}, file.errorString()};
-  if (const auto layout = Bgr24LayoutOf(file)) {
-    if (layout->rowsPresent == 0) return {{}, kNoRows};
-    if (auto picture = ReadRows(file, *layout)) return {std::move(*picture), {}};
-  }
-  return ReadWithQt(file);
+  return ReadBitmap(file);
 }

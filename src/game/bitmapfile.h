@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QIODevice>
 #include <QString>
 
 struct BitmapRead {
@@ -13,3 +14,6 @@ struct BitmapRead {
 // bitmap reader. The name's suffix and the bytes never select another format, so no image
 // plug-in is ever loaded.
 BitmapRead ReadBitmapFile(const QString& fileName);
+
+// The same for the whole of an open device that can seek, such as a buffer.
+BitmapRead ReadBitmap(QIODevice& device);

@@ -11,6 +11,7 @@
 namespace {
 
 const QString kMissingFolder = QStringLiteral("The folder %1 does not exist.\nCheck the name and try again.");
+const QString kMissingFile = QStringLiteral("The file %1 does not exist.\nCheck the name and try again.");
 
 // "Caption (*.A *.*)" becomes "Caption (*.A *.*) (*.A *)": the dialog matches the last patterns
 // and, hiding the details, shows the caption as written.
@@ -37,26 +38,49 @@ std::optional<QString> MissingSaveFolder(const QString& chosen) {
   return QDir::toNativeSeparators(file.absolutePath());
 }
 
+std::optional<QString> ExistingFileFor(const QString& chosen, const QString& defaultSuffix) {
+  if (QFileInfo(chosen).isFile()) return chosen;
+  const QString suffixed = chosen + u'.' + defaultSuffix;
+  if (!defaultSuffix.isEmpty() && QFileInfo(suffixed).isFile()) return suffixed;
+  return std::nullopt;
+}
+
+namespace {
+
+// The file a dialog's answer stands for, or nothing after telling the user why it cannot be taken.
+std::optional<QString> AcceptedAnswer(QWidget& dialog, const FileQuestion& question, const QString& chosen) {
+  if (question.save) {
+    const auto missing = MissingSaveFolder(chosen);
+    if (!missing) return chosen;
+    QMessageBox::warning(&dialog, question.title, kMissingFolder.arg(*missing));
+    return std::nullopt;
+  }
+  if (!question.fileMustExist) return chosen;
+  if (auto existing = ExistingFileFor(chosen, question.defaultSuffix)) return existing;
+  QMessageBox::warning(&dialog, question.title, kMissingFile.arg(QDir::toNativeSeparators(chosen)));
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<QString> QtUserDialogs::askFile(QWidget* parent, const FileQuestion& question) {
   QFileDialog dialog(parent, question.title, QString(), DialogNameFilters(question.filter));
   dialog.setOption(QFileDialog::HideNameFilterDetails);
-  dialog.setDefaultSuffix(question.defaultSuffix);
   dialog.setOption(QFileDialog::ReadOnly, false);
+  // An open dialog checks the answer itself, so that a file without a suffix can be opened too;
+  // Qt's own check would add the default suffix to every name first.
+  dialog.setFileMode(QFileDialog::AnyFile);
   if (question.save) {
+    dialog.setDefaultSuffix(question.defaultSuffix);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !question.confirmOverwrite);
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(question.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   }
   if (!question.start.isEmpty()) dialog.selectFile(question.start);
   for (;;) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    const QString chosen = dialog.selectedFiles().constFirst();
-    const auto missing = question.save ? MissingSaveFolder(chosen) : std::nullopt;
-    if (!missing) return chosen;
-    QMessageBox::warning(&dialog, question.title, kMissingFolder.arg(*missing));
+    if (auto accepted = AcceptedAnswer(dialog, question, dialog.selectedFiles().constFirst())) return accepted;
   }
 }
 

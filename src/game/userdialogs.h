@@ -39,7 +39,12 @@ QString DialogNameFilters(const QString& filter);
 // not exist; nothing when it does.
 std::optional<QString> MissingSaveFolder(const QString& chosen);
 
-// The real dialogs. A save dialog asks again while the chosen folder does not exist.
+// The file an open dialog's answer names: the name as given when that file exists, else the name
+// with the default suffix (without its dot) added when that one does; nothing when neither exists.
+std::optional<QString> ExistingFileFor(const QString& chosen, const QString& defaultSuffix);
+
+// The real dialogs. They ask again while the file to open, or the folder to save in, does not
+// exist.
 class QtUserDialogs final : public UserDialogs {
  public:
   std::optional<QString> askFile(QWidget* parent, const FileQuestion& question) override;

@@ -3,6 +3,7 @@
 #include "game/userdialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,4 +29,26 @@ TEST(MissingSaveFolderTest, NamesTheFolderThatDoesNotExist) {
   EXPECT_EQ(MissingSaveFolder(dir.filePath("new.SET")), std::nullopt);
   EXPECT_EQ(MissingSaveFolder(dir.filePath("nosuchdir/new.SET")),
             QDir::toNativeSeparators(dir.filePath("nosuchdir")));
+}
+
+// An open dialog's answer is the file as named when it exists, with the default suffix only when
+// that one exists instead, and nothing when neither does.
+TEST(ExistingFileForTest, TakesTheNameAsGivenFirst) {
+  const QTemporaryDir dir;
+  for (const char* name : {"myset", "cats.SET", "both", "both.SET"}) QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
+  struct Case {
+    const char* typed;
+    const char* expected;  // nullptr: refused
+  };
+  const Case cases[] = {{"myset", "myset"}, {"cats", "cats.SET"}, {"cats.SET", "cats.SET"}, {"both", "both"},
+                        {"dogs", nullptr}};
+  for (const Case& c : cases) {
+    const auto found = ExistingFileFor(dir.filePath(c.typed), QStringLiteral("SET"));
+    if (c.expected) {
+      EXPECT_EQ(found, dir.filePath(c.expected)) << c.typed;
+    } else {
+      EXPECT_EQ(found, std::nullopt) << c.typed;
+    }
+  }
+  EXPECT_EQ(ExistingFileFor(dir.path(), QStringLiteral("SET")), std::nullopt) << "a folder";
 }

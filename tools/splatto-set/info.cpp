@@ -1,11 +1,11 @@
 // splatto-set info: what a set holds, and whether the game can show its two pictures.
 #include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <iostream>
 #include <string>
 
 #include "commands.h"
+#include "game/bitmapfile.h"
 #include "game/singlebyte.h"
 #include "imageset/cursorcaptions.h"
 #include "setfile.h"
@@ -55,11 +55,10 @@ bool PrintBitmap(int number, const StripShape& shape, std::int64_t offset, const
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "bmp");
-  reader.setAutoDetectImageFormat(false);
-  const QImage picture = reader.read();
+  const BitmapRead read = ReadBitmap(buffer);
+  const QImage& picture = read.image;
   if (picture.isNull()) {
-    std::cout << "does not decode as a bitmap (" << reader.errorString().toStdString() << ")\n";
+    std::cout << "does not decode as a bitmap (" << read.error.toStdString() << ")\n";
     return false;
   }
   std::cout << picture.width() << " x " << picture.height();
