@@ -60,6 +60,7 @@ std::optional<QCursor> loadGameCursor(int number) {
 
 QIcon applicationIcon() {
   QIcon icon;
-  for (const int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/icons/splatto-%1.png").arg(size))));
+  for (const int size : kIconSizes)
+    icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/icons/splatto-%1.png").arg(size))));
   return icon;
 }

@@ -24,6 +24,20 @@ QString WithMatchingPatterns(const QString& entry) {
   return entry + QStringLiteral(" (") + patterns.join(u' ') + u')';
 }
 
+// The file a dialog's answer stands for, or nothing after telling the user why it cannot be taken.
+std::optional<QString> AcceptedAnswer(QWidget& dialog, const FileQuestion& question, const QString& chosen) {
+  if (question.save) {
+    const auto missing = MissingSaveFolder(chosen);
+    if (!missing) return chosen;
+    QMessageBox::warning(&dialog, question.title, kMissingFolder.arg(*missing));
+    return std::nullopt;
+  }
+  if (!question.fileMustExist) return chosen;
+  if (auto existing = ExistingFileFor(chosen, question.defaultSuffix)) return existing;
+  QMessageBox::warning(&dialog, question.title, kMissingFile.arg(QDir::toNativeSeparators(chosen)));
+  return std::nullopt;
+}
+
 }  // namespace
 
 QString DialogNameFilters(const QString& filter) {
@@ -44,24 +58,6 @@ std::optional<QString> ExistingFileFor(const QString& chosen, const QString& def
   if (!defaultSuffix.isEmpty() && QFileInfo(suffixed).isFile()) return suffixed;
   return std::nullopt;
 }
-
-namespace {
-
-// The file a dialog's answer stands for, or nothing after telling the user why it cannot be taken.
-std::optional<QString> AcceptedAnswer(QWidget& dialog, const FileQuestion& question, const QString& chosen) {
-  if (question.save) {
-    const auto missing = MissingSaveFolder(chosen);
-    if (!missing) return chosen;
-    QMessageBox::warning(&dialog, question.title, kMissingFolder.arg(*missing));
-    return std::nullopt;
-  }
-  if (!question.fileMustExist) return chosen;
-  if (auto existing = ExistingFileFor(chosen, question.defaultSuffix)) return existing;
-  QMessageBox::warning(&dialog, question.title, kMissingFile.arg(QDir::toNativeSeparators(chosen)));
-  return std::nullopt;
-}
-
-}  // namespace
 
 std::optional<QString> QtUserDialogs::askFile(QWidget* parent, const FileQuestion& question) {
   QFileDialog dialog(parent, question.title, QString(), DialogNameFilters(question.filter));

@@ -61,8 +61,8 @@ void OpenLink(const QString& address, bool mail, const LinkPlatform& platform) {
     return;
   }
   // The page is the same for both kinds of address.
-  const std::optional<QString> page =
-      PlaceRedirectPage(platform.tempDir, RedirectPage(ToSingleByte(address), ToSingleByte(QString::fromUtf8(settings::kAuthorMail))));
+  const std::string authorMail = ToSingleByte(QString::fromUtf8(settings::kAuthorMail));
+  const std::optional<QString> page = PlaceRedirectPage(platform.tempDir, RedirectPage(ToSingleByte(address), authorMail));
   if (!page) return;
   platform.openUrl(QUrl::fromLocalFile(*page));
 }

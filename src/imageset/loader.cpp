@@ -106,12 +106,13 @@ std::optional<Problem> LoadSection(const QString& folder, QFile& setFile, qint64
 std::optional<Problem> LoadPictures(const ImageSetFile& file, QFile& setFile, ImageSetTarget& target,
                                     CopyBuffer& buffer) {
   const QString folder = QFile::decodeName(QByteArray::fromStdString(GetTempDir()));
-  const qint64 size1 = file.record.Bitmap1Size;
-  if (auto problem = LoadSection(folder, setFile, file.bitmap1Offset, size1, Strip::Mole, target, buffer)) return problem;
+  const ImageSetRecord& record = file.record;
+  if (auto problem = LoadSection(folder, setFile, file.bitmap1Offset, record.Bitmap1Size, Strip::Mole, target, buffer))
+    return problem;
   if (setFile.size() != file.fileSize) {
     return PicturesNotLoaded(QStringLiteral("the image set file changed while it was being loaded."));
   }
-  return LoadSection(folder, setFile, file.bitmap2Offset, file.record.Bitmap2Size, Strip::Pie, target, buffer);
+  return LoadSection(folder, setFile, file.bitmap2Offset, record.Bitmap2Size, Strip::Pie, target, buffer);
 }
 
 // Comments, end messages, cursor and caption: what follows the set name and the hourglass.
