@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     form1.attach(*form2, *form3);
   });
 
-  CentreOnScreen(form1);
+  CentreOnScreenOnceFramed(form1);
   form1.show();
   return app.exec();
 }

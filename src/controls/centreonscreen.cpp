@@ -1,9 +1,38 @@
 // Places a window in the middle of the screen it is on, frame included.
 #include "controls/centreonscreen.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+namespace {
+
+bool FrameKnown(const QWidget& window) { return window.frameGeometry().size() != window.size(); }
+
+// Centres the window once more as soon as the window manager's frame is around it, and gives
+// up at the window's first paint.
+class CentreWhenFramed final : public QObject {
+ public:
+  explicit CentreWhenFramed(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &window_ || (event->type() != QEvent::Move && event->type() != QEvent::Paint)) return false;
+    const bool framed = FrameKnown(window_);
+    if (framed || event->type() == QEvent::Paint) {
+      window_.removeEventFilter(this);
+      deleteLater();
+    }
+    if (framed) CentreOnScreen(window_);
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+}  // namespace
 
 void CentreOnScreen(QWidget& window) {
   const QScreen* where = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
@@ -11,4 +40,9 @@ void CentreOnScreen(QWidget& window) {
   QRect frame = window.frameGeometry();
   frame.moveCenter(where->availableGeometry().center());
   window.move(frame.topLeft());
+}
+
+void CentreOnScreenOnceFramed(QWidget& window) {
+  CentreOnScreen(window);
+  if (!FrameKnown(window)) new CentreWhenFramed(window);
 }

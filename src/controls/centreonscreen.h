@@ -4,3 +4,8 @@
 class QWidget;
 
 void CentreOnScreen(QWidget& window);
+
+// The same for a window about to be shown for the first time, whose frame the window manager
+// has not drawn yet: it is centred by its inner size now and, frame included, again as soon as
+// the frame is there.
+void CentreOnScreenOnceFramed(QWidget& window);
