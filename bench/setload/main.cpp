@@ -1,6 +1,6 @@
 // bench_setload: loading an image set with two bitmaps of about 8 MiB each into the main window,
 // against copying the same set file with cp in the same run. A figure without a goal shows what
-// decoding the two bitmaps alone costs, so that a miss can be laid where it belongs.
+// reading the two bitmap files alone costs, so that a miss can be laid where it belongs.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Where the pixels of an uncompressed 24-bit Windows bitmap lie, read from its headers, and what
-// a stored row of them becomes. The
-// game's own pictures and nearly every image set hold this kind, which the game reads itself
-// because it is several times faster than the general reader; every other kind goes there.
+// a stored row of them becomes. The game's own pictures and nearly every image set hold this
+// kind, which the game reads itself because it is several times faster than the general reader;
+// every other kind goes there.
 #pragma once
 
 #include <cstddef>
