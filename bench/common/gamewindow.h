@@ -4,14 +4,14 @@
 #include <QDialog>
 #include <QTest>
 
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "common/immediatedialogs.h"
-#include "gameover/tform2.h"
+#include "gameover/gameoverdialog.h"
 
 struct GameWindow {
   ImmediateDialogs dialogs;
-  TForm1 window{dialogs, {}};
-  TForm2 gameOver;
+  MainWindow window{dialogs, {}};
+  GameOverDialog gameOver;
   QDialog wizard;
 
   // Shows the window; false when it was never exposed.

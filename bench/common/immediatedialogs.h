@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "game/userdialogs.h"
+#include "common/userdialogs.h"
 
 class ImmediateDialogs final : public UserDialogs {
  public:

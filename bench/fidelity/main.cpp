@@ -8,7 +8,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "common/figure.h"
 #include "common/gamewindow.h"
 #include "game/picturebox.h"
@@ -34,7 +34,7 @@ struct Observed {
 
 // Plays one round in `window` and returns what it saw; the event loop ends when the round's
 // timer stops for good (Idle) or after kGiveUp.
-Observed PlayRound(TForm1& window, ImmediateDialogs& dialogs) {
+Observed PlayRound(MainWindow& window, ImmediateDialogs& dialogs) {
   Observed round;
   dialogs.onShow = [&round](QDialog&) {
     round.dialogShown = Clock::now();
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
 
   GameWindow game;
   if (!game.show()) return 1;
-  TForm1& window = game.window;
+  MainWindow& window = game.window;
   ImmediateDialogs& dialogs = game.dialogs;
   if (quick) window.Animate().setInterval(kQuickTickMs);
 

@@ -13,13 +13,13 @@ constexpr std::int32_t kTotal = 1000000;
 constexpr std::int32_t kBlock = 1024;
 
 // One copy's worth of writes, as the wizard makes them: a block at a time, then the total.
-void FullRun(TBarGauge& gauge) {
+void FullRun(BarGauge& gauge) {
   for (std::int32_t value = 0; value < kTotal; value += kBlock) gauge.setProgress(value);
   gauge.setProgress(kTotal);
 }
 
 void BM_FullProgressRun(benchmark::State& state) {
-  TBarGauge gauge;
+  BarGauge gauge;
   gauge.resize(441, 25);
   gauge.setForeColor(QColor(0x80, 0x00, 0x80));
   gauge.setMaxValue(kTotal);

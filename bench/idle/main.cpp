@@ -10,7 +10,7 @@
 #include <sstream>
 #include <thread>
 
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "common/childprocess.h"
 #include "common/figure.h"
 #include "common/gamewindow.h"
@@ -51,7 +51,7 @@ class TimerEventCounter final : public QObject {
 };
 
 // The round from the click on hole 7 to Idle, one tick after another; the game-over dialog closes at once.
-void PlayOutARound(TForm1& window) {
+void PlayOutARound(MainWindow& window) {
   window.round().Image5MouseDown(7);
   for (int tick = 0; window.Animate().isActive() && tick < kTicksOfARound; ++tick) window.round().AnimateTimer();
 }
@@ -70,7 +70,7 @@ int TimerEventsWhileIdle(milliseconds wait) {
 bool MeasureWindow(milliseconds wait) {
   GameWindow game;
   if (!game.show()) return false;
-  TForm1& window = game.window;
+  MainWindow& window = game.window;
   const ImmediateDialogs& dialogs = game.dialogs;
   int running = window.Animate().isActive() ? 1 : 0;
   PlayOutARound(window);

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "common/figure.h"
-#include "game/cursorregistry.h"
-#include "game/userdialogs.h"
-#include "imageset/wizard.h"
+#include "common/cursorregistry.h"
+#include "common/userdialogs.h"
+#include "imageset/setwizard.h"
 
 extern char** environ;
 
@@ -65,7 +65,7 @@ double Median(std::vector<double> values) {
 }
 
 // Seconds for Next on the cursor page: the progress page, the whole build and the close.
-double WizardBuild(TForm3& wizard, SilentDialogs& dialogs, const QString& one, const QString& two, const QString& out) {
+double WizardBuild(SetWizard& wizard, SilentDialogs& dialogs, const QString& one, const QString& two, const QString& out) {
   wizard.show();
   wizard.BMP1->setText(one);
   wizard.BMP2->setText(two);
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
 
   SilentDialogs dialogs;
   CursorRegistry cursors;
-  TForm3 wizard(dialogs, cursors);
+  SetWizard wizard(dialogs, cursors);
   std::vector<double> builds;
   std::vector<double> cats;
   // A first pair only warms the caches and creates the two outputs, so that every measured run

@@ -10,12 +10,12 @@
 #include <cstring>
 #include <iostream>
 
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "common/childprocess.h"
 #include "common/figure.h"
 #include "common/immediatedialogs.h"
 #include "common/median.h"
-#include "game/bitmapfile.h"
+#include "common/bitmapfile.h"
 #include "imageset/builder.h"
 
 namespace {
@@ -67,7 +67,7 @@ double Seconds(Work&& work) {
 // Reads a bitmap as the playfield does, into the form its strips are kept in.
 bool Decode(const QString& fileName) { return !ReadBitmapFile(fileName).image.isNull(); }
 
-bool BothStripsLoaded(TForm1& window) {
+bool BothStripsLoaded(MainWindow& window) {
   return window.playfield().picture(Store::Mole).size() == kBitmapSize &&
          window.playfield().picture(Store::Pie).size() == kBitmapSize;
 }
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   const QString copy = folder.path() + "/copy.SET";
 
   ImmediateDialogs dialogs;
-  TForm1 window(dialogs, {});
+  MainWindow window(dialogs, {});
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
 

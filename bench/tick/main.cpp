@@ -4,9 +4,9 @@
 
 #include <QApplication>
 
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "common/figurereporter.h"
-#include "game/userdialogs.h"
+#include "common/userdialogs.h"
 #include "nullview.h"
 #include "playingtick.h"
 
@@ -24,7 +24,7 @@ void PlayingTickNullView(benchmark::State& state) {
 // The window as the game shows it; no dialog opens, since the round never ends.
 void PlayingTickMainWindow(benchmark::State& state) {
   QtUserDialogs dialogs;
-  TForm1 window(dialogs, {});
+  MainWindow window(dialogs, {});
   window.show();
   QCoreApplication::processEvents();
   BenchPlayingTick(state, window);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "game/bmplayout.h"
+#include "common/bmplayout.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <QKeyEvent>
 
 #include "app/commandline.h"
-#include "app/tform1.h"
-#include "controls/systemmenu.h"
+#include "app/mainwindow.h"
+#include "controls/gamemenu.h"
 #ifdef Q_OS_WIN
 #include "controls/nativesystemmenu.h"
 #endif
-#include "game/userdialogs.h"
-#include "gameover/tform2.h"
+#include "common/userdialogs.h"
+#include "gameover/gameoverdialog.h"
 
 namespace {
 constexpr std::uint32_t kCommandMask = 0xFFF0;
@@ -27,7 +27,7 @@ FileQuestion bitmapQuestion(const QString& title, const QString& start) {
 }
 }  // namespace
 
-void TForm1::AddMenuEntries() {
+void MainWindow::AddMenuEntries() {
   sysMen_->AddSeparator();
   sysMen_->AddItem(QStringLiteral("&Load NEW Custom Image SET..."), cmdLoadImageSet);
   sysMen_->AddItem(QStringLiteral("Use Image Set C&ompiler..."), cmdImageSetCompiler);
@@ -37,12 +37,12 @@ void TForm1::AddMenuEntries() {
 }
 
 // Right clicks on the banner and the white background reach here; the holes keep theirs.
-void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(QPoint(8, 8));
   sysMen_->popup(at);
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
   const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
   if (event->key() == Qt::Key_Menu || shiftF10) {
     sysMen_->popup(mapToGlobal(QPoint(8, 8)));
@@ -51,7 +51,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
 #ifdef Q_OS_WIN
   if (const auto command = nativemenu::SysCommandOf(message)) WMSysCommand(*command);
 #endif
@@ -59,7 +59,7 @@ bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* re
   return QWidget::nativeEvent(eventType, message, result);
 }
 
-void TForm1::WMSysCommand(std::uint32_t command) {
+void MainWindow::WMSysCommand(std::uint32_t command) {
   switch (command & kCommandMask) {
     case cmdGotoWebSite:
       finishStartUp();
@@ -82,14 +82,14 @@ void TForm1::WMSysCommand(std::uint32_t command) {
   }
 }
 
-void TForm1::stopRound() {
+void MainWindow::stopRound() {
   animate_.stop();
   round_.ResetItAllNOW();
   round_.Phase = GamePhase::Idle;
   playfield_->PaintEndPictures();
 }
 
-void TForm1::changeImages() {
+void MainWindow::changeImages() {
   const auto first = dialogs_.askFile(this, bitmapQuestion(QStringLiteral("Please select Bitmap file 1 (PICT1.BMP)"), lastBitmap_));
   if (!first) return;
   lastBitmap_ = *first;
@@ -103,13 +103,13 @@ void TForm1::changeImages() {
   UpdateCaption();
 }
 
-bool TForm1::loadStripOrReport(Strip strip, const QString& fileName) {
+bool MainWindow::loadStripOrReport(Strip strip, const QString& fileName) {
   const auto error = LoadStrip(strip, fileName);
   if (error) dialogs_.errorBox(this, kPictureErrorTitle, *error);
   return !error;
 }
 
-void TForm1::ReadCommandLine() {
+void MainWindow::ReadCommandLine() {
   const QString first = arguments_.value(1);
   const QString second = arguments_.value(2);
   QCoreApplication::processEvents();

@@ -5,14 +5,14 @@
 #include <cstring>
 #include <memory>
 
-#include "app/tform1.h"
-#include "assets/gamecursors.h"
-#include "controls/centreonscreen.h"
+#include "app/mainwindow.h"
+#include "common/gamecursors.h"
+#include "common/centreonscreen.h"
 #include "buildsettings.h"
-#include "game/userdialogs.h"
+#include "common/userdialogs.h"
 #include "gameover/openlink.h"
-#include "gameover/tform2.h"
-#include "imageset/wizard.h"
+#include "gameover/gameoverdialog.h"
+#include "imageset/setwizard.h"
 
 namespace {
 constexpr const char* kUsage =
@@ -46,14 +46,14 @@ int main(int argc, char** argv) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   QtUserDialogs dialogs;
-  TForm1 form1(dialogs, QApplication::arguments());
+  MainWindow form1(dialogs, QApplication::arguments());
   form1.openLink = [](const QString& address, bool mail) { OpenLink(address, mail); };
-  std::unique_ptr<TForm2> form2;
-  std::unique_ptr<TForm3> form3;
+  std::unique_ptr<GameOverDialog> form2;
+  std::unique_ptr<SetWizard> form3;
   form1.finishStartUpAfterFirstPaint([&] {
     QApplication::setWindowIcon(applicationIcon());
-    form2 = std::make_unique<TForm2>();
-    form3 = std::make_unique<TForm3>(dialogs, form1.cursors());
+    form2 = std::make_unique<GameOverDialog>();
+    form3 = std::make_unique<SetWizard>(dialogs, form1.cursors());
     form2->openLink = form1.openLink;
     form1.attach(*form2, *form3);
   });

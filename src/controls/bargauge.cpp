@@ -30,37 +30,37 @@ void DrawFrame(QPainter& painter, GaugeRect& r, const QColor& topLeft, const QCo
 
 }  // namespace
 
-TBarGauge::TBarGauge(QWidget* parent) : QWidget(parent) {
+BarGauge::BarGauge(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(kCreationSize, kCreationSize);
 }
 
 template <typename T>
-void TBarGauge::Store(T& field, const T& value) {
+void BarGauge::Store(T& field, const T& value) {
   if (field == value) return;
   field = value;
   repaint();
 }
 
-void TBarGauge::setMinValue(std::int32_t value) { Store(minValue_, value); }
-void TBarGauge::setMaxValue(std::int32_t value) { Store(maxValue_, value); }
-void TBarGauge::setShowText(bool value) { Store(showText_, value); }
-void TBarGauge::setBorderStyle(TBorderStyle value) { Store(borderStyle_, value); }
-void TBarGauge::setForeColor(const QColor& value) { Store(foreColor_, value); }
-void TBarGauge::setBackColor(const QColor& value) { Store(backColor_, value); }
-void TBarGauge::setCtl3D(bool value) { Store(ctl3D_, value); }
-void TBarGauge::setKind(TBarKind value) { Store(kind_, value); }
+void BarGauge::setMinValue(std::int32_t value) { Store(minValue_, value); }
+void BarGauge::setMaxValue(std::int32_t value) { Store(maxValue_, value); }
+void BarGauge::setShowText(bool value) { Store(showText_, value); }
+void BarGauge::setBorderStyle(TBorderStyle value) { Store(borderStyle_, value); }
+void BarGauge::setForeColor(const QColor& value) { Store(foreColor_, value); }
+void BarGauge::setBackColor(const QColor& value) { Store(backColor_, value); }
+void BarGauge::setCtl3D(bool value) { Store(ctl3D_, value); }
+void BarGauge::setKind(TBarKind value) { Store(kind_, value); }
 
-void TBarGauge::setProgress(std::int32_t value) {
+void BarGauge::setProgress(std::int32_t value) {
   if (value == progress_ || value < minValue_ || value > maxValue_) return;
   const std::int16_t old = GetPercent();
   progress_ = value;
   if (GetPercent() != old) repaint();
 }
 
-std::int16_t TBarGauge::GetPercent() const { return ::GetPercent(minValue_, maxValue_, progress_); }
+std::int16_t BarGauge::GetPercent() const { return ::GetPercent(minValue_, maxValue_, progress_); }
 
-void TBarGauge::paintEvent(QPaintEvent*) {
+void BarGauge::paintEvent(QPaintEvent*) {
   ++paintCount_;
   QPainter painter(this);
   const GaugeRect control{0, 0, width(), height()};

@@ -1,4 +1,4 @@
-// TBarGauge: a framed bar that shows how far an operation has come, with its percentage.
+// BarGauge: a framed bar that shows how far an operation has come, with its percentage.
 #pragma once
 
 #include <QColor>
@@ -19,11 +19,11 @@ enum class TBorderStyle : std::uint8_t { bsNone = 0, bsSingle = 1 };
 // The gauge paints every pixel of its bounds (Qt::WA_OpaquePaintEvent): the sunken edge in
 // the palette's Dark (shadow) and Light (highlight) colours, a black frame, the bar in
 // ForeColor over BackColor, and the percentage in the widget's font and WindowText colour.
-class TBarGauge : public QWidget {
+class BarGauge : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TBarGauge(QWidget* parent = nullptr);
+  explicit BarGauge(QWidget* parent = nullptr);
 
   std::int32_t MinValue() const { return minValue_; }
   void setMinValue(std::int32_t value);

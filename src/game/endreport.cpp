@@ -5,12 +5,12 @@
 #include <QLineEdit>
 
 #include "game/report.h"
-#include "game/singlebyte.h"
-#include "game/userdialogs.h"
+#include "common/singlebyte.h"
+#include "common/userdialogs.h"
 #include "gameover/scorecode.h"
-#include "gameover/tform2.h"
+#include "gameover/gameoverdialog.h"
 
-void ShowEndReport(std::int32_t score, const GameTexts& texts, TForm2& dialog, UserDialogs& dialogs,
+void ShowEndReport(std::int32_t score, const GameTexts& texts, GameOverDialog& dialog, UserDialogs& dialogs,
                    RandomSource& random) {
   const EndReport report = ComposeEndReport(score, texts, MakeScoreCode(score, random));
   dialog.Box->setText(FromSingleByte(report.Comment));

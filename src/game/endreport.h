@@ -3,12 +3,12 @@
 
 #include <cstdint>
 
-#include "game/randomsource.h"
+#include "common/randomsource.h"
 #include "game/texts.h"
 
-class TForm2;
+class GameOverDialog;
 class UserDialogs;
 
 // Returns when the player has closed the dialog. Draws two numbers from random for the code.
-void ShowEndReport(std::int32_t score, const GameTexts& texts, TForm2& dialog, UserDialogs& dialogs,
+void ShowEndReport(std::int32_t score, const GameTexts& texts, GameOverDialog& dialog, UserDialogs& dialogs,
                    RandomSource& random);

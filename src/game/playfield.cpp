@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <string>
 
-#include "game/bitmapfile.h"
-#include "game/cursorregistry.h"
+#include "common/bitmapfile.h"
+#include "common/cursorregistry.h"
 #include "game/framecopy.h"
 #include "game/picturebox.h"
 

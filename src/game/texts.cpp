@@ -1,4 +1,4 @@
-// The built-in texts, the score bands and the window caption.
+// The score bands and the window caption.
 #include "game/texts.h"
 
 namespace {
@@ -12,22 +12,6 @@ struct Band {
 constexpr std::array<Band, 7> kBands{{{0, 5}, {6, 20}, {21, 40}, {41, 80}, {81, 130}, {131, 190}, {191, 230}}};
 
 }  // namespace
-
-void LoadDefaultTexts(GameTexts& texts) {
-  texts.SetName.clear();
-  texts.EndMessage1 = "Congratulations, in 30 seconds you managed to throw";
-  texts.EndMessage2 = "pies at Tycoon.  Did you enjoy it?  Your Score Is:";
-  texts.Comments = {
-      "Hey, you're not very good at this are you...",
-      "Not very good, you could do much better...",
-      "COOL! but a really bad score still!",
-      "I bet you're having fun!",
-      "I bet you've played thousands of times to get this score!",
-      "Hey, that rules! cool score!",
-      "Cool Score, send it in, it might get on the high score table",
-      "A VERY good score, but there isn't a high score table, oh what a shame...",
-  };
-}
 
 int CommentForScore(std::int32_t score) {
   const int judged = static_cast<std::int16_t>(static_cast<std::uint16_t>(score));

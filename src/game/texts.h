@@ -1,30 +1,13 @@
-// The game's replaceable words: set name, end message halves and score-band comments.
-// Single-byte texts (Windows-1252) of at most 255 characters.
+// The rules the game applies to its texts: the score bands and the window caption.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-inline constexpr std::size_t kShortStringMax = 255;
+#include "common/gametexts.h"
+
 inline constexpr std::string_view kGameTitle = "Splatto";
-
-// A text cut to the 255 characters a short string holds.
-inline std::string ShortString(std::string_view text) {
-  return std::string(text.substr(0, kShortStringMax));
-}
-
-struct GameTexts {
-  std::string SetName;
-  std::string EndMessage1;
-  std::string EndMessage2;
-  std::array<std::string, 8> Comments;  // bands 1 to 8 at indexes 0 to 7
-};
-
-// The built-in texts: no set name, the default end message and comments.
-// The game cursor is the window's to set afterwards.
-void LoadDefaultTexts(GameTexts& texts);
 
 // The comment number 1 to 8 for a score, judged on its low 16 bits read as signed.
 int CommentForScore(std::int32_t score);

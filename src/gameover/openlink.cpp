@@ -11,8 +11,8 @@
 
 #include "buildsettings.h"
 #include "gameover/redirectpage.h"
-#include "game/singlebyte.h"
-#include "imageset/tempdir.h"
+#include "common/singlebyte.h"
+#include "common/tempdir.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "game/texts.h"
+#include "common/gametexts.h"
 
 namespace {
 

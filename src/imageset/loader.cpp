@@ -11,10 +11,10 @@
 #include <variant>
 #include <vector>
 
-#include "game/texts.h"
-#include "game/userdialogs.h"
+#include "common/gametexts.h"
+#include "common/userdialogs.h"
 #include "imageset/format.h"
-#include "imageset/tempdir.h"
+#include "common/tempdir.h"
 
 namespace {
 

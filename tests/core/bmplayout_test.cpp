@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/bmplayout.h"
+#include "common/bmplayout.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "imageset/tempdir.h"
+#include "common/tempdir.h"
 
 namespace {
 

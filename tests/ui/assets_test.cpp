@@ -1,5 +1,5 @@
 // The built-in pictures, cursors and icon: sizes, frame layout, hot spots and pixel kinds.
-#include "assets/gamecursors.h"
+#include "common/gamecursors.h"
 
 #include <QBitmap>
 #include <QImage>

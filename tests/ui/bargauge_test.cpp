@@ -34,7 +34,7 @@ struct Text {
 };
 
 // The gauge's palette names the sunken edge's colours; give them colours nothing else uses.
-void UseEdgeColours(TBarGauge& gauge) {
+void UseEdgeColours(BarGauge& gauge) {
   QPalette palette = gauge.palette();
   palette.setColor(QPalette::Dark, kShadow);
   palette.setColor(QPalette::Light, kHighlight);
@@ -42,7 +42,7 @@ void UseEdgeColours(TBarGauge& gauge) {
 }
 
 // The gauge drawn alone over a colour it never uses, so unpainted pixels show.
-QImage Render(TBarGauge& gauge) {
+QImage Render(BarGauge& gauge) {
   QImage image(gauge.size(), QImage::Format_RGB32);
   image.fill(kUnpainted);
   gauge.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
@@ -61,7 +61,7 @@ std::vector<Fill> operator+(std::vector<Fill> a, const std::vector<Fill>& b) {
   return a;
 }
 
-QImage Expected(const TBarGauge& gauge, const std::vector<Fill>& fills, QRect inside,
+QImage Expected(const BarGauge& gauge, const std::vector<Fill>& fills, QRect inside,
                 const std::optional<Text>& text) {
   QImage image(gauge.size(), QImage::Format_RGB32);
   image.fill(kUnpainted);
@@ -97,7 +97,7 @@ std::string FirstDifference(const QImage& actual, const QImage& expected) {
 
 // A created gauge is 100 x 100 and paints every pixel of its bounds itself.
 TEST(BarGauge, CreationGivesTheTableValuesAndAnOpaqueSquare) {
-  TBarGauge gauge;
+  BarGauge gauge;
   EXPECT_EQ(gauge.size(), QSize(100, 100));
   EXPECT_TRUE(gauge.testAttribute(Qt::WA_OpaquePaintEvent));
   EXPECT_EQ(gauge.MinValue(), 0);
@@ -117,19 +117,19 @@ TEST(BarGauge, PaintsFramesBarAndCentredText) {
   struct Case {
     const char* name;
     QSize size;
-    std::function<void(TBarGauge&)> setup;
+    std::function<void(BarGauge&)> setup;
     std::vector<Fill> fills;
     QRect inside;
     std::optional<Text> text;
   };
   const QSize square(100, 100);
   const QRect inside(2, 2, 96, 96);
-  const auto colours = [](TBarGauge& g) {
+  const auto colours = [](BarGauge& g) {
     g.setShowText(false);
     g.setForeColor(kFore);
     g.setBackColor(kBack);
   };
-  const auto overFull = [](TBarGauge& g) {
+  const auto overFull = [](BarGauge& g) {
     g.setMaxValue(200);
     g.setProgress(150);
     g.setMaxValue(100);
@@ -139,23 +139,23 @@ TEST(BarGauge, PaintsFramesBarAndCentredText) {
   const std::vector<Fill> overFullWhite =
       framed + std::vector<Fill>{{QRect(2, 2, 98, 96), Qt::white}};
   const Case cases[] = {
-      {"defaults", square, [](TBarGauge&) {}, blank, inside, Text{"0%"}},
-      {"defaults without text", square, [](TBarGauge& g) { g.setShowText(false); }, blank, inside,
+      {"defaults", square, [](BarGauge&) {}, blank, inside, Text{"0%"}},
+      {"defaults without text", square, [](BarGauge& g) { g.setShowText(false); }, blank, inside,
        std::nullopt},
       {"half", square,
-       [](TBarGauge& g) { g.setShowText(false); g.setProgress(50); },
+       [](BarGauge& g) { g.setShowText(false); g.setProgress(50); },
        framed + std::vector<Fill>{{QRect(2, 2, 48, 96), Qt::black},
                                           {QRect(50, 2, 48, 96), Qt::white}},
        inside, std::nullopt},
       {"half with text", square,
-       [](TBarGauge& g) { g.setForeColor(Qt::white); g.setProgress(50); }, blank, inside,
+       [](BarGauge& g) { g.setForeColor(Qt::white); g.setProgress(50); }, blank, inside,
        Text{"50%"}},
       {"no border", square,
-       [&](TBarGauge& g) { colours(g); g.setBorderStyle(TBorderStyle::bsNone); g.setProgress(50); },
+       [&](BarGauge& g) { colours(g); g.setBorderStyle(TBorderStyle::bsNone); g.setProgress(50); },
        {{QRect(0, 0, 50, 100), kFore}, {QRect(50, 0, 50, 100), kBack}}, QRect(0, 0, 100, 100),
        std::nullopt},
       {"no border ignores Ctl3D", square,
-       [&](TBarGauge& g) {
+       [&](BarGauge& g) {
          colours(g);
          g.setBorderStyle(TBorderStyle::bsNone);
          g.setCtl3D(false);
@@ -164,42 +164,42 @@ TEST(BarGauge, PaintsFramesBarAndCentredText) {
        {{QRect(0, 0, 50, 100), kFore}, {QRect(50, 0, 50, 100), kBack}}, QRect(0, 0, 100, 100),
        std::nullopt},
       {"flat frame", square,
-       [&](TBarGauge& g) { colours(g); g.setCtl3D(false); g.setProgress(50); },
+       [&](BarGauge& g) { colours(g); g.setCtl3D(false); g.setProgress(50); },
        {{QRect(0, 0, 100, 100), Qt::black},
         {QRect(1, 1, 49, 98), kFore},
         {QRect(50, 1, 49, 98), kBack}},
        QRect(1, 1, 98, 98), std::nullopt},
       {"vertical rises from the bottom", square,
-       [&](TBarGauge& g) { colours(g); g.setKind(TBarKind::bkVertical); g.setProgress(25); },
+       [&](BarGauge& g) { colours(g); g.setKind(TBarKind::bkVertical); g.setProgress(25); },
        framed + std::vector<Fill>{{QRect(2, 74, 96, 24), kFore}, {QRect(2, 2, 96, 72), kBack}},
        inside, std::nullopt},
-      {"over-full covers the right frame", square, [&](TBarGauge& g) { colours(g); overFull(g); },
+      {"over-full covers the right frame", square, [&](BarGauge& g) { colours(g); overFull(g); },
        framed + std::vector<Fill>{{QRect(2, 2, 98, 96), kFore}}, inside, std::nullopt},
       {"over-full vertical covers the top frame", square,
-       [&](TBarGauge& g) { colours(g); g.setKind(TBarKind::bkVertical); overFull(g); },
+       [&](BarGauge& g) { colours(g); g.setKind(TBarKind::bkVertical); overFull(g); },
        framed + std::vector<Fill>{{QRect(2, 0, 96, 98), kFore}}, inside, std::nullopt},
       {"over-full shows its percentage", square,
-       [&](TBarGauge& g) { g.setForeColor(Qt::white); overFull(g); },
+       [&](BarGauge& g) { g.setForeColor(Qt::white); overFull(g); },
        overFullWhite, inside, Text{"150%"}},
       {"a thousand percent shows four characters", square,
-       [&](TBarGauge& g) { g.setForeColor(Qt::white); g.setProgress(100); g.setMaxValue(10); },
+       [&](BarGauge& g) { g.setForeColor(Qt::white); g.setProgress(100); g.setMaxValue(10); },
        overFullWhite, inside, Text{"1000"}},
       {"below the minimum backs over the left frame", square,
-       [&](TBarGauge& g) { colours(g); g.setMinValue(50); },
+       [&](BarGauge& g) { colours(g); g.setMinValue(50); },
        framed + std::vector<Fill>{{QRect(0, 2, 98, 96), kBack}}, inside, std::nullopt},
       {"equal limits show an empty bar", square,
-       [&](TBarGauge& g) { colours(g); g.setProgress(50); g.setMinValue(100); },
+       [&](BarGauge& g) { colours(g); g.setProgress(50); g.setMinValue(100); },
        framed + std::vector<Fill>{{inside, kBack}}, inside, std::nullopt},
       {"wizard gauge", QSize(441, 25),
-       [](TBarGauge& g) { g.setForeColor(kPurple); g.setMaxValue(1000); g.setProgress(500); },
+       [](BarGauge& g) { g.setForeColor(kPurple); g.setMaxValue(1000); g.setProgress(500); },
        Frames(QSize(441, 25)) + std::vector<Fill>{{QRect(2, 2, 219, 21), kPurple},
                                                   {QRect(221, 2, 218, 21), Qt::white}},
        QRect(2, 2, 437, 21), Text{"50%"}},
       {"a gauge too small for an inside shows only its frames", QSize(3, 3),
-       [](TBarGauge& g) { g.setForeColor(kFore); g.setBackColor(kBack); g.setProgress(50); },
+       [](BarGauge& g) { g.setForeColor(kFore); g.setBackColor(kBack); g.setProgress(50); },
        Frames(QSize(3, 3)), QRect(2, 2, 0, 0), Text{"50%"}},
       {"large text is clipped to the inside", QSize(100, 40),
-       [](TBarGauge& g) {
+       [](BarGauge& g) {
          QFont font = g.font();
          font.setPixelSize(60);
          g.setFont(font);
@@ -212,7 +212,7 @@ TEST(BarGauge, PaintsFramesBarAndCentredText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TBarGauge gauge;
+    BarGauge gauge;
     UseEdgeColours(gauge);
     gauge.resize(c.size);
     c.setup(gauge);
@@ -222,7 +222,7 @@ TEST(BarGauge, PaintsFramesBarAndCentredText) {
 
 // "0%" stands in the middle of a default gauge: its ink is as far from the left as the right.
 TEST(BarGauge, DefaultTextInkIsCentred) {
-  TBarGauge gauge;
+  BarGauge gauge;
   const QImage image = Render(gauge);
   int left = image.width();
   int right = -1;
@@ -238,13 +238,13 @@ TEST(BarGauge, DefaultTextInkIsCentred) {
 }
 
 // Shows gauge, where repaint() really paints.
-void ShowGauge(TBarGauge& gauge) {
+void ShowGauge(BarGauge& gauge) {
   gauge.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&gauge));
 }
 
 // Paints of gauge caused by action, which must all happen before it returns.
-int PaintsDuring(const TBarGauge& gauge, const std::function<void()>& action) {
+int PaintsDuring(const BarGauge& gauge, const std::function<void()>& action) {
   const int before = gauge.PaintCount();
   action();
   return gauge.PaintCount() - before;
@@ -257,48 +257,48 @@ class BarGaugeRepaints : public ::testing::Test {
 
   int PaintsDuring(const std::function<void()>& action) { return ::PaintsDuring(gauge, action); }
 
-  TBarGauge gauge;
+  BarGauge gauge;
 };
 
 // A different value is stored and repaints at once; the stored value does nothing.
 TEST(BarGaugeWrites, EveryWriteRepaintsOnceUnlessTheValueIsTheSame) {
-  using Write = std::function<void(TBarGauge&)>;
+  using Write = std::function<void(BarGauge&)>;
   struct Case {
     const char* name;
     Write same;
     Write different;
-    std::function<bool(const TBarGauge&)> stored;
+    std::function<bool(const BarGauge&)> stored;
   };
   const Case cases[] = {
-      {"ShowText", [](TBarGauge& g) { g.setShowText(true); },
-       [](TBarGauge& g) { g.setShowText(false); },
-       [](const TBarGauge& g) { return !g.ShowText(); }},
-      {"BorderStyle", [](TBarGauge& g) { g.setBorderStyle(TBorderStyle::bsSingle); },
-       [](TBarGauge& g) { g.setBorderStyle(TBorderStyle::bsNone); },
-       [](const TBarGauge& g) { return g.BorderStyle() == TBorderStyle::bsNone; }},
-      {"ForeColor", [](TBarGauge& g) { g.setForeColor(Qt::black); },
-       [](TBarGauge& g) { g.setForeColor(kPurple); },
-       [](const TBarGauge& g) { return g.ForeColor() == kPurple; }},
-      {"BackColor", [](TBarGauge& g) { g.setBackColor(Qt::white); },
-       [](TBarGauge& g) { g.setBackColor(kBack); },
-       [](const TBarGauge& g) { return g.BackColor() == kBack; }},
-      {"MinValue leaves Progress", [](TBarGauge& g) { g.setMinValue(0); },
-       [](TBarGauge& g) { g.setMinValue(500); },
-       [](const TBarGauge& g) { return g.MinValue() == 500 && g.Progress() == 0; }},
-      {"MaxValue leaves Progress", [](TBarGauge& g) { g.setMaxValue(100); },
-       [](TBarGauge& g) { g.setMaxValue(-7); },
-       [](const TBarGauge& g) { return g.MaxValue() == -7 && g.Progress() == 0; }},
-      {"Ctl3D", [](TBarGauge& g) { g.setCtl3D(true); }, [](TBarGauge& g) { g.setCtl3D(false); },
-       [](const TBarGauge& g) { return !g.Ctl3D(); }},
-      {"Kind", [](TBarGauge& g) { g.setKind(TBarKind::bkHorizontal); },
-       [](TBarGauge& g) { g.setKind(TBarKind::bkVertical); },
-       [](const TBarGauge& g) { return g.Kind() == TBarKind::bkVertical; }},
-      {"Progress", [](TBarGauge& g) { g.setProgress(0); }, [](TBarGauge& g) { g.setProgress(40); },
-       [](const TBarGauge& g) { return g.Progress() == 40; }},
+      {"ShowText", [](BarGauge& g) { g.setShowText(true); },
+       [](BarGauge& g) { g.setShowText(false); },
+       [](const BarGauge& g) { return !g.ShowText(); }},
+      {"BorderStyle", [](BarGauge& g) { g.setBorderStyle(TBorderStyle::bsSingle); },
+       [](BarGauge& g) { g.setBorderStyle(TBorderStyle::bsNone); },
+       [](const BarGauge& g) { return g.BorderStyle() == TBorderStyle::bsNone; }},
+      {"ForeColor", [](BarGauge& g) { g.setForeColor(Qt::black); },
+       [](BarGauge& g) { g.setForeColor(kPurple); },
+       [](const BarGauge& g) { return g.ForeColor() == kPurple; }},
+      {"BackColor", [](BarGauge& g) { g.setBackColor(Qt::white); },
+       [](BarGauge& g) { g.setBackColor(kBack); },
+       [](const BarGauge& g) { return g.BackColor() == kBack; }},
+      {"MinValue leaves Progress", [](BarGauge& g) { g.setMinValue(0); },
+       [](BarGauge& g) { g.setMinValue(500); },
+       [](const BarGauge& g) { return g.MinValue() == 500 && g.Progress() == 0; }},
+      {"MaxValue leaves Progress", [](BarGauge& g) { g.setMaxValue(100); },
+       [](BarGauge& g) { g.setMaxValue(-7); },
+       [](const BarGauge& g) { return g.MaxValue() == -7 && g.Progress() == 0; }},
+      {"Ctl3D", [](BarGauge& g) { g.setCtl3D(true); }, [](BarGauge& g) { g.setCtl3D(false); },
+       [](const BarGauge& g) { return !g.Ctl3D(); }},
+      {"Kind", [](BarGauge& g) { g.setKind(TBarKind::bkHorizontal); },
+       [](BarGauge& g) { g.setKind(TBarKind::bkVertical); },
+       [](const BarGauge& g) { return g.Kind() == TBarKind::bkVertical; }},
+      {"Progress", [](BarGauge& g) { g.setProgress(0); }, [](BarGauge& g) { g.setProgress(40); },
+       [](const BarGauge& g) { return g.Progress() == 40; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TBarGauge gauge;
+    BarGauge gauge;
     ShowGauge(gauge);
     EXPECT_EQ(PaintsDuring(gauge, [&] { c.same(gauge); }), 0);
     EXPECT_EQ(PaintsDuring(gauge, [&] { c.different(gauge); }), 1);

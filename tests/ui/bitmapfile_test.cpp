@@ -1,6 +1,6 @@
 // Reading bitmap files: the 24-bit fast path gives exactly the pixels of Qt's own reader, and
 // every other file still reads as Qt reads it.
-#include "game/bitmapfile.h"
+#include "common/bitmapfile.h"
 
 #include <QFile>
 #include <QImageReader>

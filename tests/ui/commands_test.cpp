@@ -8,12 +8,12 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "app/tform1.h"
-#include "controls/systemmenu.h"
+#include "app/mainwindow.h"
+#include "controls/gamemenu.h"
 #include "fakedialogs.h"
-#include "game/cursorregistry.h"
+#include "common/cursorregistry.h"
 #include "game/picturebox.h"
-#include "gameover/tform2.h"
+#include "gameover/gameoverdialog.h"
 #include "imageset/format.h"
 #include "testbitmaps.h"
 
@@ -23,13 +23,13 @@ class CommandsTest : public ::testing::Test {
  protected:
   QTemporaryDir dir;
   FakeDialogs dialogs;
-  TForm2 gameOver;
+  GameOverDialog gameOver;
   QDialog wizard;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
 
   void start(QStringList arguments = {}) {
     arguments.prepend(QStringLiteral("splatto"));
-    form = std::make_unique<TForm1>(dialogs, arguments);
+    form = std::make_unique<MainWindow>(dialogs, arguments);
     form->attach(gameOver, wizard);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     form->show();

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/userdialogs.h"
+#include "common/userdialogs.h"
 
 class FakeDialogs final : public UserDialogs {
  public:

@@ -11,11 +11,11 @@
 #include <QScreen>
 #include <QtTest/QTest>
 
-#include "assets/gamecursors.h"
+#include "common/gamecursors.h"
 #include "buildsettings.h"
 #include "fakedialogs.h"
 #include "game/endreport.h"
-#include "gameover/tform2.h"
+#include "gameover/gameoverdialog.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ class GameOverDialogTest : public ::testing::Test {
     return count;
   }
 
-  TForm2 form;
+  GameOverDialog form;
   FakeDialogs dialogs;
 };
 
@@ -51,7 +51,7 @@ bool Blue(QColor c) { return c.blue() > 200 && c.red() < 100 && c.green() < 100;
 bool Green(QColor c) { return c.green() > c.red() + 12 && c.green() > c.blue() + 12; }
 
 // The labels whose text wraps inside a fixed box.
-std::vector<QLabel*> WrappedLabels(const TForm2& form) {
+std::vector<QLabel*> WrappedLabels(const GameOverDialog& form) {
   return {form.Sc, form.Box, form.Label4, form.Label7, form.Label5, form.Label8, form.Label9, form.Label10};
 }
 
@@ -104,7 +104,7 @@ TEST_F(GameOverDialogTest, TitleLinksAndTickShowInTheirColours) {
 // OK is the default button and first in the tab order, CODE second; OK, Enter on the button
 // and Enter in the code field all close the dialog.
 TEST_F(GameOverDialogTest, OkAndEnterCloseTheDialog) {
-  EXPECT_TRUE(TForm2().BitBtn1->isDefault());  // before any button has had the focus
+  EXPECT_TRUE(GameOverDialog().BitBtn1->isDefault());  // before any button has had the focus
   EXPECT_EQ(QApplication::focusWidget(), form.BitBtn1);
   QTest::keyClick(form.BitBtn1, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), form.CODE);

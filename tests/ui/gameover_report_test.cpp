@@ -8,7 +8,7 @@
 #include "fakedialogs.h"
 #include "game/endreport.h"
 #include "gameover/scorecode.h"
-#include "gameover/tform2.h"
+#include "gameover/gameoverdialog.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class EndReportTest : public ::testing::Test {
     return shown;
   }
 
-  TForm2 form;
+  GameOverDialog form;
   GameTexts texts;
   FakeDialogs dialogs;
   ClockRandomSource random{7};

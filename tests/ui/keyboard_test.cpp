@@ -15,11 +15,11 @@
 #include <span>
 
 #include "fakedialogs.h"
-#include "game/cursorregistry.h"
+#include "common/cursorregistry.h"
 #include "game/endreport.h"
-#include "gameover/tform2.h"
+#include "gameover/gameoverdialog.h"
 #include "imageset/format.h"
-#include "imageset/wizard.h"
+#include "imageset/setwizard.h"
 #include "testbitmaps.h"
 
 namespace {
@@ -58,7 +58,7 @@ class GameOverKeyboardTest : public ::testing::Test {
     ShowActive(form);
   }
 
-  TForm2 form;
+  GameOverDialog form;
   FakeDialogs dialogs;
 };
 
@@ -139,7 +139,7 @@ class WizardKeyboardTest : public ::testing::Test {
   QString output;
   FakeDialogs dialogs;
   CursorRegistry cursors;
-  TForm3 wizard{dialogs, cursors};
+  SetWizard wizard{dialogs, cursors};
 };
 
 // The whole wizard is gone through with the keyboard: access keys fill the edits, Tab walks

@@ -1,5 +1,5 @@
 // The main window after start-up and its mouse input on the holes.
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "fakedialogs.h"
-#include "game/cursorregistry.h"
+#include "common/cursorregistry.h"
 #include "game/picturebox.h"
-#include "gameover/tform2.h"
+#include "gameover/gameoverdialog.h"
 #include <QLabel>
 
 namespace {
@@ -18,8 +18,8 @@ namespace {
 class MainWindowTest : public ::testing::Test {
  protected:
   FakeDialogs dialogs;
-  TForm1 form{dialogs, {QStringLiteral("splatto")}};
-  TForm2 gameOver;
+  MainWindow form{dialogs, {QStringLiteral("splatto")}};
+  GameOverDialog gameOver;
   QDialog wizard;
 
   void SetUp() override {

@@ -5,24 +5,24 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "fakedialogs.h"
-#include "gameover/tform2.h"
+#include "gameover/gameoverdialog.h"
 
 namespace {
 
 class OtherWindowsTest : public ::testing::Test {
  protected:
   FakeDialogs dialogs;
-  TForm1 form{dialogs, {QStringLiteral("splatto")}};
-  std::unique_ptr<TForm2> gameOver;
+  MainWindow form{dialogs, {QStringLiteral("splatto")}};
+  std::unique_ptr<GameOverDialog> gameOver;
   std::unique_ptr<QDialog> wizard;
   int created = 0;
 
   void SetUp() override {
     form.finishStartUpAfterFirstPaint([this] {
       ++created;
-      gameOver = std::make_unique<TForm2>();
+      gameOver = std::make_unique<GameOverDialog>();
       wizard = std::make_unique<QDialog>();
       form.attach(*gameOver, *wizard);
     });

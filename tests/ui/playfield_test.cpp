@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "game/cursorregistry.h"
+#include "common/cursorregistry.h"
 #include "game/picturebox.h"
 
 namespace {

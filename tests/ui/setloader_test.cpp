@@ -17,7 +17,7 @@
 
 #include "../core/setbytes.h"
 #include "fakedialogs.h"
-#include "game/texts.h"
+#include "common/gametexts.h"
 #include "imageset/format.h"
 #include "imageset/loader.h"
 #include "testbitmaps.h"

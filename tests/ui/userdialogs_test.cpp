@@ -1,6 +1,6 @@
 // What the real file dialogs are given: filters whose "All Files" matches every file, and the
 // check that sends a save dialog back when its folder does not exist.
-#include "game/userdialogs.h"
+#include "common/userdialogs.h"
 
 #include <QDir>
 #include <QFile>

@@ -17,10 +17,10 @@
 #include "../core/setbytes.h"
 #include "controls/bargauge.h"
 #include "fakedialogs.h"
-#include "game/cursorregistry.h"
-#include "game/texts.h"
+#include "common/cursorregistry.h"
+#include "common/gametexts.h"
 #include "imageset/loader.h"
-#include "imageset/wizard.h"
+#include "imageset/setwizard.h"
 #include "testbitmaps.h"
 
 namespace {
@@ -117,7 +117,7 @@ class WizardTest : public ::testing::Test {
   QString output;
   FakeDialogs dialogs;
   CursorRegistry cursors;
-  TForm3 wizard{dialogs, cursors};
+  SetWizard wizard{dialogs, cursors};
 };
 
 // The window: its caption and fixed client size, a title bar without boxes, always on top.

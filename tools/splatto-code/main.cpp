@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "buildsettings.h"
-#include "game/randomsource.h"
+#include "common/randomsource.h"
 #include "gameover/scorecode.h"
 
 namespace {

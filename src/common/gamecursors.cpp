@@ -1,5 +1,5 @@
 // The seven game cursors and the application icon, read from the embedded resources.
-#include "assets/gamecursors.h"
+#include "common/gamecursors.h"
 
 #include <QBitmap>
 #include <QImage>

@@ -1,5 +1,5 @@
 // The real dialogs behind the UserDialogs seam.
-#include "game/userdialogs.h"
+#include "common/userdialogs.h"
 
 #include <QDialog>
 #include <QDir>

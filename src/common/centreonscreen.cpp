@@ -1,5 +1,5 @@
 // Places a window in the middle of the screen it is on, frame included.
-#include "controls/centreonscreen.h"
+#include "common/centreonscreen.h"
 
 #include <QEvent>
 #include <QGuiApplication>

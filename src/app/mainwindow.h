@@ -6,16 +6,16 @@
 #include <QWidget>
 #include <functional>
 
-#include "game/cursorregistry.h"
+#include "common/cursorregistry.h"
 #include "game/playfield.h"
-#include "game/randomsource.h"
+#include "common/randomsource.h"
 #include "game/round.h"
 #include "game/texts.h"
 #include "imageset/loader.h"
 
 class QDialog;
-class TForm2;
-class TSystemMenu;
+class GameOverDialog;
+class GameMenu;
 class UserDialogs;
 
 // The program's system-command numbers; the handler compares them after masking with 0xFFF0.
@@ -24,12 +24,12 @@ inline constexpr std::uint16_t cmdChangeImages = 0xF4D0;
 inline constexpr std::uint16_t cmdLoadImageSet = 0xF510;
 inline constexpr std::uint16_t cmdImageSetCompiler = 0xF530;
 
-class TForm1 final : public QWidget, public RoundView, public ImageSetTarget {
+class MainWindow final : public QWidget, public RoundView, public ImageSetTarget {
   Q_OBJECT
  public:
-  TForm1(UserDialogs& dialogs, QStringList arguments);
+  MainWindow(UserDialogs& dialogs, QStringList arguments);
   // The windows created after this one, reached through it.
-  void attach(TForm2& gameOver, QDialog& wizard) {
+  void attach(GameOverDialog& gameOver, QDialog& wizard) {
     form2_ = &gameOver;
     form3_ = &wizard;
   }
@@ -44,7 +44,7 @@ class TForm1 final : public QWidget, public RoundView, public ImageSetTarget {
   Playfield& playfield() { return *playfield_; }
   Round& round() { return round_; }
   QTimer& Animate() { return animate_; }
-  TSystemMenu& SysMen() { return *sysMen_; }
+  GameMenu& SysMen() { return *sysMen_; }
   // The game cursors, registered when the window is first shown.
   const CursorRegistry& cursors() const { return cursors_; }
 
@@ -99,8 +99,8 @@ class TForm1 final : public QWidget, public RoundView, public ImageSetTarget {
   QString lastBitmap_;  // the bitmap question starts from the file chosen last
   QTimer animate_;
   Playfield* playfield_ = nullptr;
-  TSystemMenu* sysMen_ = nullptr;
-  TForm2* form2_ = nullptr;
+  GameMenu* sysMen_ = nullptr;
+  GameOverDialog* form2_ = nullptr;
   QDialog* form3_ = nullptr;
   std::function<void()> finishStartUp_;
   bool shown_ = false;

@@ -1,5 +1,5 @@
 // The game's pseudo-random generator.
-#include "game/randomsource.h"
+#include "common/randomsource.h"
 
 #include <chrono>
 

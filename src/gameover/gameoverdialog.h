@@ -9,11 +9,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TForm2 final : public QDialog {
+class GameOverDialog final : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TForm2(QWidget* parent = nullptr);
+  explicit GameOverDialog(QWidget* parent = nullptr);
 
   // Called by the link labels with their caption; mail is true for the author's address.
   std::function<void(const QString& address, bool mail)> openLink;

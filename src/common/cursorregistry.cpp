@@ -1,5 +1,5 @@
 // Game cursors registered under numbers.
-#include "game/cursorregistry.h"
+#include "common/cursorregistry.h"
 
 #include <QVariant>
 #include <QWidget>

@@ -1,6 +1,6 @@
 // The image set wizard: its four pages laid out at fixed pixel positions, the page flow with
 // the checks of the first page, the cursor panels and the build with its progress page.
-#include "imageset/wizard.h"
+#include "imageset/setwizard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "controls/bargauge.h"
-#include "controls/centreonscreen.h"
-#include "game/cursorregistry.h"
-#include "game/singlebyte.h"
-#include "game/texts.h"
+#include "common/centreonscreen.h"
+#include "common/cursorregistry.h"
+#include "common/singlebyte.h"
+#include "common/gametexts.h"
 #include "imageset/cursorcaptions.h"
 
 namespace {
@@ -165,7 +165,7 @@ Message MessageFor(BuildOutcome outcome) {
 
 }  // namespace
 
-TForm3::TForm3(UserDialogs& dialogs, const CursorRegistry& cursors, QWidget* parent)
+SetWizard::SetWizard(UserDialogs& dialogs, const CursorRegistry& cursors, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       dialogs_(dialogs),
       cursors_(cursors) {
@@ -191,9 +191,9 @@ TForm3::TForm3(UserDialogs& dialogs, const CursorRegistry& cursors, QWidget* par
   Button3 = MakeButton(this, "Button3", {208, 256, 73, 25}, QStringLiteral("<< Back"));
   Button2 = MakeButton(this, "Button2", {288, 256, 73, 25}, QStringLiteral("Next >>"));
   Button1 = MakeButton(this, "Button1", {368, 256, 81, 25}, QStringLiteral("Cancel"));
-  connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
-  connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
-  connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+  connect(Button3, &QPushButton::clicked, this, &SetWizard::Button3Click);
+  connect(Button2, &QPushButton::clicked, this, &SetWizard::Button2Click);
+  connect(Button1, &QPushButton::clicked, this, &SetWizard::Button1Click);
   setTabOrders();
   for (QLabel* label : findChildren<QLabel*>()) FitIntoRoom(label);
 
@@ -207,7 +207,7 @@ TForm3::TForm3(UserDialogs& dialogs, const CursorRegistry& cursors, QWidget* par
   Saver.confirmOverwrite = true;
 }
 
-void TForm3::buildFilesPage(QWidget* page) {
+void SetWizard::buildFilesPage(QWidget* page) {
   Label3 = MakeLabel(page, "Label3", {8, 32, 433, 41},
                      QStringLiteral("This wizard will guide you through the creation process for customisation of the "
                                     "images and text that appears in this game.  Simply follow the on-screen prompts:"),
@@ -226,12 +226,12 @@ void TForm3::buildFilesPage(QWidget* page) {
   Label1->setBuddy(BMP1);
   Label2->setBuddy(BMP2);
   Label20->setBuddy(Output);
-  connect(Browse1, &QPushButton::clicked, this, &TForm3::Browse1Click);
-  connect(Browse2, &QPushButton::clicked, this, &TForm3::Browse2Click);
-  connect(Browse4, &QPushButton::clicked, this, &TForm3::Browse4Click);
+  connect(Browse1, &QPushButton::clicked, this, &SetWizard::Browse1Click);
+  connect(Browse2, &QPushButton::clicked, this, &SetWizard::Browse2Click);
+  connect(Browse4, &QPushButton::clicked, this, &SetWizard::Browse4Click);
 }
 
-void TForm3::buildDataPage(QWidget* page) {
+void SetWizard::buildDataPage(QWidget* page) {
   // The bevels first, so that the labels and edits lie on top of them.
   Bevel1 = MakeBevel(page, "Bevel1", {8, 120, 217, 125});
   Bevel2 = MakeBevel(page, "Bevel2", {230, 120, 219, 125});
@@ -268,7 +268,7 @@ void TForm3::buildDataPage(QWidget* page) {
   }
 }
 
-void TForm3::buildOutputPage(QWidget* page) {
+void SetWizard::buildOutputPage(QWidget* page) {
   Label21 = MakeLabel(page, "Label21", {8, 32, 441, 33},
                       QStringLiteral("The last step is to choose the screen cursor (mouse pointer) that should be used. "
                                      "Move the mouse over one of the boxes below to see the cursor, and click on the box "
@@ -293,11 +293,11 @@ void TForm3::buildOutputPage(QWidget* page) {
   Label22->setFont(WizardFont(true));
 }
 
-void TForm3::buildProgressPage(QWidget* page) {
+void SetWizard::buildProgressPage(QWidget* page) {
   Label23 = MakeLabel(page, "Label23", Line(8, 32, 441),
                       QStringLiteral("Please wait while Splatto Image Set Creation Wizard creates the image set..."));
   Label24 = MakeLabel(page, "Label24", Line(8, 64, 441), QStringLiteral("Progress:"));
-  Progress = new TBarGauge(page);
+  Progress = new BarGauge(page);
   Progress->setObjectName(QStringLiteral("Progress"));
   Progress->setGeometry(8, 80, 441, 25);
   Progress->setForeColor(kPurple);
@@ -306,14 +306,14 @@ void TForm3::buildProgressPage(QWidget* page) {
 }
 
 // The notebook's controls page by page, then Cancel, Back, Next.
-void TForm3::setTabOrders() {
+void SetWizard::setTabOrders() {
   std::vector<QWidget*> chain = {BMP1, BMP2, Output, Browse1, Browse2, Browse4, Name, M1, M2};
   chain.insert(chain.end(), C.begin(), C.end());
   chain.insert(chain.end(), {Button1, Button3, Button2});
   for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
-void TForm3::FormShow() {
+void SetWizard::FormShow() {
   Button3->setEnabled(false);
   Button2->setEnabled(true);
   Button1->setEnabled(true);
@@ -333,20 +333,20 @@ void TForm3::FormShow() {
   BMP1->setFocus();
 }
 
-void TForm3::MarkCursorPanel(int number, bool lowered) {
+void SetWizard::MarkCursorPanel(int number, bool lowered) {
   if (number < 1 || number > kCursorCount) return;
   B[std::size_t(number - 1)]->setFrameShadow(lowered ? QFrame::Sunken : QFrame::Raised);
 }
 
-void TForm3::B7Click(int tag) {
+void SetWizard::B7Click(int tag) {
   MarkCursorPanel(SelectedCursor, false);
   SelectedCursor = static_cast<std::uint8_t>(tag);
   MarkCursorPanel(SelectedCursor, true);
 }
 
-bool TForm3::FileFound(const QString& name) { return !name.isEmpty() && QFileInfo(name).isFile(); }
+bool SetWizard::FileFound(const QString& name) { return !name.isEmpty() && QFileInfo(name).isFile(); }
 
-void TForm3::TakeFileName(QLineEdit* edit, const std::optional<QString>& chosen) {
+void SetWizard::TakeFileName(QLineEdit* edit, const std::optional<QString>& chosen) {
   if (!chosen) return;
   if (chosen->size() > edit->maxLength()) {
     ErrorBox(kErrorTitle, QStringLiteral("Error, the name of this file is longer than %1 characters...").arg(kPathLength));
@@ -355,27 +355,27 @@ void TForm3::TakeFileName(QLineEdit* edit, const std::optional<QString>& chosen)
   PutText(edit, *chosen);
 }
 
-void TForm3::Browse1Click() {
+void SetWizard::Browse1Click() {
   OpenDialogue1.title = QStringLiteral("Please select BMP File 1 (PICT1.BMP)");
   const auto chosen = dialogs_.askFile(this, OpenDialogue1);
   if (chosen) OpenDialogue1.start = *chosen;
   TakeFileName(BMP1, chosen);
 }
 
-void TForm3::Browse2Click() {
+void SetWizard::Browse2Click() {
   OpenDialogue1.title = QStringLiteral("Please select BMP File 2 (PICT2.BMP)");
   const auto chosen = dialogs_.askFile(this, OpenDialogue1);
   if (chosen) OpenDialogue1.start = *chosen;
   TakeFileName(BMP2, chosen);
 }
 
-void TForm3::Browse4Click() {
+void SetWizard::Browse4Click() {
   const auto chosen = dialogs_.askFile(this, Saver);
   if (chosen) Saver.start = *chosen;
   TakeFileName(Output, chosen);
 }
 
-bool TForm3::FilesPageAccepted() {
+bool SetWizard::FilesPageAccepted() {
   for (const QLineEdit* bitmap : {BMP1, BMP2}) {
     if (!FileFound(bitmap->text())) {
       ErrorBox(QStringLiteral("Error, File Not Found..."),
@@ -395,7 +395,7 @@ bool TForm3::FilesPageAccepted() {
   return true;
 }
 
-void TForm3::Button2Click() {
+void SetWizard::Button2Click() {
   const int page = Notebook1->currentIndex();
   if (page > 0 || FilesPageAccepted()) Notebook1->setCurrentIndex(std::min(page + 1, kLastPage));
   UpdateButtons();
@@ -405,24 +405,24 @@ void TForm3::Button2Click() {
   }
 }
 
-void TForm3::Button3Click() {
+void SetWizard::Button3Click() {
   Notebook1->setCurrentIndex(std::max(Notebook1->currentIndex() - 1, 0));
   UpdateButtons();
 }
 
-void TForm3::Button1Click() {
+void SetWizard::Button1Click() {
   WizardMayClose = true;
   close();
 }
 
-void TForm3::UpdateButtons() {
+void SetWizard::UpdateButtons() {
   const int page = Notebook1->currentIndex();
   Button3->setEnabled(page == 1 || page == 2);
   Button2->setEnabled(page < kLastPage);
   Button1->setEnabled(page < kLastPage);
 }
 
-BuildRequest TForm3::RequestFromFields() const {
+BuildRequest SetWizard::RequestFromFields() const {
   BuildRequest request;
   request.bitmap1 = PathOf(BMP1->text());
   request.bitmap2 = PathOf(BMP2->text());
@@ -435,7 +435,7 @@ BuildRequest TForm3::RequestFromFields() const {
   return request;
 }
 
-void TForm3::BuildImageSet() {
+void SetWizard::BuildImageSet() {
   BuildProgress progress;
   progress.setMaxValue = [this](std::int32_t value) { Progress->setMaxValue(value); };
   progress.setProgress = [this](std::int32_t value) { Progress->setProgress(value); };
@@ -457,25 +457,25 @@ void TForm3::BuildImageSet() {
   CloseWizardWithMessage(message.title, message.text);
 }
 
-void TForm3::CloseWizardWithMessage(const QString& title, const QString& text) {
+void SetWizard::CloseWizardWithMessage(const QString& title, const QString& text) {
   ErrorBox(title, text);
   WizardMayClose = true;
   close();
 }
 
-void TForm3::ErrorBox(const QString& title, const QString& text) { dialogs_.errorBox(this, title, text); }
+void SetWizard::ErrorBox(const QString& title, const QString& text) { dialogs_.errorBox(this, title, text); }
 
-void TForm3::reject() {
+void SetWizard::reject() {
   if (FormCloseQuery()) QDialog::reject();
 }
 
-void TForm3::showEvent(QShowEvent* event) {
+void SetWizard::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) FormShow();
   QDialog::showEvent(event);
   CentreOnScreen(*this);
 }
 
-void TForm3::closeEvent(QCloseEvent* event) {
+void SetWizard::closeEvent(QCloseEvent* event) {
   if (!FormCloseQuery()) {
     event->ignore();
     return;
@@ -484,7 +484,7 @@ void TForm3::closeEvent(QCloseEvent* event) {
 }
 
 // A click on a cursor panel: the left button pressed on it and released over it.
-bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+bool SetWizard::eventFilter(QObject* watched, QEvent* event) {
   const auto panel = std::find(B.begin(), B.end(), watched);
   if (panel == B.end() || event->type() != QEvent::MouseButtonRelease) return QDialog::eventFilter(watched, event);
   const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -1,12 +1,12 @@
 // Reading a bitmap file: the fast path for 24-bit rows, Qt's reader for the rest.
-#include "game/bitmapfile.h"
+#include "common/bitmapfile.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <optional>
 #include <vector>
 
-#include "game/bmplayout.h"
+#include "common/bmplayout.h"
 
 namespace {
 

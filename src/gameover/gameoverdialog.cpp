@@ -1,5 +1,5 @@
 // The game-over dialog's controls, laid out at fixed pixel positions, and its handlers.
-#include "gameover/tform2.h"
+#include "gameover/gameoverdialog.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFrame>
@@ -18,9 +18,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "assets/gamecursors.h"
+#include "common/gamecursors.h"
 #include "buildsettings.h"
-#include "controls/centreonscreen.h"
+#include "common/centreonscreen.h"
 
 namespace {
 
@@ -187,7 +187,7 @@ QString Setting(const char* value) { return QString::fromUtf8(value); }
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("Splatto - Game Over"));
   setFixedSize(kClientWidth, kClientHeight);
   setFont(DialogFont(kTextPixels, false));
@@ -240,7 +240,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWind
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(17, 272, 248, 25);
   BitBtn1->setDefault(true);
-  connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &GameOverDialog::BitBtn1Click);
 
   CODE = new QLineEdit(QStringLiteral("CODE"), this);
   CODE->setObjectName(QStringLiteral("CODE"));
@@ -252,25 +252,25 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWind
   for (QLabel* label : {Label3, Label6}) label->installEventFilter(this);
 }
 
-QString TForm2::webAddress() const { return Label6->text(); }
+QString GameOverDialog::webAddress() const { return Label6->text(); }
 
-void TForm2::setLinkCursor(const QCursor& cursor) {
+void GameOverDialog::setLinkCursor(const QCursor& cursor) {
   Label3->setCursor(cursor);
   Label6->setCursor(cursor);
 }
 
-void TForm2::BitBtn1Click() { accept(); }
+void GameOverDialog::BitBtn1Click() { accept(); }
 
-void TForm2::Label3Click() {
+void GameOverDialog::Label3Click() {
   if (openLink) openLink(Label3->text(), true);
 }
 
-void TForm2::Label6Click() {
+void GameOverDialog::Label6Click() {
   if (openLink) openLink(Label6->text(), false);
 }
 
 // A click on a link label: the left button pressed on it and released over it.
-bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+bool GameOverDialog::eventFilter(QObject* watched, QEvent* event) {
   const bool press = event->type() == QEvent::MouseButtonPress;
   const bool release = event->type() == QEvent::MouseButtonRelease;
   if ((press || release) && (watched == Label3 || watched == Label6)) {
@@ -286,7 +286,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TForm2::showEvent(QShowEvent* event) {
+void GameOverDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   ShowWholeLinesOnly(Sc);
   ShowWholeLinesOnly(Box);

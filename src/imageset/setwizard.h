@@ -1,4 +1,4 @@
-// TForm3: the four-page wizard that builds an image set from two bitmap files, typed texts
+// SetWizard: the four-page wizard that builds an image set from two bitmap files, typed texts
 // and one of the seven game cursors.
 #pragma once
 
@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/userdialogs.h"
+#include "common/userdialogs.h"
 #include "imageset/builder.h"
 #include "imageset/cursorcaptions.h"
 
@@ -16,16 +16,16 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-class TBarGauge;
+class BarGauge;
 
 inline constexpr int kCursorCount = int(kCursorCaptions.size());
 
-class TForm3 final : public QDialog {
+class SetWizard final : public QDialog {
   Q_OBJECT
 
  public:
   // The panels take their cursors from `cursors` each time the wizard is shown.
-  TForm3(UserDialogs& dialogs, const CursorRegistry& cursors, QWidget* parent = nullptr);
+  SetWizard(UserDialogs& dialogs, const CursorRegistry& cursors, QWidget* parent = nullptr);
 
   // Event handlers.
   void FormShow();
@@ -96,7 +96,7 @@ class TForm3 final : public QDialog {
   // Page 3, "Progress".
   QLabel* Label23 = nullptr;
   QLabel* Label24 = nullptr;
-  TBarGauge* Progress = nullptr;
+  BarGauge* Progress = nullptr;
   QLabel* Label25 = nullptr;
 
  public slots:

@@ -11,10 +11,10 @@ class QMenu;
 class QPoint;
 class QWidget;
 
-class TSystemMenu final : public QObject {
+class GameMenu final : public QObject {
   Q_OBJECT
  public:
-  explicit TSystemMenu(QWidget& owner);
+  explicit GameMenu(QWidget& owner);
 
   // The menu that holds the entries: the native menu's handle on Windows, the popup elsewhere.
   void* MenuHandle() const { return menuHandle_; }

@@ -1,5 +1,5 @@
 // Looking up the temporary folder in the environment.
-#include "imageset/tempdir.h"
+#include "common/tempdir.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,18 +1,18 @@
 // The main game window and its start-up when first shown.
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QResizeEvent>
 #include <utility>
 
-#include "assets/gamecursors.h"
-#include "controls/systemmenu.h"
+#include "common/gamecursors.h"
+#include "controls/gamemenu.h"
 #include "game/endreport.h"
 #include "game/picturebox.h"
-#include "game/singlebyte.h"
-#include "game/userdialogs.h"
-#include "gameover/tform2.h"
+#include "common/singlebyte.h"
+#include "common/userdialogs.h"
+#include "gameover/gameoverdialog.h"
 
 namespace {
 constexpr int kClientWidth = 591;
@@ -20,7 +20,7 @@ constexpr int kClientHeight = 477;
 constexpr int kTickMs = 100;
 }  // namespace
 
-TForm1::TForm1(UserDialogs& dialogs, QStringList arguments)
+MainWindow::MainWindow(UserDialogs& dialogs, QStringList arguments)
     : dialogs_(dialogs), arguments_(std::move(arguments)) {
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kClientWidth, kClientHeight);
@@ -32,40 +32,40 @@ TForm1::TForm1(UserDialogs& dialogs, QStringList arguments)
 
   playfield_ = new Playfield(*this);
   connect(playfield_, &Playfield::holeMouseDown, this, [this](int hole) { round_.Image5MouseDown(hole); });
-  sysMen_ = new TSystemMenu(*this);
-  connect(sysMen_, &TSystemMenu::systemCommand, this, [this](std::uint16_t command) { WMSysCommand(command); });
+  sysMen_ = new GameMenu(*this);
+  connect(sysMen_, &GameMenu::systemCommand, this, [this](std::uint16_t command) { WMSysCommand(command); });
 
   animate_.setInterval(kTickMs);
   animate_.setTimerType(Qt::PreciseTimer);
   connect(&animate_, &QTimer::timeout, this, [this] { round_.AnimateTimer(); });
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_) return;
   shown_ = true;
   FormShow();
 }
 
-void TForm1::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (painted_) return;
   painted_ = true;
   // Queued, so that the window reaches the screen first.
-  QMetaObject::invokeMethod(this, &TForm1::finishStartUp, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &MainWindow::finishStartUp, Qt::QueuedConnection);
 }
 
-void TForm1::finishStartUp() {
+void MainWindow::finishStartUp() {
   playfield_->loadRoundPictures();
   if (const auto finish = std::exchange(finishStartUp_, {})) finish();
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FormResize();
 }
 
-void TForm1::FormShow() {
+void MainWindow::FormShow() {
   AddMenuEntries();
   registerGameCursors();
   QGuiApplication::setApplicationDisplayName(windowTitle());
@@ -81,25 +81,25 @@ void TForm1::FormShow() {
   QApplication::restoreOverrideCursor();
 }
 
-void TForm1::FormResize() { playfield_->FormResize(width(), height()); }
+void MainWindow::FormResize() { playfield_->FormResize(width(), height()); }
 
-void TForm1::registerGameCursors() {
+void MainWindow::registerGameCursors() {
   for (int number = 1; number <= 7; ++number)
     if (const auto cursor = loadGameCursor(number)) cursors_.registerCursor(number, *cursor);
 }
 
-void TForm1::SetGameCursor(std::uint8_t number) { playfield_->SetGameCursor(number, cursors_); }
+void MainWindow::SetGameCursor(std::uint8_t number) { playfield_->SetGameCursor(number, cursors_); }
 
 // Qt takes "[*]" in a title for its mark of unsaved changes; doubled, it shows as written.
-void TForm1::UpdateCaption() {
+void MainWindow::UpdateCaption() {
   setWindowTitle(FromSingleByte(CaptionFor(texts_)).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
-std::optional<QString> TForm1::LoadStrip(Strip strip, const QString& fileName) {
+std::optional<QString> MainWindow::LoadStrip(Strip strip, const QString& fileName) {
   return playfield_->LoadStrip(strip == Strip::Mole ? Store::Mole : Store::Pie, fileName);
 }
 
-void TForm1::ShowEndReport(std::int32_t score) {
+void MainWindow::ShowEndReport(std::int32_t score) {
   finishStartUp();
   if (!form2_) return;
   // A round that runs out behind the wizard, which stays on top, opens its dialog above it.

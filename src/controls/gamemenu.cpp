@@ -1,5 +1,5 @@
 // The window's system menu: the native one on Windows, a popup of its own elsewhere.
-#include "controls/systemmenu.h"
+#include "controls/gamemenu.h"
 
 #include <QMenu>
 #include <QWidget>
@@ -8,7 +8,7 @@
 #include "controls/nativesystemmenu.h"
 #endif
 
-TSystemMenu::TSystemMenu(QWidget& owner) : QObject(&owner), menu_(new QMenu(&owner)) {
+GameMenu::GameMenu(QWidget& owner) : QObject(&owner), menu_(new QMenu(&owner)) {
 #ifdef Q_OS_WIN
   menuHandle_ = nativemenu::SystemMenuOf(owner.winId());
 #else
@@ -16,7 +16,7 @@ TSystemMenu::TSystemMenu(QWidget& owner) : QObject(&owner), menu_(new QMenu(&own
 #endif
 }
 
-void TSystemMenu::AddItem(const QString& text, std::uint16_t command) {
+void GameMenu::AddItem(const QString& text, std::uint16_t command) {
 #ifdef Q_OS_WIN
   nativemenu::AppendItem(menuHandle_, text.toStdU16String(), command);
 #else
@@ -25,7 +25,7 @@ void TSystemMenu::AddItem(const QString& text, std::uint16_t command) {
 #endif
 }
 
-void TSystemMenu::AddSeparator() {
+void GameMenu::AddSeparator() {
 #ifdef Q_OS_WIN
   nativemenu::AppendSeparator(menuHandle_);
 #else
@@ -33,7 +33,7 @@ void TSystemMenu::AddSeparator() {
 #endif
 }
 
-void TSystemMenu::popup(const QPoint& globalPos) {
+void GameMenu::popup(const QPoint& globalPos) {
 #ifndef Q_OS_WIN
   menu_->popup(globalPos);
 #else
