@@ -38,6 +38,21 @@ std::optional<QString> AcceptedAnswer(QWidget& dialog, const FileQuestion& quest
   return std::nullopt;
 }
 
+// The one file of `wanted`'s folder whose name is `wanted`'s with its suffix in another case
+// ("mole.bmp" for "mole.BMP"); the first by name where several are. Names are case-sensitive
+// here, and a folder's files keep whatever case their suffix was given.
+std::optional<QString> FileWithSuffixInAnyCase(const QFileInfo& wanted) {
+  const QString name = wanted.fileName();
+  const qsizetype stem = name.size() - wanted.suffix().size();
+  const QDir folder = wanted.absoluteDir();
+  for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+    if (entry.size() == name.size() && QStringView(entry).first(stem) == QStringView(name).first(stem) &&
+        QStringView(entry).sliced(stem).compare(QStringView(name).sliced(stem), Qt::CaseInsensitive) == 0)
+      return wanted.dir().filePath(entry);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 QString DialogNameFilters(const QString& filter) {
@@ -54,9 +69,10 @@ std::optional<QString> MissingSaveFolder(const QString& chosen) {
 
 std::optional<QString> ExistingFileFor(const QString& chosen, const QString& defaultSuffix) {
   if (QFileInfo(chosen).isFile()) return chosen;
+  if (defaultSuffix.isEmpty()) return std::nullopt;
   const QString suffixed = chosen + u'.' + defaultSuffix;
-  if (!defaultSuffix.isEmpty() && QFileInfo(suffixed).isFile()) return suffixed;
-  return std::nullopt;
+  if (QFileInfo(suffixed).isFile()) return suffixed;
+  return FileWithSuffixInAnyCase(QFileInfo(suffixed));
 }
 
 std::optional<QString> QtUserDialogs::askFile(QWidget* parent, const FileQuestion& question) {

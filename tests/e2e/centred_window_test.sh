@@ -4,9 +4,9 @@
 source "$(dirname "$0")/lib.sh"
 GAME="$1"
 
-require_tools openbox xprop xwininfo
+require_tools xwininfo
 start_display
-openbox >/dev/null 2>&1 &
+start_window_manager
 
 # Fails unless the frame of window $1, named $2, is centred on the 1024 x 768 screen (to a pixel).
 expect_centred() {
@@ -24,10 +24,8 @@ expect_centred() {
     fail "$2 is off centre: frame at $((x - left)),$((y - top)), $((width + left + right)) x $((height + top + bottom))"
 }
 
-# The window manager must be running before the game starts, or it never maps the window.
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for wm_running || fail "openbox did not start"
 start_game "$GAME"
 expect_centred "$WIN" "the main window"
+close_game
 
 echo "PASS"

@@ -25,4 +25,5 @@ expect_sharp "start picture on hole 7" $((15 + 224)) $((82 + 132)) again.bmp
 expect_sharp "game-over picture on hole 1" $((15 + 56)) $((82 + 2)) over.bmp
 # The banner, 594 wide and centred: the client's 591 columns show its columns 2 to 592.
 expect_region "the banner" screen 0 0 $((SCALE * 591)) $((SCALE * 31)) "$WORK/banner.bmp.png" $((SCALE * 2)) 0
+close_game
 echo "PASS"

@@ -3,7 +3,7 @@ set -euo pipefail
 
 ASSETS="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../src/assets/pictures" && pwd)"
 WORK="$(mktemp -d)"
-trap 'kill "${GAME_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+trap 'kill "${GAME_PID:-}" "${WM_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -72,4 +72,31 @@ expect_region() {
   local diff
   diff=$(region_diff "${@:2}")
   [[ "$diff" == "0" ]] || fail "$1: $diff pixels differ"
+}
+
+# The window manager must be running before a game starts, or it never maps the window.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Starts openbox on the display, or adopts the running one; openbox also takes over windows
+# that are already mapped.
+start_window_manager() {
+  require_tools openbox xprop wmctrl
+  wm_running && return 0
+  openbox >/dev/null 2>&1 &
+  WM_PID=$!
+  wait_for wm_running || fail "openbox did not start"
+}
+
+# Ends the game as a player does, through the window manager's close of the main window, and
+# fails unless it exits with status 0 within ten seconds. Under the sanitizers, their checks at
+# exit (leaks included) decide that status.
+close_game() {
+  start_window_manager
+  wmctrl -i -c "$WIN" || fail "the window manager did not take the close request"
+  local status=0
+  for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end when its window was closed"
+  wait "$GAME_PID" || status=$?
+  GAME_PID=
+  [[ $status -eq 0 ]] || fail "the game ended with status $status: $(tail -n 20 "$WORK/game.log")"
 }

@@ -89,4 +89,12 @@ xdotool key o
 wizard_shown() { xdotool search --onlyvisible --name 'Create New Image Set Wizard' >/dev/null 2>&1; }
 wait_for wizard_shown || fail "the menu's o did not open the wizard"
 shot wizard
+
+# Its Cancel button closes it, and the game then ends when its window is closed.
+WIZARD=$(xdotool search --onlyvisible --name 'Create New Image Set Wizard' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$WIZARD")"
+xdotool mousemove $((X + 408)) $((Y + 268)) click 1
+wizard_gone() { ! wizard_shown; }
+wait_for wizard_gone || fail "Cancel left the wizard open"
+close_game
 echo "PASS"

@@ -44,4 +44,5 @@ eight=$(region_diff playing $((TIME_X + 30)) $COUNTER_Y 30 49 "$ASSETS/numbers.b
 [[ "$nine" == "0" || "$eight" == "0" ]] || fail "time does not show 29 or 28"
 diff=$(region_diff playing $HOLE7_X $HOLE7_Y 111 107 "$ASSETS/count.bmp" 0 0)
 [[ "$diff" != "0" ]] || fail "hole 7 still shows the 3 during play"
+close_game
 echo "PASS"

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 // Each caption stays as written for the dialog to show; "*.*" also matches names without a dot.
 TEST(DialogNameFiltersTest, AllFilesMatchesEveryName) {
   struct Case {
@@ -51,4 +53,36 @@ TEST(ExistingFileForTest, TakesTheNameAsGivenFirst) {
     }
   }
   EXPECT_EQ(ExistingFileFor(dir.path(), QStringLiteral("SET")), std::nullopt) << "a folder";
+}
+
+// A name typed without its suffix finds the file whatever case the folder gives the default
+// suffix; where several cases are there, the default suffix as written wins, then the first by name.
+TEST(ExistingFileForTest, FindsTheDefaultSuffixInTheCaseTheFolderHas) {
+  struct Case {
+    std::vector<const char*> files;
+    const char* typed;
+    const char* expected;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {{"mole-new.bmp"}, "mole-new", "mole-new.bmp"},
+      {{"mole-new.Bmp"}, "mole-new", "mole-new.Bmp"},
+      {{"mole-new.BMP"}, "mole-new", "mole-new.BMP"},
+      {{"mole-new.bmp", "mole-new.BMP"}, "mole-new", "mole-new.BMP"},
+      {{"mole-new.bmp", "mole-new.Bmp"}, "mole-new", "mole-new.Bmp"},
+      {{"mole-new.bmp"}, "Mole-New", nullptr},
+      {{"mole-new.bmpx", "mole-newbmp", "mole-new.bm"}, "mole-new", nullptr},
+      {{"[ab]*.bmp"}, "[ab]*", "[ab]*.bmp"},
+      {{"a.bmp"}, "[ab]", nullptr},
+  };
+  for (const Case& c : cases) {
+    const QTemporaryDir dir;
+    for (const char* name : c.files) QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
+    QDir(dir.path()).mkdir(QStringLiteral("mole-new.bMp"));  // a folder is never taken
+    const auto found = ExistingFileFor(dir.filePath(c.typed), QStringLiteral("BMP"));
+    if (c.expected) {
+      EXPECT_EQ(found, dir.filePath(c.expected)) << c.typed << " among " << c.files.front();
+    } else {
+      EXPECT_EQ(found, std::nullopt) << c.typed << " among " << c.files.front();
+    }
+  }
 }
