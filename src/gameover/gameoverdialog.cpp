@@ -252,6 +252,12 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
   for (QLabel* label : {Label3, Label6}) label->installEventFilter(this);
 }
 
+void GameOverDialog::setReportText(const QString& text) { Sc->setText(text); }
+
+void GameOverDialog::setComment(const QString& comment) { Box->setText(comment); }
+
+void GameOverDialog::setScoreCode(const QString& code) { CODE->setText(code); }
+
 QString GameOverDialog::webAddress() const { return Label6->text(); }
 
 void GameOverDialog::setLinkCursor(const QCursor& cursor) {

@@ -18,6 +18,12 @@ class GameOverDialog final : public QDialog {
   // Called by the link labels with their caption; mail is true for the author's address.
   std::function<void(const QString& address, bool mail)> openLink;
 
+  // The end-of-round report, filled in before the dialog is shown; each keeps its text until
+  // it is set again.
+  void setReportText(const QString& text);  // the message, the pies and the score
+  void setComment(const QString& comment);  // the comment for the score band
+  void setScoreCode(const QString& code);   // shown in capital letters
+
   // The game's web address, as Label6 shows it.
   QString webAddress() const;
   // The cursor of the two link labels; game cursor 2, the hand, unless the owner gives another.
