@@ -7,9 +7,9 @@
 #include "game/texts.h"
 
 struct EndReport {
-  std::string Comment;     // for the comment label Box
-  std::string Code;        // for the score-code field CODE
-  std::string ScoreLabel;  // for the score label _Sc: message, pies and score
+  std::string Comment;     // for the dialog's comment label
+  std::string Code;        // for the dialog's score-code field
+  std::string ScoreLabel;  // for the dialog's report label: message, pies and score
 };
 
 EndReport ComposeEndReport(std::int32_t score, const GameTexts& texts, const std::string& code);

@@ -66,14 +66,13 @@ QFont DialogFont(int pixels, bool bold) {
   return font;
 }
 
-QFrame* MakeBevel(QWidget* parent, const char* name, const QRect& place, QFrame::Shadow shadow) {
+void AddBevel(QWidget* parent, const char* name, const QRect& place, QFrame::Shadow shadow) {
   auto* bevel = new QFrame(parent);
   bevel->setObjectName(QString::fromLatin1(name));
   bevel->setFrameStyle(QFrame::Panel | shadow);
   bevel->setLineWidth(1);
   bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
   bevel->setGeometry(place);
-  return bevel;
 }
 
 // How a label looks; the dialog's font, black, left-aligned and one line unless told.
@@ -200,86 +199,96 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
   titleRed.colour = Qt::red;
   const LabelLook link{.sizedToText = true, .colour = Qt::blue};
 
-  Bevel1 = MakeBevel(this, "Bevel1", {0, 0, kClientWidth, kClientHeight}, QFrame::Raised);
-  Bevel5 = MakeBevel(this, "Bevel5", {280, 56, 145, 297}, QFrame::Sunken);
-  Bevel7 = MakeBevel(this, "Bevel7", {288, 272, 129, 73}, QFrame::Raised);
-  Bevel6 = MakeBevel(this, "Bevel6", {288, 96, 129, 169}, QFrame::Raised);
-  Bevel3 = MakeBevel(this, "Bevel3", {8, 8, 417, 41}, QFrame::Sunken);
-  Label2 = MakeLabel(this, "Label2", {128, 11, 174, 37}, QStringLiteral("Game Over"), shadow);
-  Label1 = MakeLabel(this, "Label1", {127, 10, 174, 37}, QStringLiteral("Game Over"), titleRed);
-  Bevel2 = MakeBevel(this, "Bevel2", {8, 56, 265, 249}, QFrame::Sunken);
-  Sc = MakeLabel(this, "_Sc", {16, 64, 249, 57}, QString(), centredWrapped);
-  Box = MakeLabel(this, "Box", {16, 120, 249, 49}, QString(), centredWrapped);
-  Bevel4 = MakeBevel(this, "Bevel4", {8, 312, 265, 42}, QFrame::Sunken);
-  Label4 = MakeLabel(this, "Label4", {16, 319, 249, 27},
-                     QStringLiteral("DISCLAIMER: No offence is meant by this game, it was simply created just for fun, "
-                                    "no other reason."),
-                     centredWrapped);
-  SendScoresLabel = MakeLabel(this, "SendScoresLabel", {296, 64, 117, 13}, QStringLiteral("Send your highscores to:"),
-                              {.sizedToText = true});
-  Label3 = MakeLabel(this, "Label3", {288, 80, 131, 13}, Setting(settings::kAuthorMail), link);
-  Label6 = MakeLabel(this, "Label6", {133, 367, 276, 13}, Setting(settings::kWebAddress), link);
-  Label7 = MakeLabel(this, "Label7", {8, 360, 97, 25}, QStringLiteral("Updates and Latest Scores Found At:"),
-                     {.alignment = Qt::AlignRight, .wordWrap = true, .colour = Qt::red});
-  Label5 = MakeLabel(this, "Label5", {296, 104, 113, 33}, QStringLiteral("NOTE FROM \"The Crumbhand\""),
-                     {.alignment = Qt::AlignHCenter, .wordWrap = true, .sizedToText = true, .bold = true});
-  Label8 = MakeLabel(this, "Label8", {296, 136, 113, 121}, Setting(settings::kAuthorNote), centredWrapped);
-  Label9 = MakeLabel(this, "Label9", {296, 281, 113, 57},
-                     QStringLiteral("See README.TXT with this program for how to change the picture used to pie."),
-                     centredWrapped);
-  Bevel8 = MakeBevel(this, "Bevel8", {16, 176, 249, 89}, QFrame::Raised);
-  Label10 = MakeLabel(this, "Label10", {24, 184, 233, 57},
-                      QStringLiteral("There's a High Score Table on the Internet. If  you wish to be featured on it then "
-                                     "send the following code + your name to the address in blue above: (TIP: Use the "
-                                     "Clipboard to copy code)"),
-                      centredWrapped);
+  // In creation order: later controls lie on top of earlier ones.
+  AddBevel(this, "outerFrame", {0, 0, kClientWidth, kClientHeight}, QFrame::Raised);
+  AddBevel(this, "sideFrame", {280, 56, 145, 297}, QFrame::Sunken);
+  AddBevel(this, "readmeHintFrame", {288, 272, 129, 73}, QFrame::Raised);
+  AddBevel(this, "authorNoteFrame", {288, 96, 129, 169}, QFrame::Raised);
+  AddBevel(this, "titleFrame", {8, 8, 417, 41}, QFrame::Sunken);
+  MakeLabel(this, "titleShadowLabel", {128, 11, 174, 37}, QStringLiteral("Game Over"), shadow);
+  MakeLabel(this, "titleLabel", {127, 10, 174, 37}, QStringLiteral("Game Over"), titleRed);
+  AddBevel(this, "reportFrame", {8, 56, 265, 249}, QFrame::Sunken);
+  reportLabel_ = MakeLabel(this, "reportLabel", {16, 64, 249, 57}, QString(), centredWrapped);
+  commentLabel_ = MakeLabel(this, "commentLabel", {16, 120, 249, 49}, QString(), centredWrapped);
+  AddBevel(this, "disclaimerFrame", {8, 312, 265, 42}, QFrame::Sunken);
+  QLabel* disclaimer =
+      MakeLabel(this, "disclaimerLabel", {16, 319, 249, 27},
+                QStringLiteral("DISCLAIMER: No offence is meant by this game, it was simply created just for fun, "
+                               "no other reason."),
+                centredWrapped);
+  MakeLabel(this, "sendScoresLabel", {296, 64, 117, 13}, QStringLiteral("Send your highscores to:"),
+            {.sizedToText = true});
+  mailLink_ = MakeLabel(this, "mailLink", {288, 80, 131, 13}, Setting(settings::kAuthorMail), link);
+  webLink_ = MakeLabel(this, "webLink", {133, 367, 276, 13}, Setting(settings::kWebAddress), link);
+  QLabel* updates =
+      MakeLabel(this, "updatesLabel", {8, 360, 97, 25}, QStringLiteral("Updates and Latest Scores Found At:"),
+                {.alignment = Qt::AlignRight, .wordWrap = true, .colour = Qt::red});
+  MakeLabel(this, "authorNoteHeadingLabel", {296, 104, 113, 33}, QStringLiteral("NOTE FROM \"The Crumbhand\""),
+            {.alignment = Qt::AlignHCenter, .wordWrap = true, .sizedToText = true, .bold = true});
+  QLabel* authorNote =
+      MakeLabel(this, "authorNoteLabel", {296, 136, 113, 121}, Setting(settings::kAuthorNote), centredWrapped);
+  QLabel* readmeHint =
+      MakeLabel(this, "readmeHintLabel", {296, 281, 113, 57},
+                QStringLiteral("See README.TXT with this program for how to change the picture used to pie."),
+                centredWrapped);
+  AddBevel(this, "scoreCodeFrame", {16, 176, 249, 89}, QFrame::Raised);
+  QLabel* highScoreTable =
+      MakeLabel(this, "highScoreTableLabel", {24, 184, 233, 57},
+                QStringLiteral("There's a High Score Table on the Internet. If  you wish to be featured on it then "
+                               "send the following code + your name to the address in blue above: (TIP: Use the "
+                               "Clipboard to copy code)"),
+                centredWrapped);
 
-  for (QLabel* label : {Label4, Label7, Label8, Label9, Label10}) TightenToFit(label);
+  for (QLabel* label : {disclaimer, updates, authorNote, readmeHint, highScoreTable}) TightenToFit(label);
 
-  BitBtn1 = new GlyphButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("OK"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setGeometry(17, 272, 248, 25);
-  BitBtn1->setDefault(true);
-  connect(BitBtn1, &QPushButton::clicked, this, &GameOverDialog::BitBtn1Click);
+  okButton_ = new GlyphButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("OK"), this);
+  okButton_->setObjectName(QStringLiteral("okButton"));
+  okButton_->setGeometry(17, 272, 248, 25);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &GameOverDialog::accept);
 
-  CODE = new QLineEdit(QStringLiteral("CODE"), this);
-  CODE->setObjectName(QStringLiteral("CODE"));
-  CODE->setGeometry(24, 240, 233, 20);
-  ForceCapitals(CODE);
-  setTabOrder(BitBtn1, CODE);
+  codeEdit_ = new QLineEdit(QStringLiteral("CODE"), this);
+  codeEdit_->setObjectName(QStringLiteral("codeEdit"));
+  codeEdit_->setGeometry(24, 240, 233, 20);
+  ForceCapitals(codeEdit_);
+  setTabOrder(okButton_, codeEdit_);
 
   setLinkCursor(loadGameCursor(kHandCursor).value_or(QCursor(Qt::ArrowCursor)));
-  for (QLabel* label : {Label3, Label6}) label->installEventFilter(this);
+  for (QLabel* label : {mailLink_, webLink_}) label->installEventFilter(this);
 }
 
-QString GameOverDialog::webAddress() const { return Label6->text(); }
+void GameOverDialog::setReportText(const QString& text) { reportLabel_->setText(text); }
+
+void GameOverDialog::setComment(const QString& comment) { commentLabel_->setText(comment); }
+
+void GameOverDialog::setScoreCode(const QString& code) { codeEdit_->setText(code); }
+
+QString GameOverDialog::webAddress() const { return webLink_->text(); }
 
 void GameOverDialog::setLinkCursor(const QCursor& cursor) {
-  Label3->setCursor(cursor);
-  Label6->setCursor(cursor);
+  mailLink_->setCursor(cursor);
+  webLink_->setCursor(cursor);
 }
 
-void GameOverDialog::BitBtn1Click() { accept(); }
-
-void GameOverDialog::Label3Click() {
-  if (openLink) openLink(Label3->text(), true);
+void GameOverDialog::mailAuthor() {
+  if (openLink) openLink(mailLink_->text(), true);
 }
 
-void GameOverDialog::Label6Click() {
-  if (openLink) openLink(Label6->text(), false);
+void GameOverDialog::openWebSite() {
+  if (openLink) openLink(webLink_->text(), false);
 }
 
 // A click on a link label: the left button pressed on it and released over it.
 bool GameOverDialog::eventFilter(QObject* watched, QEvent* event) {
   const bool press = event->type() == QEvent::MouseButtonPress;
   const bool release = event->type() == QEvent::MouseButtonRelease;
-  if ((press || release) && (watched == Label3 || watched == Label6)) {
+  if ((press || release) && (watched == mailLink_ || watched == webLink_)) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton) return false;
     auto* label = static_cast<QLabel*>(watched);
     if (release && label->rect().contains(mouse->position().toPoint())) {
-      if (label == Label3) Label3Click();
-      else Label6Click();
+      if (label == mailLink_) mailAuthor();
+      else openWebSite();
     }
     return true;
   }
@@ -288,9 +297,8 @@ bool GameOverDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void GameOverDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  ShowWholeLinesOnly(Sc);
-  ShowWholeLinesOnly(Box);
+  ShowWholeLinesOnly(reportLabel_);
+  ShowWholeLinesOnly(commentLabel_);
   CentreOnScreen(*this);
-  BitBtn1->setFocus();
+  okButton_->setFocus();
 }
-

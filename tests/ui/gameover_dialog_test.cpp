@@ -3,6 +3,7 @@
 
 #include <QBitmap>
 #include <QClipboard>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +19,14 @@
 #include "gameover/gameoverdialog.h"
 
 namespace {
+
+// The dialog's control of that object name; a failure when there is none.
+template <typename Control = QLabel>
+Control* Child(const GameOverDialog& form, const char* name) {
+  auto* control = form.findChild<Control*>(QString::fromLatin1(name));
+  EXPECT_NE(control, nullptr) << "no control named " << name;
+  return control;
+}
 
 class GameOverDialogTest : public ::testing::Test {
  protected:
@@ -43,6 +52,11 @@ class GameOverDialogTest : public ::testing::Test {
 
   GameOverDialog form;
   FakeDialogs dialogs;
+  QLabel* const commentLabel = Child(form, "commentLabel");
+  QLabel* const mailLink = Child(form, "mailLink");
+  QLabel* const webLink = Child(form, "webLink");
+  QPushButton* const okButton = Child<QPushButton>(form, "okButton");
+  QLineEdit* const codeEdit = Child<QLineEdit>(form, "codeEdit");
 };
 
 bool Red(QColor c) { return c.red() == 255 && c.green() == 0 && c.blue() == 0; }
@@ -52,7 +66,12 @@ bool Green(QColor c) { return c.green() > c.red() + 12 && c.green() > c.blue() +
 
 // The labels whose text wraps inside a fixed box.
 std::vector<QLabel*> WrappedLabels(const GameOverDialog& form) {
-  return {form.Sc, form.Box, form.Label4, form.Label7, form.Label5, form.Label8, form.Label9, form.Label10};
+  std::vector<QLabel*> labels;
+  for (const char* name : {"reportLabel", "commentLabel", "disclaimerLabel", "updatesLabel", "authorNoteHeadingLabel",
+                           "authorNoteLabel", "readmeHintLabel", "highScoreTableLabel"}) {
+    labels.push_back(Child(form, name));
+  }
+  return labels;
 }
 
 }  // namespace
@@ -78,48 +97,50 @@ TEST_F(GameOverDialogTest, EveryTextFitsItsPlace) {
     const int needed = label->heightForWidth(label->width()) - label->fontMetrics().descent();
     EXPECT_LE(needed, label->height()) << label->objectName().toStdString();
   }
-  for (const QLabel* label : {form.Label1, form.Label2}) EXPECT_LE(label->sizeHint().width(), label->width());
-  const QRect inBevel5 = form.Bevel5->geometry().adjusted(1, 1, -1, -1);
-  EXPECT_TRUE(inBevel5.contains(form.SendScoresLabel->geometry()));
-  EXPECT_TRUE(inBevel5.contains(form.Label3->geometry()));
-  EXPECT_TRUE(form.rect().adjusted(1, 1, -1, -1).contains(form.Label6->geometry()));
-  EXPECT_EQ(form.Label3->text(), QString::fromUtf8(settings::kAuthorMail));
-  EXPECT_EQ(form.Label6->text(), QString::fromUtf8(settings::kWebAddress));
-  EXPECT_EQ(form.webAddress(), form.Label6->text());
+  for (const QLabel* label : {Child(form, "titleLabel"), Child(form, "titleShadowLabel")}) {
+    EXPECT_LE(label->sizeHint().width(), label->width());
+  }
+  const QRect inSideFrame = Child<QFrame>(form, "sideFrame")->geometry().adjusted(1, 1, -1, -1);
+  EXPECT_TRUE(inSideFrame.contains(Child(form, "sendScoresLabel")->geometry()));
+  EXPECT_TRUE(inSideFrame.contains(mailLink->geometry()));
+  EXPECT_TRUE(form.rect().adjusted(1, 1, -1, -1).contains(webLink->geometry()));
+  EXPECT_EQ(mailLink->text(), QString::fromUtf8(settings::kAuthorMail));
+  EXPECT_EQ(webLink->text(), QString::fromUtf8(settings::kWebAddress));
+  EXPECT_EQ(form.webAddress(), webLink->text());
 }
 
 // The title is red with a white shadow; the links are blue; the OK button carries a green tick
 // at its left edge.
 TEST_F(GameOverDialogTest, TitleLinksAndTickShowInTheirColours) {
-  const QRect title = form.Label1->geometry().united(form.Label2->geometry());
+  const QRect title = Child(form, "titleLabel")->geometry().united(Child(form, "titleShadowLabel")->geometry());
   EXPECT_GT(CountPixels(title, Red), 300);
   EXPECT_GT(CountPixels(title, White), 30);
-  EXPECT_GT(CountPixels(form.Label3->geometry(), Blue), 30);
-  EXPECT_GT(CountPixels(form.Label6->geometry(), Blue), 30);
-  const QRect button = form.BitBtn1->geometry();
+  EXPECT_GT(CountPixels(mailLink->geometry(), Blue), 30);
+  EXPECT_GT(CountPixels(webLink->geometry(), Blue), 30);
+  const QRect button = okButton->geometry();
   EXPECT_GT(CountPixels(QRect(button.left() + 5, button.top(), 20, button.height()), Green), 20);
   EXPECT_EQ(CountPixels(QRect(button.left() + 30, button.top(), 60, button.height()), Green), 0);
 }
 
-// OK is the default button and first in the tab order, CODE second; OK, Enter on the button
-// and Enter in the code field all close the dialog.
+// OK is the default button and first in the tab order, the code field second; OK, Enter on
+// the button and Enter in the code field all close the dialog.
 TEST_F(GameOverDialogTest, OkAndEnterCloseTheDialog) {
-  EXPECT_TRUE(GameOverDialog().BitBtn1->isDefault());  // before any button has had the focus
-  EXPECT_EQ(QApplication::focusWidget(), form.BitBtn1);
-  QTest::keyClick(form.BitBtn1, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), form.CODE);
+  EXPECT_TRUE(Child<QPushButton>(GameOverDialog(), "okButton")->isDefault());  // before any button has had the focus
+  EXPECT_EQ(QApplication::focusWidget(), okButton);
+  QTest::keyClick(okButton, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), codeEdit);
 
   const std::vector<std::function<void()>> ways{
-      [&] { QTest::mouseClick(form.BitBtn1, Qt::LeftButton); },
-      [&] { QTest::keyClick(form.BitBtn1, Qt::Key_Return); },
-      [&] { QTest::keyClick(form.CODE, Qt::Key_Return); },
-      [&] { QTest::keyClick(form.CODE, Qt::Key_Enter); },
+      [&] { QTest::mouseClick(okButton, Qt::LeftButton); },
+      [&] { QTest::keyClick(okButton, Qt::Key_Return); },
+      [&] { QTest::keyClick(codeEdit, Qt::Key_Return); },
+      [&] { QTest::keyClick(codeEdit, Qt::Key_Enter); },
   };
   for (std::size_t i = 0; i < ways.size(); ++i) {
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.CODE->setFocus();
+    codeEdit->setFocus();
     ways[i]();
     EXPECT_FALSE(form.isVisible()) << "way " << i;
     EXPECT_EQ(form.result(), QDialog::Accepted) << "way " << i;
@@ -128,29 +149,29 @@ TEST_F(GameOverDialogTest, OkAndEnterCloseTheDialog) {
 
 // The code field shows capital letters only, typed or set, and its text can be copied.
 TEST_F(GameOverDialogTest, CodeShowsCapitalsAndCanBeCopied) {
-  const QString code = form.CODE->text();
-  form.CODE->selectAll();
-  form.CODE->copy();
+  const QString code = codeEdit->text();
+  codeEdit->selectAll();
+  codeEdit->copy();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), code);
 
-  form.CODE->setText(QStringLiteral("abc"));
-  EXPECT_EQ(form.CODE->text(), "ABC");
-  form.CODE->setCursorPosition(1);
-  QTest::keyClicks(form.CODE, QStringLiteral("xy"));
-  EXPECT_EQ(form.CODE->text(), "AXYBC");
-  EXPECT_EQ(form.CODE->cursorPosition(), 3);
+  codeEdit->setText(QStringLiteral("abc"));
+  EXPECT_EQ(codeEdit->text(), "ABC");
+  codeEdit->setCursorPosition(1);
+  QTest::keyClicks(codeEdit, QStringLiteral("xy"));
+  EXPECT_EQ(codeEdit->text(), "AXYBC");
+  EXPECT_EQ(codeEdit->cursorPosition(), 3);
 }
 
 // A left click on a link label hands its caption to the launcher, telling mail from web;
 // other buttons do nothing, and so does a click while no launcher is attached.
 TEST_F(GameOverDialogTest, LinkClicksHandTheCaptionToTheLauncher) {
-  QTest::mouseClick(form.Label3, Qt::LeftButton);  // no launcher yet
+  QTest::mouseClick(mailLink, Qt::LeftButton);  // no launcher yet
   std::vector<std::pair<QString, bool>> opened;
   form.openLink = [&](const QString& address, bool mail) { opened.emplace_back(address, mail); };
-  QTest::mouseClick(form.Label3, Qt::LeftButton);
-  QTest::mouseClick(form.Label6, Qt::LeftButton);
-  QTest::mouseClick(form.Label6, Qt::RightButton);
-  QTest::mouseClick(form.Box, Qt::LeftButton);
+  QTest::mouseClick(mailLink, Qt::LeftButton);
+  QTest::mouseClick(webLink, Qt::LeftButton);
+  QTest::mouseClick(webLink, Qt::RightButton);
+  QTest::mouseClick(commentLabel, Qt::LeftButton);
   const std::vector<std::pair<QString, bool>> expected{{QString::fromUtf8(settings::kAuthorMail), true},
                                                        {QString::fromUtf8(settings::kWebAddress), false}};
   EXPECT_EQ(opened, expected);
@@ -161,7 +182,7 @@ TEST_F(GameOverDialogTest, LinkClicksHandTheCaptionToTheLauncher) {
 TEST_F(GameOverDialogTest, LinkLabelsShowTheHandOrTheGivenCursor) {
   const std::optional<QCursor> hand = loadGameCursor(2);
   ASSERT_TRUE(hand.has_value());
-  for (const QLabel* label : {form.Label3, form.Label6}) {
+  for (const QLabel* label : {mailLink, webLink}) {
     const QCursor shown = label->cursor();
     EXPECT_EQ(shown.shape(), Qt::BitmapCursor);
     EXPECT_EQ(shown.hotSpot(), hand->hotSpot());
@@ -169,7 +190,7 @@ TEST_F(GameOverDialogTest, LinkLabelsShowTheHandOrTheGivenCursor) {
     EXPECT_EQ(shown.mask().toImage(), hand->mask().toImage());
   }
   form.setLinkCursor(QCursor(Qt::CrossCursor));
-  EXPECT_EQ(form.Label3->cursor().shape(), Qt::CrossCursor);
-  EXPECT_EQ(form.Label6->cursor().shape(), Qt::CrossCursor);
-  EXPECT_EQ(form.Box->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(mailLink->cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(webLink->cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(commentLabel->cursor().shape(), Qt::ArrowCursor);
 }

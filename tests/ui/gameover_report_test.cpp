@@ -22,18 +22,26 @@ struct Shown {
 class EndReportTest : public ::testing::Test {
  protected:
   EndReportTest() { LoadDefaultTexts(texts); }
+  void SetUp() override {
+    ASSERT_NE(reportLabel, nullptr);
+    ASSERT_NE(commentLabel, nullptr);
+    ASSERT_NE(codeEdit, nullptr);
+  }
 
   // Runs the report and records what the three fields held when the dialog was shown.
   Shown Report(std::int32_t score) {
     Shown shown;
     dialogs.whileShown = [&](QDialog&) {
-      shown = {form.Sc->text(), form.Box->text(), form.CODE->text(), form.isVisible()};
+      shown = {reportLabel->text(), commentLabel->text(), codeEdit->text(), form.isVisible()};
     };
     ShowEndReport(score, texts, form, dialogs, random);
     return shown;
   }
 
   GameOverDialog form;
+  QLabel* const reportLabel = form.findChild<QLabel*>(QStringLiteral("reportLabel"));
+  QLabel* const commentLabel = form.findChild<QLabel*>(QStringLiteral("commentLabel"));
+  QLineEdit* const codeEdit = form.findChild<QLineEdit*>(QStringLiteral("codeEdit"));
   GameTexts texts;
   FakeDialogs dialogs;
   ClockRandomSource random{7};
@@ -80,14 +88,14 @@ TEST_F(EndReportTest, ALongReportEndsOnAWholeLine) {
   };
   ShowEndReport(38, texts, form, dialogs, random);
   ASSERT_FALSE(picture.isNull());
-  const QRect label = form.Sc->geometry();
+  const QRect label = reportLabel->geometry();
   QLabel oneLine(QStringLiteral("words"));
-  oneLine.setFont(form.Sc->font());
+  oneLine.setFont(reportLabel->font());
   oneLine.setWordWrap(true);
   const int lineHeight = oneLine.heightForWidth(label.width());
-  ASSERT_GT(form.Sc->heightForWidth(label.width()), label.height());
+  ASSERT_GT(reportLabel->heightForWidth(label.width()), label.height());
   int inkBelowLastWholeLine = 0;
-  for (int y = label.top() + label.height() / lineHeight * lineHeight; y < form.Box->y(); ++y) {
+  for (int y = label.top() + label.height() / lineHeight * lineHeight; y < commentLabel->y(); ++y) {
     for (int x = label.left(); x <= label.right(); ++x) {
       if (qGray(picture.pixel(x, y)) < 128) ++inkBelowLastWholeLine;
     }

@@ -65,21 +65,25 @@ class GameOverKeyboardTest : public ::testing::Test {
 // Without a mouse the player reaches the code, copies it and closes the dialog: Tab from OK
 // selects the whole code, Ctrl+C copies it, Shift+Tab returns to OK and Space closes.
 TEST_F(GameOverKeyboardTest, CodeIsCopiedAndTheDialogClosedWithKeysAlone) {
-  ASSERT_TRUE(FocusReaches(form.BitBtn1));
+  const auto* okButton = form.findChild<QPushButton*>(QStringLiteral("okButton"));
+  const auto* codeEdit = form.findChild<QLineEdit*>(QStringLiteral("codeEdit"));
+  ASSERT_NE(okButton, nullptr);
+  ASSERT_NE(codeEdit, nullptr);
+  ASSERT_TRUE(FocusReaches(okButton));
   Press(Qt::Key_Tab);
-  ASSERT_TRUE(FocusReaches(form.CODE));
-  EXPECT_EQ(form.CODE->selectedText(), form.CODE->text());
+  ASSERT_TRUE(FocusReaches(codeEdit));
+  EXPECT_EQ(codeEdit->selectedText(), codeEdit->text());
   QGuiApplication::clipboard()->clear();
   Press(Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), form.CODE->text());
-  EXPECT_EQ(form.CODE->text().size(), 16);  // a score of 120: four letters per digit and four more
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), codeEdit->text());
+  EXPECT_EQ(codeEdit->text().size(), 16);  // a score of 120: four letters per digit and four more
 
   Press(Qt::Key_Tab);
-  EXPECT_TRUE(FocusReaches(form.BitBtn1)) << "the tab order is OK, CODE and round again";
+  EXPECT_TRUE(FocusReaches(okButton)) << "the tab order is OK, the code and round again";
   Press(Qt::Key_Tab);
-  ASSERT_TRUE(FocusReaches(form.CODE));
+  ASSERT_TRUE(FocusReaches(codeEdit));
   Press(Qt::Key_Backtab, Qt::ShiftModifier);
-  ASSERT_TRUE(FocusReaches(form.BitBtn1));
+  ASSERT_TRUE(FocusReaches(okButton));
   Press(Qt::Key_Space);
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(form.result(), QDialog::Accepted);

@@ -99,8 +99,10 @@ TEST_F(MainWindowTest, RoundEndsWithTheGameOverDialog) {
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0], &gameOver);
   EXPECT_FALSE(timerOnWhileShown);
-  EXPECT_TRUE(gameOver.Box->text() == QStringLiteral("Hey, you're not very good at this are you..."));
-  EXPECT_TRUE(gameOver.Sc->text().endsWith(QStringLiteral("Your Score Is: 0")));
+  const auto* comment = gameOver.findChild<QLabel*>(QStringLiteral("commentLabel"));
+  const auto* report = gameOver.findChild<QLabel*>(QStringLiteral("reportLabel"));
+  EXPECT_TRUE(comment && comment->text() == QStringLiteral("Hey, you're not very good at this are you..."));
+  EXPECT_TRUE(report && report->text().endsWith(QStringLiteral("Your Score Is: 0")));
   EXPECT_EQ(form.round().Phase, GamePhase::Ended);
   EXPECT_TRUE(form.Animate().isActive());
   form.round().AnimateTimer();
