@@ -52,8 +52,8 @@ class TimerEventCounter final : public QObject {
 
 // The round from the click on hole 7 to Idle, one tick after another; the game-over dialog closes at once.
 void PlayOutARound(MainWindow& window) {
-  window.round().Image5MouseDown(7);
-  for (int tick = 0; window.Animate().isActive() && tick < kTicksOfARound; ++tick) window.round().AnimateTimer();
+  window.round().press(7);
+  for (int tick = 0; window.Animate().isActive() && tick < kTicksOfARound; ++tick) window.round().tick();
 }
 
 int TimerEventsWhileIdle(milliseconds wait) {

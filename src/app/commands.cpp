@@ -84,7 +84,7 @@ void MainWindow::WMSysCommand(std::uint32_t command) {
 
 void MainWindow::stopRound() {
   animate_.stop();
-  round_.ResetItAllNOW();
+  round_.reset();
   round_.Phase = GamePhase::Idle;
   playfield_->PaintEndPictures();
 }

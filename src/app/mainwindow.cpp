@@ -31,13 +31,13 @@ MainWindow::MainWindow(UserDialogs& dialogs, QStringList arguments)
   setPalette(background);
 
   playfield_ = new Playfield(*this);
-  connect(playfield_, &Playfield::holeMouseDown, this, [this](int hole) { round_.Image5MouseDown(hole); });
+  connect(playfield_, &Playfield::holeMouseDown, this, [this](int hole) { round_.press(hole); });
   sysMen_ = new GameMenu(*this);
   connect(sysMen_, &GameMenu::systemCommand, this, [this](std::uint16_t command) { WMSysCommand(command); });
 
   animate_.setInterval(kTickMs);
   animate_.setTimerType(Qt::PreciseTimer);
-  connect(&animate_, &QTimer::timeout, this, [this] { round_.AnimateTimer(); });
+  connect(&animate_, &QTimer::timeout, this, [this] { round_.tick(); });
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -65,7 +65,7 @@ class CommandsTest : public ::testing::Test {
   }
   void runRound(int ticks) {
     QTest::mouseClick(form->playfield().HoleImage(7), Qt::LeftButton);
-    for (int i = 0; i < ticks; ++i) form->round().AnimateTimer();
+    for (int i = 0; i < ticks; ++i) form->round().tick();
   }
   QImage frameArea(int h) { return form->playfield().HoleImage(h)->surface().copy(0, 0, 111, 107); }
   QImage endPicture(Store store) {
@@ -188,7 +188,7 @@ TEST_F(CommandsTest, GameOverOpensAboveTheWizard) {
   wizard.show();
   bool onTop = false;
   dialogs.whileShown = [&](QDialog& dialog) { onTop = dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
-  form->round().AnimateTimer();
+  form->round().tick();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0], &gameOver);
   EXPECT_TRUE(onTop);

@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, RightButtonOnHoleSevenStartsTheCountdown) {
 // A quick second press arrives as a double click and throws like any press.
 TEST_F(MainWindowTest, DoubleClickThrowsLikeAPress) {
   QTest::mouseClick(&hole(7), Qt::LeftButton);
-  for (int i = 0; i < 40; ++i) form.round().AnimateTimer();
+  for (int i = 0; i < 40; ++i) form.round().tick();
   ASSERT_EQ(form.round().Phase, GamePhase::Playing);
   form.round().setHoleState(3, 4);
   form.round().setHoleState(5, 4);
@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, RoundEndsWithTheGameOverDialog) {
   QTest::mouseClick(&hole(7), Qt::LeftButton);
   bool timerOnWhileShown = true;
   dialogs.whileShown = [&](QDialog&) { timerOnWhileShown = form.Animate().isActive(); };
-  for (int i = 0; i < 40 + 300; ++i) form.round().AnimateTimer();
+  for (int i = 0; i < 40 + 300; ++i) form.round().tick();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0], &gameOver);
   EXPECT_FALSE(timerOnWhileShown);
@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, RoundEndsWithTheGameOverDialog) {
   EXPECT_TRUE(gameOver.Sc->text().endsWith(QStringLiteral("Your Score Is: 0")));
   EXPECT_EQ(form.round().Phase, GamePhase::Ended);
   EXPECT_TRUE(form.Animate().isActive());
-  form.round().AnimateTimer();
+  form.round().tick();
   EXPECT_EQ(form.round().Phase, GamePhase::Idle);
   EXPECT_FALSE(form.Animate().isActive());
   EXPECT_EQ(frameArea(7), storeFrame(Store::Again, 0));
