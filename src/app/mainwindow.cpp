@@ -31,7 +31,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, QStringList arguments)
   setPalette(background);
 
   playfield_ = new Playfield(*this);
-  connect(playfield_, &Playfield::holeMouseDown, this, [this](int hole) { round_.press(hole); });
+  connect(playfield_, &Playfield::holePressed, this, [this](int hole) { round_.press(hole); });
   sysMen_ = new GameMenu(*this);
   connect(sysMen_, &GameMenu::systemCommand, this, [this](std::uint16_t command) { WMSysCommand(command); });
 

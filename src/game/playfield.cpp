@@ -69,7 +69,7 @@ Playfield::Playfield(QWidget& form) : QObject(&form), form_(form) {
   for (int hole = 1; hole <= kHoleCount; ++hole) {
     const HolePlace place = kHolePlaces[static_cast<std::size_t>(hole - 1)];
     auto* box = new PictureBox(Panel3, hole, QRect(place.left, place.top, kHoleWidth, kHoleHeight));
-    connect(box, &PictureBox::mouseDown, this, &Playfield::holeMouseDown);
+    connect(box, &PictureBox::pressed, this, &Playfield::holePressed);
     holes_[static_cast<std::size_t>(hole - 1)] = box;
   }
 }

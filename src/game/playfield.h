@@ -53,7 +53,7 @@ class Playfield final : public QObject {
   void loadRoundPictures() const;
 
  signals:
-  void holeMouseDown(int hole);
+  void holePressed(int hole);
 
  private:
   void copyIntoHole(int hole, Store store, const QRect& from, const QRect& to);
