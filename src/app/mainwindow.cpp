@@ -81,7 +81,7 @@ void MainWindow::FormShow() {
   QApplication::restoreOverrideCursor();
 }
 
-void MainWindow::FormResize() { playfield_->FormResize(width(), height()); }
+void MainWindow::FormResize() { playfield_->centreContent(width(), height()); }
 
 void MainWindow::registerGameCursors() {
   for (int number = 1; number <= 7; ++number)

@@ -93,7 +93,7 @@ TEST_F(CommandsTest, MenuEntriesAndWhereTheMenuOpens) {
   QApplication::sendEvent(form->playfield().HoleImage(3), &onHole);
   EXPECT_FALSE(menu.isVisible());
   QContextMenuEvent onBanner(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-  QApplication::sendEvent(form->playfield().Panel1, &onBanner);
+  QApplication::sendEvent(form->playfield().bannerPanel, &onBanner);
   EXPECT_TRUE(menu.isVisible());
   menu.hide();
   QTest::keyClick(form.get(), Qt::Key_F10, Qt::ShiftModifier);
@@ -224,6 +224,6 @@ TEST_F(CommandsTest, CommandLineBitmaps) {
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_NE(form->playfield().picture(Store::Pie).pixel(0, 0), qRgb(7, 7, 7));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(form->playfield().Panel3->pos(), QPoint(15, 82));
+  EXPECT_EQ(form->playfield().holeArea->pos(), QPoint(15, 82));
 }
 }  // namespace

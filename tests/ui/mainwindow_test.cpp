@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, StartUpShowsIdlePlayfield) {
   EXPECT_EQ(frameArea(1), storeFrame(Store::Over, 0));
   for (int h = 1; h <= kHoleCount; ++h) EXPECT_EQ(CursorNumberOf(hole(h)), 1);
   EXPECT_EQ(CursorNumberOf(form), 1);
-  EXPECT_EQ(form.playfield().Panel3->pos(), QPoint(15, 82));
+  EXPECT_EQ(form.playfield().holeArea->pos(), QPoint(15, 82));
   EXPECT_EQ(form.Animate().interval(), 100);
   EXPECT_EQ(form.Animate().timerType(), Qt::PreciseTimer);
 }
