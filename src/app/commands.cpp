@@ -28,12 +28,12 @@ FileQuestion bitmapQuestion(const QString& title, const QString& start) {
 }  // namespace
 
 void MainWindow::AddMenuEntries() {
-  sysMen_->AddSeparator();
-  sysMen_->AddItem(QStringLiteral("&Load NEW Custom Image SET..."), cmdLoadImageSet);
-  sysMen_->AddItem(QStringLiteral("Use Image Set C&ompiler..."), cmdImageSetCompiler);
-  sysMen_->AddSeparator();
-  sysMen_->AddItem(QStringLiteral("&Change Images to New BMP Files..."), cmdChangeImages);
-  sysMen_->AddItem(QStringLiteral("&Goto Splatto WebSite..."), cmdGotoWebSite);
+  sysMen_->addSeparator();
+  sysMen_->addItem(QStringLiteral("&Load NEW Custom Image SET..."), cmdLoadImageSet);
+  sysMen_->addItem(QStringLiteral("Use Image Set C&ompiler..."), cmdImageSetCompiler);
+  sysMen_->addSeparator();
+  sysMen_->addItem(QStringLiteral("&Change Images to New BMP Files..."), cmdChangeImages);
+  sysMen_->addItem(QStringLiteral("&Goto Splatto WebSite..."), cmdGotoWebSite);
 }
 
 // Right clicks on the banner and the white background reach here; the holes keep theirs.
