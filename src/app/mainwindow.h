@@ -77,8 +77,11 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
+  // The first showing: menu entries, cursors, the idle round, texts, playfield, caption and
+  // command line.
   void startUp();
   void finishStartUp();
+  // Centres the playfield's content in the window's current size.
   void centreContent();
   void registerGameCursors();
   void AddMenuEntries();
