@@ -42,9 +42,9 @@ Observed PlayRound(MainWindow& window, ImmediateDialogs& dialogs) {
     ++round.dialogs;
   };
   // Connected after the window's own handler, so it sees the timer as that tick left it.
-  QObject::connect(&window.Animate(), &QTimer::timeout, &window, [&round, &window] {
+  QObject::connect(&window.roundTimer(), &QTimer::timeout, &window, [&round, &window] {
     ++round.ticks;
-    if (!window.Animate().isActive()) QCoreApplication::quit();
+    if (!window.roundTimer().isActive()) QCoreApplication::quit();
   });
   QTimer::singleShot(0, &window, [&round, &window] {
     round.clicked = Clock::now();
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   if (!game.show()) return 1;
   MainWindow& window = game.window;
   ImmediateDialogs& dialogs = game.dialogs;
-  if (quick) window.Animate().setInterval(kQuickTickMs);
+  if (quick) window.roundTimer().setInterval(kQuickTickMs);
 
   const Observed round = PlayRound(window, dialogs);
   if (!Complete(round, dialogs)) return 1;

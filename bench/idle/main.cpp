@@ -52,8 +52,8 @@ class TimerEventCounter final : public QObject {
 
 // The round from the click on hole 7 to Idle, one tick after another; the game-over dialog closes at once.
 void PlayOutARound(MainWindow& window) {
-  window.round().Image5MouseDown(7);
-  for (int tick = 0; window.Animate().isActive() && tick < kTicksOfARound; ++tick) window.round().AnimateTimer();
+  window.round().press(7);
+  for (int tick = 0; window.roundTimer().isActive() && tick < kTicksOfARound; ++tick) window.round().tick();
 }
 
 int TimerEventsWhileIdle(milliseconds wait) {
@@ -72,13 +72,13 @@ bool MeasureWindow(milliseconds wait) {
   if (!game.show()) return false;
   MainWindow& window = game.window;
   const ImmediateDialogs& dialogs = game.dialogs;
-  int running = window.Animate().isActive() ? 1 : 0;
+  int running = window.roundTimer().isActive() ? 1 : 0;
   PlayOutARound(window);
   if (window.round().Phase != GamePhase::Idle || dialogs.unexpected != 0) {
     std::cerr << "bench_idle: the round did not end in Idle\n";
     return false;
   }
-  running += window.Animate().isActive() ? 1 : 0;
+  running += window.roundTimer().isActive() ? 1 : 0;
   PrintFigure({.name = "Idle: round timer running, after start and after a round",
                .value = static_cast<double>(running),
                .floor = 0,

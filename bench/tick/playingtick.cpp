@@ -14,7 +14,7 @@ class EagerRandom final : public RandomSource {
 
 // Holes 1 to 10 at states 1 to 10, so one tick paints rising and sinking frames alike.
 void startTenPopUps(Round& round) {
-  round.ResetItAllNOW();
+  round.reset();
   round.Phase = GamePhase::Playing;
   for (int hole = 1; hole <= kAnimatingHoles; ++hole) round.setHoleState(hole, static_cast<std::uint8_t>(hole));
   round.ActiveCount = kAnimatingHoles;
@@ -27,7 +27,7 @@ void BenchPlayingTick(benchmark::State& state, RoundView& view) {
   Round round(view, random);
   startTenPopUps(round);
   for (auto _ : state) {
-    round.AnimateTimer();
+    round.tick();
     if (round.TimeLeft == 1) round.TimeLeft = kRoundSeconds;  // the clock never runs out
   }
   if (round.Phase != GamePhase::Playing || round.ActiveCount < kAnimatingHoles - 1)

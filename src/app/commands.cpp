@@ -28,24 +28,24 @@ FileQuestion bitmapQuestion(const QString& title, const QString& start) {
 }  // namespace
 
 void MainWindow::AddMenuEntries() {
-  sysMen_->AddSeparator();
-  sysMen_->AddItem(QStringLiteral("&Load NEW Custom Image SET..."), cmdLoadImageSet);
-  sysMen_->AddItem(QStringLiteral("Use Image Set C&ompiler..."), cmdImageSetCompiler);
-  sysMen_->AddSeparator();
-  sysMen_->AddItem(QStringLiteral("&Change Images to New BMP Files..."), cmdChangeImages);
-  sysMen_->AddItem(QStringLiteral("&Goto Splatto WebSite..."), cmdGotoWebSite);
+  gameMenu_->addSeparator();
+  gameMenu_->addItem(QStringLiteral("&Load NEW Custom Image SET..."), cmdLoadImageSet);
+  gameMenu_->addItem(QStringLiteral("Use Image Set C&ompiler..."), cmdImageSetCompiler);
+  gameMenu_->addSeparator();
+  gameMenu_->addItem(QStringLiteral("&Change Images to New BMP Files..."), cmdChangeImages);
+  gameMenu_->addItem(QStringLiteral("&Goto Splatto WebSite..."), cmdGotoWebSite);
 }
 
 // Right clicks on the banner and the white background reach here; the holes keep theirs.
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(QPoint(8, 8));
-  sysMen_->popup(at);
+  gameMenu_->popup(at);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
   if (event->key() == Qt::Key_Menu || shiftF10) {
-    sysMen_->popup(mapToGlobal(QPoint(8, 8)));
+    gameMenu_->popup(mapToGlobal(QPoint(8, 8)));
     return;
   }
   QWidget::keyPressEvent(event);
@@ -53,21 +53,21 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
 #ifdef Q_OS_WIN
-  if (const auto command = nativemenu::SysCommandOf(message)) WMSysCommand(*command);
+  if (const auto command = nativemenu::SysCommandOf(message)) handleSystemCommand(*command);
 #endif
   // Every system command then goes on to the platform's own handling.
   return QWidget::nativeEvent(eventType, message, result);
 }
 
-void MainWindow::WMSysCommand(std::uint32_t command) {
+void MainWindow::handleSystemCommand(std::uint32_t command) {
   switch (command & kCommandMask) {
     case cmdGotoWebSite:
       finishStartUp();
-      if (openLink && form2_) openLink(form2_->webAddress(), false);
+      if (openLink && gameOverDialog_) openLink(gameOverDialog_->webAddress(), false);
       return;
     case cmdImageSetCompiler:
       finishStartUp();
-      if (form3_) dialogs_.showModal(*form3_);
+      if (wizard_) dialogs_.showModal(*wizard_);
       return;
     case cmdChangeImages:
       stopRound();
@@ -83,8 +83,8 @@ void MainWindow::WMSysCommand(std::uint32_t command) {
 }
 
 void MainWindow::stopRound() {
-  animate_.stop();
-  round_.ResetItAllNOW();
+  roundTimer_.stop();
+  round_.reset();
   round_.Phase = GamePhase::Idle;
   playfield_->PaintEndPictures();
 }

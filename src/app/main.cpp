@@ -46,19 +46,19 @@ int main(int argc, char** argv) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   QtUserDialogs dialogs;
-  MainWindow form1(dialogs, QApplication::arguments());
-  form1.openLink = [](const QString& address, bool mail) { OpenLink(address, mail); };
-  std::unique_ptr<GameOverDialog> form2;
-  std::unique_ptr<SetWizard> form3;
-  form1.finishStartUpAfterFirstPaint([&] {
+  MainWindow mainWindow(dialogs, QApplication::arguments());
+  mainWindow.openLink = [](const QString& address, bool mail) { OpenLink(address, mail); };
+  std::unique_ptr<GameOverDialog> gameOverDialog;
+  std::unique_ptr<SetWizard> wizard;
+  mainWindow.finishStartUpAfterFirstPaint([&] {
     QApplication::setWindowIcon(applicationIcon());
-    form2 = std::make_unique<GameOverDialog>();
-    form3 = std::make_unique<SetWizard>(dialogs, form1.cursors());
-    form2->openLink = form1.openLink;
-    form1.attach(*form2, *form3);
+    gameOverDialog = std::make_unique<GameOverDialog>();
+    wizard = std::make_unique<SetWizard>(dialogs, mainWindow.cursors());
+    gameOverDialog->openLink = mainWindow.openLink;
+    mainWindow.attach(*gameOverDialog, *wizard);
   });
 
-  CentreOnScreenOnceFramed(form1);
-  form1.show();
+  CentreOnScreenOnceFramed(mainWindow);
+  mainWindow.show();
   return app.exec();
 }

@@ -31,20 +31,20 @@ MainWindow::MainWindow(UserDialogs& dialogs, QStringList arguments)
   setPalette(background);
 
   playfield_ = new Playfield(*this);
-  connect(playfield_, &Playfield::holeMouseDown, this, [this](int hole) { round_.Image5MouseDown(hole); });
-  sysMen_ = new GameMenu(*this);
-  connect(sysMen_, &GameMenu::systemCommand, this, [this](std::uint16_t command) { WMSysCommand(command); });
+  connect(playfield_, &Playfield::holePressed, this, [this](int hole) { round_.press(hole); });
+  gameMenu_ = new GameMenu(*this);
+  connect(gameMenu_, &GameMenu::systemCommand, this, [this](std::uint16_t command) { handleSystemCommand(command); });
 
-  animate_.setInterval(kTickMs);
-  animate_.setTimerType(Qt::PreciseTimer);
-  connect(&animate_, &QTimer::timeout, this, [this] { round_.AnimateTimer(); });
+  roundTimer_.setInterval(kTickMs);
+  roundTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&roundTimer_, &QTimer::timeout, this, [this] { round_.tick(); });
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  FormShow();
+  startUp();
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
@@ -62,10 +62,10 @@ void MainWindow::finishStartUp() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  FormResize();
+  centreContent();
 }
 
-void MainWindow::FormShow() {
+void MainWindow::startUp() {
   AddMenuEntries();
   registerGameCursors();
   QGuiApplication::setApplicationDisplayName(windowTitle());
@@ -77,11 +77,11 @@ void MainWindow::FormShow() {
   playfield_->PreparePlayfield(round_.PlayerScore, round_.TimeLeft);
   UpdateCaption();
   ReadCommandLine();
-  FormResize();
+  centreContent();
   QApplication::restoreOverrideCursor();
 }
 
-void MainWindow::FormResize() { playfield_->FormResize(width(), height()); }
+void MainWindow::centreContent() { playfield_->centreContent(width(), height()); }
 
 void MainWindow::registerGameCursors() {
   for (int number = 1; number <= 7; ++number)
@@ -101,8 +101,8 @@ std::optional<QString> MainWindow::LoadStrip(Strip strip, const QString& fileNam
 
 void MainWindow::ShowEndReport(std::int32_t score) {
   finishStartUp();
-  if (!form2_) return;
+  if (!gameOverDialog_) return;
   // A round that runs out behind the wizard, which stays on top, opens its dialog above it.
-  form2_->setWindowFlag(Qt::WindowStaysOnTopHint, form3_ && form3_->isVisible());
-  ::ShowEndReport(score, texts_, *form2_, dialogs_, random_);
+  gameOverDialog_->setWindowFlag(Qt::WindowStaysOnTopHint, wizard_ && wizard_->isVisible());
+  ::ShowEndReport(score, texts_, *gameOverDialog_, dialogs_, random_);
 }

@@ -30,8 +30,8 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   MainWindow(UserDialogs& dialogs, QStringList arguments);
   // The windows created after this one, reached through it.
   void attach(GameOverDialog& gameOver, QDialog& wizard) {
-    form2_ = &gameOver;
-    form3_ = &wizard;
+    gameOverDialog_ = &gameOver;
+    wizard_ = &wizard;
   }
   // The rest of start-up, left until this window is first painted so that it reaches the screen
   // sooner: creating the other windows and attaching them (their texts need the font system,
@@ -43,13 +43,13 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
 
   Playfield& playfield() { return *playfield_; }
   Round& round() { return round_; }
-  QTimer& Animate() { return animate_; }
-  GameMenu& SysMen() { return *sysMen_; }
+  QTimer& roundTimer() { return roundTimer_; }
+  GameMenu& gameMenu() { return *gameMenu_; }
   // The game cursors, registered when the window is first shown.
   const CursorRegistry& cursors() const { return cursors_; }
 
   // The handler of system commands: the four of the menu, compared after masking.
-  void WMSysCommand(std::uint32_t command);
+  void handleSystemCommand(std::uint32_t command);
 
   // ImageSetTarget
   GameTexts& texts() override { return texts_; }
@@ -64,8 +64,8 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   void DrawScore(std::int32_t score) override { playfield_->DrawScore(score); }
   void DrawTime(std::int32_t timeLeft) override { playfield_->DrawTime(timeLeft); }
   void ShowEndReport(std::int32_t score) override;
-  void StartTimer() override { animate_.start(); }
-  void StopTimer() override { animate_.stop(); }
+  void StartTimer() override { roundTimer_.start(); }
+  void StopTimer() override { roundTimer_.stop(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -77,9 +77,12 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
-  void FormShow();
+  // The first showing: menu entries, cursors, the idle round, texts, playfield, caption and
+  // command line.
+  void startUp();
   void finishStartUp();
-  void FormResize();
+  // Centres the playfield's content in the window's current size.
+  void centreContent();
   void registerGameCursors();
   void AddMenuEntries();
   void ReadCommandLine();
@@ -97,11 +100,11 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   GameTexts texts_;
   SetLoaderState loader_;
   QString lastBitmap_;  // the bitmap question starts from the file chosen last
-  QTimer animate_;
+  QTimer roundTimer_;
   Playfield* playfield_ = nullptr;
-  GameMenu* sysMen_ = nullptr;
-  GameOverDialog* form2_ = nullptr;
-  QDialog* form3_ = nullptr;
+  GameMenu* gameMenu_ = nullptr;
+  GameOverDialog* gameOverDialog_ = nullptr;
+  QDialog* wizard_ = nullptr;
   std::function<void()> finishStartUp_;
   bool shown_ = false;
   bool painted_ = false;

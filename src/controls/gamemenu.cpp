@@ -16,7 +16,7 @@ GameMenu::GameMenu(QWidget& owner) : QObject(&owner), menu_(new QMenu(&owner)) {
 #endif
 }
 
-void GameMenu::AddItem(const QString& text, std::uint16_t command) {
+void GameMenu::addItem(const QString& text, std::uint16_t command) {
 #ifdef Q_OS_WIN
   nativemenu::AppendItem(menuHandle_, text.toStdU16String(), command);
 #else
@@ -25,7 +25,7 @@ void GameMenu::AddItem(const QString& text, std::uint16_t command) {
 #endif
 }
 
-void GameMenu::AddSeparator() {
+void GameMenu::addSeparator() {
 #ifdef Q_OS_WIN
   nativemenu::AppendSeparator(menuHandle_);
 #else

@@ -17,12 +17,12 @@ class GameMenu final : public QObject {
   explicit GameMenu(QWidget& owner);
 
   // The menu that holds the entries: the native menu's handle on Windows, the popup elsewhere.
-  void* MenuHandle() const { return menuHandle_; }
+  void* menuHandle() const { return menuHandle_; }
   // The popup that holds the entries where there is no native menu to hold them.
   QMenu* popupMenu() const { return menu_; }
   // Appends a text entry; "&" marks its shortcut letter inside the menu.
-  void AddItem(const QString& text, std::uint16_t command);
-  void AddSeparator();
+  void addItem(const QString& text, std::uint16_t command);
+  void addSeparator();
   // Opens the popup at a point of the screen; on Windows the real system menu serves instead.
   void popup(const QPoint& globalPos);
 

@@ -21,9 +21,9 @@ void PictureBox::paintEvent(QPaintEvent*) {
   painter.drawImage(QRect(QPoint(0, 0), surface_.size()), surface_);
 }
 
-void PictureBox::mousePressEvent(QMouseEvent*) { emit mouseDown(tag_); }
+void PictureBox::mousePressEvent(QMouseEvent*) { emit pressed(tag_); }
 
-void PictureBox::mouseDoubleClickEvent(QMouseEvent*) { emit mouseDown(tag_); }
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*) { emit pressed(tag_); }
 
 void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
   if (tag_ != 0) {

@@ -18,7 +18,7 @@ class PictureBox final : public QWidget {
   void setPicture(const QImage& picture) { surface_ = picture; update(); }
 
  signals:
-  void mouseDown(int tag);
+  void pressed(int tag);
 
  protected:
   void paintEvent(QPaintEvent*) override;

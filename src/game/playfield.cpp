@@ -33,8 +33,9 @@ constexpr std::array<const char*, 7> kStoreFiles{":/pictures/mole.bmp",    ":/pi
 
 QImage loadPicture(const QString& name) { return ReadBitmapFile(name).image; }
 
-QWidget* makePanel(QWidget* parent, QRect geometry, Qt::GlobalColor colour) {
+QWidget* makePanel(QWidget* parent, const char* name, QRect geometry, Qt::GlobalColor colour) {
   auto* panel = new QWidget(parent);
+  panel->setObjectName(QString::fromLatin1(name));
   panel->setGeometry(geometry);
   panel->setAutoFillBackground(true);
   QPalette palette = panel->palette();
@@ -43,8 +44,15 @@ QWidget* makePanel(QWidget* parent, QRect geometry, Qt::GlobalColor colour) {
   return panel;
 }
 
-PictureBox* makePicture(QWidget* parent, QRect geometry, const char* resource) {
+// A picture control that is not a hole: tag 0.
+PictureBox* makeBox(QWidget* parent, const char* name, QRect geometry) {
   auto* box = new PictureBox(parent, 0, geometry);
+  box->setObjectName(QString::fromLatin1(name));
+  return box;
+}
+
+PictureBox* makePicture(QWidget* parent, const char* name, QRect geometry, const char* resource) {
+  PictureBox* box = makeBox(parent, name, geometry);
   box->setPicture(loadPicture(resource));
   return box;
 }
@@ -53,23 +61,24 @@ PictureBox* makePicture(QWidget* parent, QRect geometry, const char* resource) {
 QRect span(int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1, y2 - y1); }
 }  // namespace
 
-Playfield::Playfield(QWidget& form) : QObject(&form), form_(form) {
+Playfield::Playfield(QWidget& window) : QObject(&window), window_(window) {
   for (const Store store : {Store::Numbers, Store::Again, Store::Over, Store::Foot}) picture(store);
 
-  Panel1 = makePanel(&form, QRect(0, 0, form.width(), 81), Qt::black);
-  Panel1->setCursor(Qt::ForbiddenCursor);
-  Image16 = makePicture(Panel1, QRect(0, 0, 594, 31), ":/pictures/banner.bmp");
-  Panel2 = makePanel(Panel1, QRect(96, 32, 441, 49), Qt::black);
-  Image15 = makePicture(Panel2, QRect(0, -2, 119, 51), ":/pictures/scoreword.bmp");
-  Score = new PictureBox(Panel2, 0, QRect(119, -2, 120, 51));
-  Image14 = makePicture(Panel2, QRect(263, -2, 119, 51), ":/pictures/timeword.bmp");
-  Time = new PictureBox(Panel2, 0, QRect(381, -2, 60, 51));
-  Panel3 = makePanel(&form, QRect(16, 83, 561, 394), Qt::white);
+  bannerPanel = makePanel(&window, "bannerPanel", QRect(0, 0, window.width(), 81), Qt::black);
+  bannerPanel->setCursor(Qt::ForbiddenCursor);
+  banner = makePicture(bannerPanel, "banner", QRect(0, 0, 594, 31), ":/pictures/banner.bmp");
+  counterPanel = makePanel(bannerPanel, "counterPanel", QRect(96, 32, 441, 49), Qt::black);
+  scoreWord = makePicture(counterPanel, "scoreWord", QRect(0, -2, 119, 51), ":/pictures/scoreword.bmp");
+  scoreCounter = makeBox(counterPanel, "scoreCounter", QRect(119, -2, 120, 51));
+  timeWord = makePicture(counterPanel, "timeWord", QRect(263, -2, 119, 51), ":/pictures/timeword.bmp");
+  timeCounter = makeBox(counterPanel, "timeCounter", QRect(381, -2, 60, 51));
+  holeArea = makePanel(&window, "holeArea", QRect(16, 83, 561, 394), Qt::white);
 
   for (int hole = 1; hole <= kHoleCount; ++hole) {
     const HolePlace place = kHolePlaces[static_cast<std::size_t>(hole - 1)];
-    auto* box = new PictureBox(Panel3, hole, QRect(place.left, place.top, kHoleWidth, kHoleHeight));
-    connect(box, &PictureBox::mouseDown, this, &Playfield::holeMouseDown);
+    auto* box = new PictureBox(holeArea, hole, QRect(place.left, place.top, kHoleWidth, kHoleHeight));
+    box->setObjectName(QStringLiteral("hole%1").arg(hole));
+    connect(box, &PictureBox::pressed, this, &Playfield::holePressed);
     holes_[static_cast<std::size_t>(hole - 1)] = box;
   }
 }
@@ -132,13 +141,13 @@ void Playfield::drawDigits(PictureBox& counter, std::int32_t value, int cells) {
   counter.repaint();
 }
 
-void Playfield::DrawScore(std::int32_t score) { drawDigits(*Score, score, 4); }
+void Playfield::DrawScore(std::int32_t score) { drawDigits(*scoreCounter, score, 4); }
 
-void Playfield::DrawTime(std::int32_t timeLeft) { drawDigits(*Time, timeLeft, 2); }
+void Playfield::DrawTime(std::int32_t timeLeft) { drawDigits(*timeCounter, timeLeft, 2); }
 
 void Playfield::PreparePlayfield(std::int32_t score, std::int32_t timeLeft) {
-  Time->resizeSurface(Qt::black);
-  Score->resizeSurface(Qt::black);
+  timeCounter->resizeSurface(Qt::black);
+  scoreCounter->resizeSurface(Qt::black);
   DrawScore(score);
   DrawTime(timeLeft);
   for (int hole = 1; hole <= kHoleCount; ++hole) {
@@ -152,16 +161,16 @@ void Playfield::PreparePlayfield(std::int32_t score, std::int32_t timeLeft) {
 
 void Playfield::SetGameCursor(std::uint8_t number, const CursorRegistry& cursors) {
   for (PictureBox* box : holes_) cursors.apply(*box, number);
-  cursors.apply(*Panel3, number);
-  cursors.apply(form_, number);
+  cursors.apply(*holeArea, number);
+  cursors.apply(window_, number);
 }
 
-void Playfield::FormResize(int width, int height) {
-  Panel1->setGeometry(0, 0, width, Panel1->height());
-  Image16->move(width / 2 - Image16->width() / 2, Image16->y());
-  Panel2->move(width / 2 - Panel2->width() / 2, Panel2->y());
-  Panel3->move(width / 2 - Panel3->width() / 2,
-               (height - Panel1->height()) / 2 + Panel1->height() - Panel3->height() / 2);
+void Playfield::centreContent(int width, int height) {
+  bannerPanel->setGeometry(0, 0, width, bannerPanel->height());
+  banner->move(width / 2 - banner->width() / 2, banner->y());
+  counterPanel->move(width / 2 - counterPanel->width() / 2, counterPanel->y());
+  holeArea->move(width / 2 - holeArea->width() / 2,
+                 (height - bannerPanel->height()) / 2 + bannerPanel->height() - holeArea->height() / 2);
 }
 
 std::optional<QString> Playfield::LoadStrip(Store store, const QString& fileName) {

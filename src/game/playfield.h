@@ -19,17 +19,19 @@ enum class Store { Mole, Pie, Count, Numbers, Again, Over, Foot };
 class Playfield final : public QObject {
   Q_OBJECT
  public:
-  // Creates the controls as children of the main window `form`.
-  explicit Playfield(QWidget& form);
+  // Creates the controls as children of the main window.
+  explicit Playfield(QWidget& window);
 
-  QWidget* Panel1 = nullptr;
-  PictureBox* Image16 = nullptr;
-  QWidget* Panel2 = nullptr;
-  PictureBox* Image15 = nullptr;
-  PictureBox* Score = nullptr;
-  PictureBox* Image14 = nullptr;
-  PictureBox* Time = nullptr;
-  QWidget* Panel3 = nullptr;
+  // The controls, each with an object name that is its member's name; the holes are "hole1"
+  // to "hole13".
+  QWidget* bannerPanel = nullptr;      // the black strip across the top
+  PictureBox* banner = nullptr;        // the game's title
+  QWidget* counterPanel = nullptr;     // holds the two words and the two counters
+  PictureBox* scoreWord = nullptr;     // the word Score:
+  PictureBox* scoreCounter = nullptr;  // four digit cells
+  PictureBox* timeWord = nullptr;      // the word Time:
+  PictureBox* timeCounter = nullptr;   // two digit cells
+  QWidget* holeArea = nullptr;         // the white playfield that holds the thirteen holes
 
   // The hole control for numbers 1 to 13, nullptr for any other number.
   PictureBox* HoleImage(int hole) const;
@@ -41,7 +43,7 @@ class Playfield final : public QObject {
   void PreparePlayfield(std::int32_t score, std::int32_t timeLeft);
   void SetGameCursor(std::uint8_t number, const CursorRegistry& cursors);
   // Centres the banner, the counters and the playfield in a client area of the given size.
-  void FormResize(int width, int height);
+  void centreContent(int width, int height);
   // Replaces a strip with the bitmap read from `fileName`; an error text when it cannot, and then
   // the store keeps its picture.
   std::optional<QString> LoadStrip(Store store, const QString& fileName);
@@ -53,13 +55,13 @@ class Playfield final : public QObject {
   void loadRoundPictures() const;
 
  signals:
-  void holeMouseDown(int hole);
+  void holePressed(int hole);
 
  private:
   void copyIntoHole(int hole, Store store, const QRect& from, const QRect& to);
   void drawDigits(PictureBox& counter, std::int32_t value, int cells);
 
-  QWidget& form_;
+  QWidget& window_;
   std::array<PictureBox*, kHoleCount> holes_{};
   mutable std::array<QImage, 7> stores_;  // null until read or replaced
 };

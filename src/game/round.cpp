@@ -13,7 +13,7 @@ constexpr std::uint8_t kLastPopUpState = 13;
 bool hittable(std::uint8_t state) { return state >= 1 && state <= 9; }
 }  // namespace
 
-void Round::ResetItAllNOW() {
+void Round::reset() {
   ActiveCount = 0;
   HoleState.fill(0);
   PlayerScore = 0;
@@ -27,7 +27,7 @@ void Round::ResetItAllNOW() {
   view_.PaintHole(kStartHole, FrameSource::Countdown, 0);
 }
 
-void Round::AnimateTimer() {
+void Round::tick() {
   switch (Phase) {
     case GamePhase::Ended:
       view_.PaintEndPictures();
@@ -103,11 +103,11 @@ void Round::holeTurn(int hole) {
   if (state != 0) ++state;
 }
 
-void Round::Image5MouseDown(int hole) {
+void Round::press(int hole) {
   switch (Phase) {
     case GamePhase::Idle:
       if (hole != kStartHole) return;
-      ResetItAllNOW();
+      reset();
       view_.StartTimer();
       Phase = GamePhase::Countdown;
       random_.ReseedFromTimeOfDay();

@@ -40,11 +40,11 @@ class Round {
   Round(RoundView& view, RandomSource& random) : view_(view), random_(random) {}
 
   // Clears the board for a new round; leaves the phase and the timer to the caller.
-  void ResetItAllNOW();
+  void reset();
   // One tick of the 100 ms timer.
-  void AnimateTimer();
+  void tick();
   // A mouse button pressed on hole 1 to 13; any button throws.
-  void Image5MouseDown(int hole);
+  void press(int hole);
 
   GamePhase Phase = GamePhase::Idle;
   std::int32_t PlayerScore = 0;

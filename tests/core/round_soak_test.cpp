@@ -96,7 +96,7 @@ class RoundSoak : public ::testing::Test {
     view_.shown = {};
     hits_ = 0;
 
-    round_.Image5MouseDown(kStartHole);
+    round_.press(kStartHole);
     if (round_.Phase != GamePhase::Countdown || !view_.shown.timerOn) return "a click on hole 7 did not start";
 
     int countdownTicks = 0;
@@ -108,7 +108,7 @@ class RoundSoak : public ::testing::Test {
       }
       countdownTicks += round_.Phase == GamePhase::Countdown;
       playingTicks += round_.Phase == GamePhase::Playing;
-      round_.AnimateTimer();
+      round_.tick();
       if (std::string fault = boardFault(round_, view_.shown, hits_); !fault.empty())
         return "tick " + std::to_string(tick) + ": " + fault;
       ticksAtCap_ += round_.ActiveCount == kMaxActive;
@@ -126,7 +126,7 @@ class RoundSoak : public ::testing::Test {
   std::string click(int hole) {
     const GamePhase phase = round_.Phase;
     const int before = round_.holeState(hole);
-    round_.Image5MouseDown(hole);
+    round_.press(hole);
     const int after = round_.holeState(hole);
     if (round_.Phase != phase) return "a click on hole " + std::to_string(hole) + " changed the phase";
     if (after != before) {

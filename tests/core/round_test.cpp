@@ -77,11 +77,11 @@ class RoundTest : public ::testing::Test {
   Round round{view, random};
 
   void ticks(int n) {
-    for (int i = 0; i < n; ++i) round.AnimateTimer();
+    for (int i = 0; i < n; ++i) round.tick();
   }
   // Starts a round and runs the 40 countdown ticks.
   void startPlaying() {
-    round.Image5MouseDown(kStartHole);
+    round.press(kStartHole);
     ticks(40);
     view.clear();
   }
@@ -94,7 +94,7 @@ class RoundTest : public ::testing::Test {
 
 // A click on hole 7 in Idle resets the board, starts the timer and shows the 3 on hole 7 at once.
 TEST_F(RoundTest, ClickOnStartHoleStartsCountdownWithTheThree) {
-  round.Image5MouseDown(kStartHole);
+  round.press(kStartHole);
   EXPECT_EQ(round.Phase, GamePhase::Countdown);
   EXPECT_TRUE(view.timerOn);
   EXPECT_EQ(random.reseeds, 1);
@@ -109,7 +109,7 @@ TEST_F(RoundTest, ClickOnStartHoleStartsCountdownWithTheThree) {
 TEST_F(RoundTest, ClickOnOtherHoleInIdleDoesNothing) {
   for (int h = 1; h <= kHoleCount; ++h) {
     if (h == kStartHole) continue;
-    round.Image5MouseDown(h);
+    round.press(h);
   }
   EXPECT_EQ(round.Phase, GamePhase::Idle);
   EXPECT_TRUE(view.paints.empty());
@@ -118,11 +118,11 @@ TEST_F(RoundTest, ClickOnOtherHoleInIdleDoesNothing) {
 
 // The countdown shows 2, 1, GO at ticks 10, 20, 30 and the empty hole at tick 40, with no hole pass.
 TEST_F(RoundTest, CountdownTimeline) {
-  round.Image5MouseDown(kStartHole);
+  round.press(kStartHole);
   view.clear();
   for (int tick = 1; tick <= 40; ++tick) {
-    round.AnimateTimer();
-    if (tick == 15) round.Image5MouseDown(kStartHole);  // never restarts the round
+    round.tick();
+    if (tick == 15) round.press(kStartHole);  // never restarts the round
     if (tick % 10 != 0) {
       EXPECT_TRUE(view.paints.empty()) << "tick " << tick;
       continue;
@@ -143,7 +143,7 @@ TEST_F(RoundTest, RoundLastsThreeHundredTicksAndEndsWithReport) {
   startPlaying();
   int playingTicks = 0;
   while (round.Phase == GamePhase::Playing) {
-    round.AnimateTimer();
+    round.tick();
     ++playingTicks;
     ASSERT_LE(playingTicks, 300);
   }
@@ -156,7 +156,7 @@ TEST_F(RoundTest, RoundLastsThreeHundredTicksAndEndsWithReport) {
   // The next tick restores the end pictures, goes Idle and stops the timer, with no hole pass.
   view.clear();
   const int drawsBefore = random.drawCount;
-  round.AnimateTimer();
+  round.tick();
   EXPECT_EQ(view.events, (std::vector<std::string>{"end pictures", "stop"}));
   EXPECT_EQ(round.Phase, GamePhase::Idle);
   EXPECT_EQ(random.drawCount, drawsBefore);
@@ -180,7 +180,7 @@ TEST_F(RoundTest, PopUpFrameSequence) {
   std::vector<int> frames;
   for (int t = 0; t <= 12; ++t) {
     view.clear();
-    round.AnimateTimer();
+    round.tick();
     int frame = -1;
     for (const Paint& p : view.paints)
       if (p.hole == 3) {
@@ -205,7 +205,7 @@ TEST_F(RoundTest, HitWindow) {
     round.setHoleState(5, static_cast<std::uint8_t>(state));
     const std::int32_t before = round.PlayerScore;
     view.clear();
-    round.Image5MouseDown(5);
+    round.press(5);
     const bool hit = state >= 1 && state <= 9;
     EXPECT_EQ(round.PlayerScore, before + (hit ? 2 : 0)) << "state " << state;
     EXPECT_EQ(round.holeState(5), hit ? 20 : state) << "state " << state;
@@ -219,14 +219,14 @@ TEST_F(RoundTest, HitWindow) {
 TEST_F(RoundTest, PieFrameSequence) {
   startPlaying();
   popUpOnNextTick(9);
-  round.AnimateTimer();
-  round.Image5MouseDown(9);
-  round.Image5MouseDown(9);  // a second click on a face already hit scores nothing
+  round.tick();
+  round.press(9);
+  round.press(9);  // a second click on a face already hit scores nothing
   EXPECT_EQ(round.PlayerScore, 2);
   std::vector<Paint> painted;
   for (int t = 0; t < 12; ++t) {
     view.clear();
-    round.AnimateTimer();
+    round.tick();
     for (const Paint& p : view.paints)
       if (p.hole == 9) painted.push_back(p);
   }
@@ -242,13 +242,13 @@ TEST_F(RoundTest, PieFrameSequence) {
 TEST_F(RoundTest, TenHoleCapStillDrawsForEveryIdleHole) {
   startPlaying();
   for (int i = 0; i < kHoleCount; ++i) random.draws.push_back(99);
-  round.AnimateTimer();
+  round.tick();
   EXPECT_EQ(round.ActiveCount, 10);
   for (int h = 1; h <= 10; ++h) EXPECT_EQ(round.holeState(h), 2) << "hole " << h;
   for (int h = 11; h <= kHoleCount; ++h) EXPECT_EQ(round.holeState(h), 0) << "hole " << h;
   EXPECT_EQ(random.drawCount, kHoleCount);
   for (int i = 0; i < 3; ++i) random.draws.push_back(99);
-  round.AnimateTimer();
+  round.tick();
   EXPECT_EQ(random.drawCount, kHoleCount + 3);
   EXPECT_EQ(round.ActiveCount, 10);
 }
@@ -257,7 +257,7 @@ TEST_F(RoundTest, TenHoleCapStillDrawsForEveryIdleHole) {
 TEST_F(RoundTest, PopUpChanceIsNineInHundred) {
   startPlaying();
   random.draws = {90, 91};
-  round.AnimateTimer();
+  round.tick();
   EXPECT_EQ(round.holeState(1), 0);
   EXPECT_EQ(round.holeState(2), 2);
 }
@@ -269,15 +269,15 @@ TEST_F(RoundTest, AfterDialogHolePassPaintsOverEndPictures) {
   round.setHoleState(4, 3);
   round.ActiveCount = 1;
   view.clear();
-  round.AnimateTimer();
+  round.tick();
   ASSERT_EQ(round.Phase, GamePhase::Ended);
   EXPECT_EQ(view.events.back(), "end pictures");
   bool hole4 = false;
   for (const Paint& p : view.paints) hole4 = hole4 || (p == Paint{4, FrameSource::PopUp, 3});
   EXPECT_TRUE(hole4);
   // No click counts in Ended, and hole 7 does not restart the round.
-  round.Image5MouseDown(4);
-  round.Image5MouseDown(kStartHole);
+  round.press(4);
+  round.press(kStartHole);
   EXPECT_EQ(round.PlayerScore, 0);
   EXPECT_EQ(round.Phase, GamePhase::Ended);
 }
@@ -286,11 +286,11 @@ TEST_F(RoundTest, AfterDialogHolePassPaintsOverEndPictures) {
 TEST_F(RoundTest, NewRoundClearsTheBoard) {
   startPlaying();
   popUpOnNextTick(2);
-  round.AnimateTimer();
-  round.Image5MouseDown(2);
-  while (round.Phase != GamePhase::Idle) round.AnimateTimer();
+  round.tick();
+  round.press(2);
+  while (round.Phase != GamePhase::Idle) round.tick();
   EXPECT_EQ(round.PlayerScore, 2);
-  round.Image5MouseDown(kStartHole);
+  round.press(kStartHole);
   EXPECT_EQ(round.PlayerScore, 0);
   EXPECT_EQ(round.ActiveCount, 0);
   for (int h = 1; h <= kHoleCount; ++h) EXPECT_EQ(round.holeState(h), 0);

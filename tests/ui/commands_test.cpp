@@ -65,14 +65,14 @@ class CommandsTest : public ::testing::Test {
   }
   void runRound(int ticks) {
     QTest::mouseClick(form->playfield().HoleImage(7), Qt::LeftButton);
-    for (int i = 0; i < ticks; ++i) form->round().AnimateTimer();
+    for (int i = 0; i < ticks; ++i) form->round().tick();
   }
   QImage frameArea(int h) { return form->playfield().HoleImage(h)->surface().copy(0, 0, 111, 107); }
   QImage endPicture(Store store) {
     return form->playfield().picture(store).convertToFormat(QImage::Format_RGB32);
   }
   void expectResetToIdle() {
-    EXPECT_FALSE(form->Animate().isActive());
+    EXPECT_FALSE(form->roundTimer().isActive());
     EXPECT_EQ(form->round().Phase, GamePhase::Idle);
     EXPECT_EQ(form->round().PlayerScore, 0);
     EXPECT_EQ(form->round().TimeLeft, 30);
@@ -85,15 +85,15 @@ class CommandsTest : public ::testing::Test {
 TEST_F(CommandsTest, MenuEntriesAndWhereTheMenuOpens) {
   start();
   QStringList texts;
-  for (QAction* action : form->SysMen().popupMenu()->actions()) texts << (action->isSeparator() ? "-" : action->text());
+  for (QAction* action : form->gameMenu().popupMenu()->actions()) texts << (action->isSeparator() ? "-" : action->text());
   EXPECT_EQ(texts, (QStringList{"-", "&Load NEW Custom Image SET...", "Use Image Set C&ompiler...", "-",
                                 "&Change Images to New BMP Files...", "&Goto Splatto WebSite..."}));
-  QMenu& menu = *form->SysMen().popupMenu();
+  QMenu& menu = *form->gameMenu().popupMenu();
   QContextMenuEvent onHole(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
   QApplication::sendEvent(form->playfield().HoleImage(3), &onHole);
   EXPECT_FALSE(menu.isVisible());
   QContextMenuEvent onBanner(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-  QApplication::sendEvent(form->playfield().Panel1, &onBanner);
+  QApplication::sendEvent(form->playfield().bannerPanel, &onBanner);
   EXPECT_TRUE(menu.isVisible());
   menu.hide();
   QTest::keyClick(form.get(), Qt::Key_F10, Qt::ShiftModifier);
@@ -109,7 +109,7 @@ TEST_F(CommandsTest, LoadImageSetEndsTheRoundWithoutReport) {
   QTest::mousePress(form->playfield().HoleImage(4), Qt::LeftButton);
   ASSERT_EQ(form->round().PlayerScore, 2);
   dialogs.fileAnswers = {std::nullopt};
-  form->WMSysCommand(cmdLoadImageSet | 0x7);
+  form->handleSystemCommand(cmdLoadImageSet | 0x7);
   expectResetToIdle();
   ASSERT_EQ(dialogs.questions.size(), 1u);
   EXPECT_EQ(dialogs.questions[0].title, QStringLiteral("Please select a Splatto image set to use:"));
@@ -123,7 +123,7 @@ TEST_F(CommandsTest, ChangeImagesReplacesBothStrips) {
   const QString first = bitmap("one.bmp", qRgb(255, 0, 0));
   const QString second = bitmap("two.bmp", qRgb(255, 255, 0), 1007, 106);
   dialogs.fileAnswers = {first, second};
-  form->WMSysCommand(cmdChangeImages);
+  form->handleSystemCommand(cmdChangeImages);
   ASSERT_EQ(dialogs.questions.size(), 2u);
   EXPECT_EQ(dialogs.questions[0].title, QStringLiteral("Please select Bitmap file 1 (PICT1.BMP)"));
   EXPECT_EQ(dialogs.questions[1].title, QStringLiteral("Please select Bitmap file 2 (PICT2.BMP)"));
@@ -141,13 +141,13 @@ TEST_F(CommandsTest, ChangeImagesCancelled) {
   start({QStringLiteral("-K"), setFile("Cats")});
   const QImage mole = form->playfield().picture(Store::Mole);
   dialogs.fileAnswers = {std::nullopt};
-  form->WMSysCommand(cmdChangeImages);
+  form->handleSystemCommand(cmdChangeImages);
   expectResetToIdle();
   EXPECT_EQ(form->texts().SetName, "Cats");
   EXPECT_EQ(CursorNumberOf(*form->playfield().HoleImage(1)), 5);
 
   dialogs.fileAnswers = {bitmap("one.bmp", qRgb(255, 0, 0)), std::nullopt};
-  form->WMSysCommand(cmdChangeImages);
+  form->handleSystemCommand(cmdChangeImages);
   EXPECT_EQ(form->playfield().picture(Store::Mole), mole);
   EXPECT_EQ(form->texts().SetName, "");
   EXPECT_EQ(CursorNumberOf(*form->playfield().HoleImage(1)), 1);
@@ -157,7 +157,7 @@ TEST_F(CommandsTest, ChangeImagesCancelled) {
 TEST_F(CommandsTest, ChangeImagesWithBadFirstBitmap) {
   start({QStringLiteral("-K"), setFile("Cats")});
   dialogs.fileAnswers = {dir.filePath("missing.bmp"), bitmap("two.bmp", qRgb(1, 2, 3))};
-  form->WMSysCommand(cmdChangeImages);
+  form->handleSystemCommand(cmdChangeImages);
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_TRUE(dialogs.boxes[0].text.contains(QStringLiteral("missing.bmp")));
   EXPECT_EQ(form->texts().SetName, "Cats");
@@ -169,14 +169,14 @@ TEST_F(CommandsTest, WizardAndWebSiteKeepTheRoundRunning) {
   std::vector<std::pair<QString, bool>> opened;
   form->openLink = [&](const QString& address, bool mail) { opened.emplace_back(address, mail); };
   runRound(50);
-  form->WMSysCommand(cmdImageSetCompiler);
+  form->handleSystemCommand(cmdImageSetCompiler);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0], &wizard);
-  form->WMSysCommand(cmdGotoWebSite);
+  form->handleSystemCommand(cmdGotoWebSite);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].first, gameOver.webAddress());
   EXPECT_FALSE(opened[0].second);
-  EXPECT_TRUE(form->Animate().isActive());
+  EXPECT_TRUE(form->roundTimer().isActive());
   EXPECT_EQ(form->round().Phase, GamePhase::Playing);
 }
 
@@ -188,7 +188,7 @@ TEST_F(CommandsTest, GameOverOpensAboveTheWizard) {
   wizard.show();
   bool onTop = false;
   dialogs.whileShown = [&](QDialog& dialog) { onTop = dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
-  form->round().AnimateTimer();
+  form->round().tick();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0], &gameOver);
   EXPECT_TRUE(onTop);
@@ -224,6 +224,6 @@ TEST_F(CommandsTest, CommandLineBitmaps) {
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_NE(form->playfield().picture(Store::Pie).pixel(0, 0), qRgb(7, 7, 7));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(form->playfield().Panel3->pos(), QPoint(15, 82));
+  EXPECT_EQ(form->playfield().holeArea->pos(), QPoint(15, 82));
 }
 }  // namespace

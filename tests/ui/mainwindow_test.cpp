@@ -44,21 +44,21 @@ TEST_F(MainWindowTest, StartUpShowsIdlePlayfield) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(form.round().Phase, GamePhase::Idle);
   EXPECT_EQ(form.round().TimeLeft, 30);
-  EXPECT_FALSE(form.Animate().isActive());
+  EXPECT_FALSE(form.roundTimer().isActive());
   EXPECT_EQ(frameArea(7), storeFrame(Store::Again, 0));
   EXPECT_EQ(frameArea(1), storeFrame(Store::Over, 0));
   for (int h = 1; h <= kHoleCount; ++h) EXPECT_EQ(CursorNumberOf(hole(h)), 1);
   EXPECT_EQ(CursorNumberOf(form), 1);
-  EXPECT_EQ(form.playfield().Panel3->pos(), QPoint(15, 82));
-  EXPECT_EQ(form.Animate().interval(), 100);
-  EXPECT_EQ(form.Animate().timerType(), Qt::PreciseTimer);
+  EXPECT_EQ(form.playfield().holeArea->pos(), QPoint(15, 82));
+  EXPECT_EQ(form.roundTimer().interval(), 100);
+  EXPECT_EQ(form.roundTimer().timerType(), Qt::PreciseTimer);
 }
 
 // Pressing any mouse button on hole 7 starts the countdown: the 3 shows at once and the timer runs.
 TEST_F(MainWindowTest, RightButtonOnHoleSevenStartsTheCountdown) {
   QTest::mousePress(&hole(7), Qt::RightButton);
   EXPECT_EQ(form.round().Phase, GamePhase::Countdown);
-  EXPECT_TRUE(form.Animate().isActive());
+  EXPECT_TRUE(form.roundTimer().isActive());
   EXPECT_EQ(frameArea(7), storeFrame(Store::Count, 0));
   EXPECT_EQ(frameArea(1), storeFrame(Store::Mole, 0));
 }
@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, RightButtonOnHoleSevenStartsTheCountdown) {
 // A quick second press arrives as a double click and throws like any press.
 TEST_F(MainWindowTest, DoubleClickThrowsLikeAPress) {
   QTest::mouseClick(&hole(7), Qt::LeftButton);
-  for (int i = 0; i < 40; ++i) form.round().AnimateTimer();
+  for (int i = 0; i < 40; ++i) form.round().tick();
   ASSERT_EQ(form.round().Phase, GamePhase::Playing);
   form.round().setHoleState(3, 4);
   form.round().setHoleState(5, 4);
@@ -94,8 +94,8 @@ TEST_F(MainWindowTest, CaptionShowsSetNamesAsWritten) {
 TEST_F(MainWindowTest, RoundEndsWithTheGameOverDialog) {
   QTest::mouseClick(&hole(7), Qt::LeftButton);
   bool timerOnWhileShown = true;
-  dialogs.whileShown = [&](QDialog&) { timerOnWhileShown = form.Animate().isActive(); };
-  for (int i = 0; i < 40 + 300; ++i) form.round().AnimateTimer();
+  dialogs.whileShown = [&](QDialog&) { timerOnWhileShown = form.roundTimer().isActive(); };
+  for (int i = 0; i < 40 + 300; ++i) form.round().tick();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0], &gameOver);
   EXPECT_FALSE(timerOnWhileShown);
@@ -104,10 +104,10 @@ TEST_F(MainWindowTest, RoundEndsWithTheGameOverDialog) {
   EXPECT_TRUE(comment && comment->text() == QStringLiteral("Hey, you're not very good at this are you..."));
   EXPECT_TRUE(report && report->text().endsWith(QStringLiteral("Your Score Is: 0")));
   EXPECT_EQ(form.round().Phase, GamePhase::Ended);
-  EXPECT_TRUE(form.Animate().isActive());
-  form.round().AnimateTimer();
+  EXPECT_TRUE(form.roundTimer().isActive());
+  form.round().tick();
   EXPECT_EQ(form.round().Phase, GamePhase::Idle);
-  EXPECT_FALSE(form.Animate().isActive());
+  EXPECT_FALSE(form.roundTimer().isActive());
   EXPECT_EQ(frameArea(7), storeFrame(Store::Again, 0));
 }
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(OtherWindowsTest, MadeOnceAfterTheFirstPaint) {
 
 // The compiler command before any paint opens the wizard all the same.
 TEST_F(OtherWindowsTest, WizardCommandBeforeThePaintMakesThemAtOnce) {
-  form.WMSysCommand(cmdImageSetCompiler);
+  form.handleSystemCommand(cmdImageSetCompiler);
   EXPECT_EQ(created, 1);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0], wizard.get());

@@ -27,12 +27,12 @@ QString saveBmp(const QTemporaryDir& dir, const QString& name, const QImage& ima
 
 class PlayfieldTest : public ::testing::Test {
  protected:
-  QWidget form;
-  Playfield field{form};
+  QWidget window;
+  Playfield field{window};
   QTemporaryDir dir;
 
   void SetUp() override {
-    form.resize(591, 477);
+    window.resize(591, 477);
     field.PreparePlayfield(0, 30);
   }
   QImage& hole(int h) { return field.HoleImage(h)->surface(); }
@@ -129,26 +129,26 @@ TEST_F(PlayfieldTest, CountersShowPaddedDigits) {
   const std::vector<std::pair<int, std::string>> scores{{0, "0000"}, {2, "0002"}, {1234, "1234"}};
   for (const auto& [value, text] : scores) {
     field.DrawScore(value);
-    EXPECT_EQ(counterText(*field.Score, 4), text);
+    EXPECT_EQ(counterText(*field.scoreCounter, 4), text);
   }
   const std::vector<std::pair<int, std::string>> times{{30, "30"}, {9, "09"}, {0, "00"}};
   for (const auto& [value, text] : times) {
     field.DrawTime(value);
-    EXPECT_EQ(counterText(*field.Time, 2), text);
+    EXPECT_EQ(counterText(*field.timeCounter, 2), text);
   }
 }
 
 // At the designed size the content sits where the layout says; when larger it stays centred.
-TEST_F(PlayfieldTest, FormResizeCentresTheContent) {
-  field.FormResize(591, 477);
-  EXPECT_EQ(field.Panel3->pos(), QPoint(15, 82));
-  EXPECT_EQ(field.Panel2->x(), 75);
-  EXPECT_EQ(field.Image16->x(), -2);
-  field.FormResize(1200, 900);
-  EXPECT_EQ(field.Panel3->x(), 600 - 280);
-  EXPECT_EQ(field.Panel3->y(), (900 - 81) / 2 + 81 - 197);
-  EXPECT_EQ(field.Panel1->width(), 1200);
-  EXPECT_EQ(field.Panel2->x(), 600 - 220);
+TEST_F(PlayfieldTest, CentreContentKeepsTheLayoutCentred) {
+  field.centreContent(591, 477);
+  EXPECT_EQ(field.holeArea->pos(), QPoint(15, 82));
+  EXPECT_EQ(field.counterPanel->x(), 75);
+  EXPECT_EQ(field.banner->x(), -2);
+  field.centreContent(1200, 900);
+  EXPECT_EQ(field.holeArea->x(), 600 - 280);
+  EXPECT_EQ(field.holeArea->y(), (900 - 81) / 2 + 81 - 197);
+  EXPECT_EQ(field.bannerPanel->width(), 1200);
+  EXPECT_EQ(field.counterPanel->x(), 600 - 220);
 }
 
 // A strip that cannot be read leaves the store as it was and gives an error text naming the file.
@@ -182,9 +182,9 @@ TEST_F(PlayfieldTest, SetGameCursorSkipsTheBanner) {
   cursors.registerCursor(5, QCursor(Qt::CrossCursor));
   field.SetGameCursor(5, cursors);
   for (int h = 1; h <= kHoleCount; ++h) EXPECT_EQ(field.HoleImage(h)->cursor().shape(), Qt::CrossCursor);
-  EXPECT_EQ(field.Panel3->cursor().shape(), Qt::CrossCursor);
-  EXPECT_EQ(form.cursor().shape(), Qt::CrossCursor);
-  EXPECT_EQ(field.Panel1->cursor().shape(), Qt::ForbiddenCursor);
+  EXPECT_EQ(field.holeArea->cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(window.cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(field.bannerPanel->cursor().shape(), Qt::ForbiddenCursor);
   field.SetGameCursor(42, cursors);  // an unregistered number shows the default arrow
   EXPECT_EQ(field.HoleImage(1)->cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(CursorNumberOf(*field.HoleImage(1)), 42);
