@@ -25,14 +25,14 @@ class CommandsTest : public ::testing::Test {
   FakeDialogs dialogs;
   GameOverDialog gameOver;
   QDialog wizard;
-  std::unique_ptr<MainWindow> form;
+  std::unique_ptr<MainWindow> window;
 
   void start(QStringList arguments = {}) {
     arguments.prepend(QStringLiteral("splatto"));
-    form = std::make_unique<MainWindow>(dialogs, arguments);
-    form->attach(gameOver, wizard);
+    window = std::make_unique<MainWindow>(dialogs, arguments);
+    window->attach(gameOver, wizard);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    form->show();
+    window->show();
   }
   void TearDown() override {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -64,18 +64,18 @@ class CommandsTest : public ::testing::Test {
     return path;
   }
   void runRound(int ticks) {
-    QTest::mouseClick(form->playfield().HoleImage(7), Qt::LeftButton);
-    for (int i = 0; i < ticks; ++i) form->round().tick();
+    QTest::mouseClick(window->playfield().HoleImage(7), Qt::LeftButton);
+    for (int i = 0; i < ticks; ++i) window->round().tick();
   }
-  QImage frameArea(int h) { return form->playfield().HoleImage(h)->surface().copy(0, 0, 111, 107); }
+  QImage frameArea(int h) { return window->playfield().HoleImage(h)->surface().copy(0, 0, 111, 107); }
   QImage endPicture(Store store) {
-    return form->playfield().picture(store).convertToFormat(QImage::Format_RGB32);
+    return window->playfield().picture(store).convertToFormat(QImage::Format_RGB32);
   }
   void expectResetToIdle() {
-    EXPECT_FALSE(form->roundTimer().isActive());
-    EXPECT_EQ(form->round().Phase, GamePhase::Idle);
-    EXPECT_EQ(form->round().PlayerScore, 0);
-    EXPECT_EQ(form->round().TimeLeft, 30);
+    EXPECT_FALSE(window->roundTimer().isActive());
+    EXPECT_EQ(window->round().Phase, GamePhase::Idle);
+    EXPECT_EQ(window->round().PlayerScore, 0);
+    EXPECT_EQ(window->round().TimeLeft, 30);
     EXPECT_EQ(frameArea(7), endPicture(Store::Again));
     EXPECT_EQ(frameArea(2), endPicture(Store::Over));
   }
@@ -85,18 +85,18 @@ class CommandsTest : public ::testing::Test {
 TEST_F(CommandsTest, MenuEntriesAndWhereTheMenuOpens) {
   start();
   QStringList texts;
-  for (QAction* action : form->gameMenu().popupMenu()->actions()) texts << (action->isSeparator() ? "-" : action->text());
+  for (QAction* action : window->gameMenu().popupMenu()->actions()) texts << (action->isSeparator() ? "-" : action->text());
   EXPECT_EQ(texts, (QStringList{"-", "&Load NEW Custom Image SET...", "Use Image Set C&ompiler...", "-",
                                 "&Change Images to New BMP Files...", "&Goto Splatto WebSite..."}));
-  QMenu& menu = *form->gameMenu().popupMenu();
+  QMenu& menu = *window->gameMenu().popupMenu();
   QContextMenuEvent onHole(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-  QApplication::sendEvent(form->playfield().HoleImage(3), &onHole);
+  QApplication::sendEvent(window->playfield().HoleImage(3), &onHole);
   EXPECT_FALSE(menu.isVisible());
   QContextMenuEvent onBanner(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-  QApplication::sendEvent(form->playfield().bannerPanel, &onBanner);
+  QApplication::sendEvent(window->playfield().bannerPanel, &onBanner);
   EXPECT_TRUE(menu.isVisible());
   menu.hide();
-  QTest::keyClick(form.get(), Qt::Key_F10, Qt::ShiftModifier);
+  QTest::keyClick(window.get(), Qt::Key_F10, Qt::ShiftModifier);
   EXPECT_TRUE(menu.isVisible());
   menu.hide();
 }
@@ -105,11 +105,11 @@ TEST_F(CommandsTest, MenuEntriesAndWhereTheMenuOpens) {
 TEST_F(CommandsTest, LoadImageSetEndsTheRoundWithoutReport) {
   start();
   runRound(100);
-  form->round().setHoleState(4, 3);
-  QTest::mousePress(form->playfield().HoleImage(4), Qt::LeftButton);
-  ASSERT_EQ(form->round().PlayerScore, 2);
+  window->round().setHoleState(4, 3);
+  QTest::mousePress(window->playfield().HoleImage(4), Qt::LeftButton);
+  ASSERT_EQ(window->round().PlayerScore, 2);
   dialogs.fileAnswers = {std::nullopt};
-  form->handleSystemCommand(cmdLoadImageSet | 0x7);
+  window->handleSystemCommand(cmdLoadImageSet | 0x7);
   expectResetToIdle();
   ASSERT_EQ(dialogs.questions.size(), 1u);
   EXPECT_EQ(dialogs.questions[0].title, QStringLiteral("Please select a Splatto image set to use:"));
@@ -119,65 +119,65 @@ TEST_F(CommandsTest, LoadImageSetEndsTheRoundWithoutReport) {
 // Change Images: both files confirmed replace both strips and restore the built-in texts and cursor 1.
 TEST_F(CommandsTest, ChangeImagesReplacesBothStrips) {
   start({QStringLiteral("-K"), setFile("Cats")});
-  ASSERT_EQ(form->windowTitle(), QStringLiteral("[Cats] Splatto"));
+  ASSERT_EQ(window->windowTitle(), QStringLiteral("[Cats] Splatto"));
   const QString first = bitmap("one.bmp", qRgb(255, 0, 0));
   const QString second = bitmap("two.bmp", qRgb(255, 255, 0), 1007, 106);
   dialogs.fileAnswers = {first, second};
-  form->handleSystemCommand(cmdChangeImages);
+  window->handleSystemCommand(cmdChangeImages);
   ASSERT_EQ(dialogs.questions.size(), 2u);
   EXPECT_EQ(dialogs.questions[0].title, QStringLiteral("Please select Bitmap file 1 (PICT1.BMP)"));
   EXPECT_EQ(dialogs.questions[1].title, QStringLiteral("Please select Bitmap file 2 (PICT2.BMP)"));
   EXPECT_EQ(dialogs.questions[1].start, first);
   EXPECT_EQ(dialogs.questions[0].defaultSuffix, QStringLiteral("BMP"));
-  EXPECT_EQ(form->playfield().picture(Store::Mole).pixel(10, 10), qRgb(255, 0, 0));
-  EXPECT_EQ(form->playfield().picture(Store::Pie).pixel(10, 10), qRgb(255, 255, 0));
-  EXPECT_EQ(form->texts().SetName, "");
-  EXPECT_EQ(CursorNumberOf(*form->playfield().HoleImage(1)), 1);
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("Splatto"));
+  EXPECT_EQ(window->playfield().picture(Store::Mole).pixel(10, 10), qRgb(255, 0, 0));
+  EXPECT_EQ(window->playfield().picture(Store::Pie).pixel(10, 10), qRgb(255, 255, 0));
+  EXPECT_EQ(window->texts().SetName, "");
+  EXPECT_EQ(CursorNumberOf(*window->playfield().HoleImage(1)), 1);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Splatto"));
 }
 
 // Change Images: a cancelled first question changes nothing but the reset; a cancelled second restores the texts.
 TEST_F(CommandsTest, ChangeImagesCancelled) {
   start({QStringLiteral("-K"), setFile("Cats")});
-  const QImage mole = form->playfield().picture(Store::Mole);
+  const QImage mole = window->playfield().picture(Store::Mole);
   dialogs.fileAnswers = {std::nullopt};
-  form->handleSystemCommand(cmdChangeImages);
+  window->handleSystemCommand(cmdChangeImages);
   expectResetToIdle();
-  EXPECT_EQ(form->texts().SetName, "Cats");
-  EXPECT_EQ(CursorNumberOf(*form->playfield().HoleImage(1)), 5);
+  EXPECT_EQ(window->texts().SetName, "Cats");
+  EXPECT_EQ(CursorNumberOf(*window->playfield().HoleImage(1)), 5);
 
   dialogs.fileAnswers = {bitmap("one.bmp", qRgb(255, 0, 0)), std::nullopt};
-  form->handleSystemCommand(cmdChangeImages);
-  EXPECT_EQ(form->playfield().picture(Store::Mole), mole);
-  EXPECT_EQ(form->texts().SetName, "");
-  EXPECT_EQ(CursorNumberOf(*form->playfield().HoleImage(1)), 1);
+  window->handleSystemCommand(cmdChangeImages);
+  EXPECT_EQ(window->playfield().picture(Store::Mole), mole);
+  EXPECT_EQ(window->texts().SetName, "");
+  EXPECT_EQ(CursorNumberOf(*window->playfield().HoleImage(1)), 1);
 }
 
 // A first bitmap that does not load shows the picture loader's message; nothing else changes.
 TEST_F(CommandsTest, ChangeImagesWithBadFirstBitmap) {
   start({QStringLiteral("-K"), setFile("Cats")});
   dialogs.fileAnswers = {dir.filePath("missing.bmp"), bitmap("two.bmp", qRgb(1, 2, 3))};
-  form->handleSystemCommand(cmdChangeImages);
+  window->handleSystemCommand(cmdChangeImages);
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_TRUE(dialogs.boxes[0].text.contains(QStringLiteral("missing.bmp")));
-  EXPECT_EQ(form->texts().SetName, "Cats");
+  EXPECT_EQ(window->texts().SetName, "Cats");
 }
 
 // The wizard and the web site leave a running round going.
 TEST_F(CommandsTest, WizardAndWebSiteKeepTheRoundRunning) {
   start();
   std::vector<std::pair<QString, bool>> opened;
-  form->openLink = [&](const QString& address, bool mail) { opened.emplace_back(address, mail); };
+  window->openLink = [&](const QString& address, bool mail) { opened.emplace_back(address, mail); };
   runRound(50);
-  form->handleSystemCommand(cmdImageSetCompiler);
+  window->handleSystemCommand(cmdImageSetCompiler);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0], &wizard);
-  form->handleSystemCommand(cmdGotoWebSite);
+  window->handleSystemCommand(cmdGotoWebSite);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].first, gameOver.webAddress());
   EXPECT_FALSE(opened[0].second);
-  EXPECT_TRUE(form->roundTimer().isActive());
-  EXPECT_EQ(form->round().Phase, GamePhase::Playing);
+  EXPECT_TRUE(window->roundTimer().isActive());
+  EXPECT_EQ(window->round().Phase, GamePhase::Playing);
 }
 
 // A round that runs out while the wizard is open shows the game-over dialog above the wizard.
@@ -188,7 +188,7 @@ TEST_F(CommandsTest, GameOverOpensAboveTheWizard) {
   wizard.show();
   bool onTop = false;
   dialogs.whileShown = [&](QDialog& dialog) { onTop = dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
-  form->round().tick();
+  window->round().tick();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0], &gameOver);
   EXPECT_TRUE(onTop);
@@ -199,31 +199,31 @@ TEST_F(CommandsTest, GameOverOpensAboveTheWizard) {
 TEST_F(CommandsTest, CommandLineSwitches) {
   start({QStringLiteral("-s")});
   ASSERT_EQ(dialogs.questions.size(), 1u);
-  form.reset();
+  window.reset();
   dialogs.questions.clear();
   start({QStringLiteral("-S"), setFile("Cats")});
   EXPECT_TRUE(dialogs.questions.empty());
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("Splatto"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Splatto"));
 }
 
 // A set named with -K is loaded before the first round; the busy cursor is gone afterwards.
 TEST_F(CommandsTest, CommandLineLoadsASet) {
   start({QStringLiteral("-K"), setFile("Cats")});
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("[Cats] Splatto"));
-  EXPECT_EQ(CursorNumberOf(*form->playfield().HoleImage(7)), 5);
-  EXPECT_EQ(form->playfield().picture(Store::Mole).pixel(0, 0), qRgb(0, 0, 255));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("[Cats] Splatto"));
+  EXPECT_EQ(CursorNumberOf(*window->playfield().HoleImage(7)), 5);
+  EXPECT_EQ(window->playfield().picture(Store::Mole).pixel(0, 0), qRgb(0, 0, 255));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // Bitmap parameters replace the strips; a missing first bitmap shows its message and start-up still finishes.
 TEST_F(CommandsTest, CommandLineBitmaps) {
   start({QStringLiteral("notes.txt"), bitmap("pies.BmP", qRgb(9, 9, 9), 1007, 106)});
-  EXPECT_EQ(form->playfield().picture(Store::Pie).pixel(0, 0), qRgb(9, 9, 9));
-  form.reset();
+  EXPECT_EQ(window->playfield().picture(Store::Pie).pixel(0, 0), qRgb(9, 9, 9));
+  window.reset();
   start({dir.filePath("missing.bmp"), bitmap("second.bmp", qRgb(7, 7, 7))});
   ASSERT_EQ(dialogs.boxes.size(), 1u);
-  EXPECT_NE(form->playfield().picture(Store::Pie).pixel(0, 0), qRgb(7, 7, 7));
+  EXPECT_NE(window->playfield().picture(Store::Pie).pixel(0, 0), qRgb(7, 7, 7));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(form->playfield().holeArea->pos(), QPoint(15, 82));
+  EXPECT_EQ(window->playfield().holeArea->pos(), QPoint(15, 82));
 }
 }  // namespace

@@ -32,16 +32,16 @@ class EndReportTest : public ::testing::Test {
   Shown Report(std::int32_t score) {
     Shown shown;
     dialogs.whileShown = [&](QDialog&) {
-      shown = {reportLabel->text(), commentLabel->text(), codeEdit->text(), form.isVisible()};
+      shown = {reportLabel->text(), commentLabel->text(), codeEdit->text(), dialog.isVisible()};
     };
-    ShowEndReport(score, texts, form, dialogs, random);
+    ShowEndReport(score, texts, dialog, dialogs, random);
     return shown;
   }
 
-  GameOverDialog form;
-  QLabel* const reportLabel = form.findChild<QLabel*>(QStringLiteral("reportLabel"));
-  QLabel* const commentLabel = form.findChild<QLabel*>(QStringLiteral("commentLabel"));
-  QLineEdit* const codeEdit = form.findChild<QLineEdit*>(QStringLiteral("codeEdit"));
+  GameOverDialog dialog;
+  QLabel* const reportLabel = dialog.findChild<QLabel*>(QStringLiteral("reportLabel"));
+  QLabel* const commentLabel = dialog.findChild<QLabel*>(QStringLiteral("commentLabel"));
+  QLineEdit* const codeEdit = dialog.findChild<QLineEdit*>(QStringLiteral("codeEdit"));
   GameTexts texts;
   FakeDialogs dialogs;
   ClockRandomSource random{7};
@@ -53,7 +53,7 @@ class EndReportTest : public ::testing::Test {
 // all filled in before it is shown modally.
 TEST_F(EndReportTest, ThirtyEightPointsFillTheDialogBeforeItShows) {
   const Shown shown = Report(38);
-  ASSERT_EQ(dialogs.shown, std::vector<QDialog*>{&form});
+  ASSERT_EQ(dialogs.shown, std::vector<QDialog*>{&dialog});
   EXPECT_EQ(shown.score,
             "Congratulations, in 30 seconds you managed to throw 19 pies at Tycoon.  Did you enjoy it?  Your Score Is: 38");
   EXPECT_EQ(shown.comment, "COOL! but a really bad score still!");
@@ -86,7 +86,7 @@ TEST_F(EndReportTest, ALongReportEndsOnAWholeLine) {
     picture = dialog.grab().toImage();
     dialog.hide();
   };
-  ShowEndReport(38, texts, form, dialogs, random);
+  ShowEndReport(38, texts, dialog, dialogs, random);
   ASSERT_FALSE(picture.isNull());
   const QRect label = reportLabel->geometry();
   QLabel oneLine(QStringLiteral("words"));

@@ -18,47 +18,47 @@ namespace {
 class MainWindowTest : public ::testing::Test {
  protected:
   FakeDialogs dialogs;
-  MainWindow form{dialogs, {QStringLiteral("splatto")}};
+  MainWindow window{dialogs, {QStringLiteral("splatto")}};
   GameOverDialog gameOver;
   QDialog wizard;
 
   void SetUp() override {
-    form.attach(gameOver, wizard);
+    window.attach(gameOver, wizard);
     QApplication::setOverrideCursor(Qt::WaitCursor);  // as the program entry does
-    form.show();
+    window.show();
   }
   void TearDown() override {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   }
-  PictureBox& hole(int h) { return *form.playfield().HoleImage(h); }
+  PictureBox& hole(int h) { return *window.playfield().HoleImage(h); }
   QImage frameArea(int h) { return hole(h).surface().copy(0, 0, 111, 107); }
   QImage storeFrame(Store store, int x) {
-    return form.playfield().picture(store).copy(x, 0, 111, 107).convertToFormat(QImage::Format_RGB32);
+    return window.playfield().picture(store).copy(x, 0, 111, 107).convertToFormat(QImage::Format_RGB32);
   }
 };
 
 // Start-up leaves the game idle with the start picture on hole 7, cursor 1, the caption and no busy cursor.
 TEST_F(MainWindowTest, StartUpShowsIdlePlayfield) {
-  EXPECT_EQ(form.windowTitle(), QStringLiteral("Splatto"));
-  EXPECT_EQ(form.size(), QSize(591, 477));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Splatto"));
+  EXPECT_EQ(window.size(), QSize(591, 477));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(form.round().Phase, GamePhase::Idle);
-  EXPECT_EQ(form.round().TimeLeft, 30);
-  EXPECT_FALSE(form.roundTimer().isActive());
+  EXPECT_EQ(window.round().Phase, GamePhase::Idle);
+  EXPECT_EQ(window.round().TimeLeft, 30);
+  EXPECT_FALSE(window.roundTimer().isActive());
   EXPECT_EQ(frameArea(7), storeFrame(Store::Again, 0));
   EXPECT_EQ(frameArea(1), storeFrame(Store::Over, 0));
   for (int h = 1; h <= kHoleCount; ++h) EXPECT_EQ(CursorNumberOf(hole(h)), 1);
-  EXPECT_EQ(CursorNumberOf(form), 1);
-  EXPECT_EQ(form.playfield().holeArea->pos(), QPoint(15, 82));
-  EXPECT_EQ(form.roundTimer().interval(), 100);
-  EXPECT_EQ(form.roundTimer().timerType(), Qt::PreciseTimer);
+  EXPECT_EQ(CursorNumberOf(window), 1);
+  EXPECT_EQ(window.playfield().holeArea->pos(), QPoint(15, 82));
+  EXPECT_EQ(window.roundTimer().interval(), 100);
+  EXPECT_EQ(window.roundTimer().timerType(), Qt::PreciseTimer);
 }
 
 // Pressing any mouse button on hole 7 starts the countdown: the 3 shows at once and the timer runs.
 TEST_F(MainWindowTest, RightButtonOnHoleSevenStartsTheCountdown) {
   QTest::mousePress(&hole(7), Qt::RightButton);
-  EXPECT_EQ(form.round().Phase, GamePhase::Countdown);
-  EXPECT_TRUE(form.roundTimer().isActive());
+  EXPECT_EQ(window.round().Phase, GamePhase::Countdown);
+  EXPECT_TRUE(window.roundTimer().isActive());
   EXPECT_EQ(frameArea(7), storeFrame(Store::Count, 0));
   EXPECT_EQ(frameArea(1), storeFrame(Store::Mole, 0));
 }
@@ -66,25 +66,25 @@ TEST_F(MainWindowTest, RightButtonOnHoleSevenStartsTheCountdown) {
 // A quick second press arrives as a double click and throws like any press.
 TEST_F(MainWindowTest, DoubleClickThrowsLikeAPress) {
   QTest::mouseClick(&hole(7), Qt::LeftButton);
-  for (int i = 0; i < 40; ++i) form.round().tick();
-  ASSERT_EQ(form.round().Phase, GamePhase::Playing);
-  form.round().setHoleState(3, 4);
-  form.round().setHoleState(5, 4);
+  for (int i = 0; i < 40; ++i) window.round().tick();
+  ASSERT_EQ(window.round().Phase, GamePhase::Playing);
+  window.round().setHoleState(3, 4);
+  window.round().setHoleState(5, 4);
   QTest::mousePress(&hole(3), Qt::MiddleButton);
   QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&hole(5), &doubleClick);
-  EXPECT_EQ(form.round().PlayerScore, 4);
-  EXPECT_EQ(form.round().holeState(3), 20);
-  EXPECT_EQ(form.round().holeState(5), 20);
+  EXPECT_EQ(window.round().PlayerScore, 4);
+  EXPECT_EQ(window.round().holeState(3), 20);
+  EXPECT_EQ(window.round().holeState(5), 20);
 }
 // The title bar shows a set's name as it stands, also where it holds Qt's mark "[*]"; the
 // application title stays the empty one start-up gave it.
 TEST_F(MainWindowTest, CaptionShowsSetNamesAsWritten) {
   for (const auto& [name, shown] : {std::pair{"*", "[*] Splatto"}, {"Cats [*]", "[Cats [*]] Splatto"}, {"Cats", "[Cats] Splatto"}}) {
-    form.texts().SetName = name;
-    form.UpdateCaption();
-    EXPECT_EQ(form.windowHandle()->title(), QString::fromUtf8(shown)) << name;
+    window.texts().SetName = name;
+    window.UpdateCaption();
+    EXPECT_EQ(window.windowHandle()->title(), QString::fromUtf8(shown)) << name;
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QString()) << name;
   }
 }
@@ -94,8 +94,8 @@ TEST_F(MainWindowTest, CaptionShowsSetNamesAsWritten) {
 TEST_F(MainWindowTest, RoundEndsWithTheGameOverDialog) {
   QTest::mouseClick(&hole(7), Qt::LeftButton);
   bool timerOnWhileShown = true;
-  dialogs.whileShown = [&](QDialog&) { timerOnWhileShown = form.roundTimer().isActive(); };
-  for (int i = 0; i < 40 + 300; ++i) form.round().tick();
+  dialogs.whileShown = [&](QDialog&) { timerOnWhileShown = window.roundTimer().isActive(); };
+  for (int i = 0; i < 40 + 300; ++i) window.round().tick();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0], &gameOver);
   EXPECT_FALSE(timerOnWhileShown);
@@ -103,11 +103,11 @@ TEST_F(MainWindowTest, RoundEndsWithTheGameOverDialog) {
   const auto* report = gameOver.findChild<QLabel*>(QStringLiteral("reportLabel"));
   EXPECT_TRUE(comment && comment->text() == QStringLiteral("Hey, you're not very good at this are you..."));
   EXPECT_TRUE(report && report->text().endsWith(QStringLiteral("Your Score Is: 0")));
-  EXPECT_EQ(form.round().Phase, GamePhase::Ended);
-  EXPECT_TRUE(form.roundTimer().isActive());
-  form.round().tick();
-  EXPECT_EQ(form.round().Phase, GamePhase::Idle);
-  EXPECT_FALSE(form.roundTimer().isActive());
+  EXPECT_EQ(window.round().Phase, GamePhase::Ended);
+  EXPECT_TRUE(window.roundTimer().isActive());
+  window.round().tick();
+  EXPECT_EQ(window.round().Phase, GamePhase::Idle);
+  EXPECT_FALSE(window.roundTimer().isActive());
   EXPECT_EQ(frameArea(7), storeFrame(Store::Again, 0));
 }
 }  // namespace

@@ -14,17 +14,17 @@ namespace {
 class OtherWindowsTest : public ::testing::Test {
  protected:
   FakeDialogs dialogs;
-  MainWindow form{dialogs, {QStringLiteral("splatto")}};
+  MainWindow window{dialogs, {QStringLiteral("splatto")}};
   std::unique_ptr<GameOverDialog> gameOver;
   std::unique_ptr<QDialog> wizard;
   int created = 0;
 
   void SetUp() override {
-    form.finishStartUpAfterFirstPaint([this] {
+    window.finishStartUpAfterFirstPaint([this] {
       ++created;
       gameOver = std::make_unique<GameOverDialog>();
       wizard = std::make_unique<QDialog>();
-      form.attach(*gameOver, *wizard);
+      window.attach(*gameOver, *wizard);
     });
   }
   void TearDown() override {
@@ -36,18 +36,18 @@ class OtherWindowsTest : public ::testing::Test {
 
 // Showing the window does not make them; the first paint does, once, and later paints do not.
 TEST_F(OtherWindowsTest, MadeOnceAfterTheFirstPaint) {
-  form.show();
+  window.show();
   EXPECT_EQ(created, 0);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QTRY_COMPARE(created, 1);
-  form.repaint();
+  window.repaint();
   QApplication::processEvents();
   EXPECT_EQ(created, 1);
 }
 
 // The compiler command before any paint opens the wizard all the same.
 TEST_F(OtherWindowsTest, WizardCommandBeforeThePaintMakesThemAtOnce) {
-  form.handleSystemCommand(cmdImageSetCompiler);
+  window.handleSystemCommand(cmdImageSetCompiler);
   EXPECT_EQ(created, 1);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0], wizard.get());
@@ -55,7 +55,7 @@ TEST_F(OtherWindowsTest, WizardCommandBeforeThePaintMakesThemAtOnce) {
 
 // A round that ends before any paint still shows its game-over dialog.
 TEST_F(OtherWindowsTest, RoundEndBeforeThePaintShowsTheDialog) {
-  form.ShowEndReport(12);
+  window.ShowEndReport(12);
   EXPECT_EQ(created, 1);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0], gameOver.get());
