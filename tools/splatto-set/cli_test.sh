@@ -60,6 +60,32 @@ expect 0 "" build "$work/text.bmp" "$pie" "$work/broken.set"
 expect 1 "^Bitmap 1: .*does not decode as a bitmap" info "$work/broken.set"
 expect 1 "cannot show the pictures of this set" info "$work/broken.set"
 
+# A strip in another picture format is stored as a 24-bit uncompressed bitmap of the same pixels;
+# a file that is no picture at all is stored as it is (above), one Qt cannot decode is refused.
+convert "$mole" "$work/mole.png"
+expect 0 "" build "$work/mole.png" "$pie" "$work/png.set"
+expect 0 '^Bitmap 1: +pop-up strip, .*: 559 x 107, strip size ok$' info "$work/png.set"
+mkdir "$work/png"
+expect 0 "" extract "$work/png.set" "$work/png"
+[[ $(head -c 2 "$work/png/PICT1.BMP") == BM ]] || fail "the converted strip is not a bitmap file"
+[[ $(od -An -tu2 -j28 -N2 "$work/png/PICT1.BMP" | tr -d ' ') == 24 ]] || fail "the converted strip is not 24-bit"
+[[ $(od -An -tu4 -j30 -N4 "$work/png/PICT1.BMP" | tr -d ' ') == 0 ]] || fail "the converted strip is compressed"
+[[ $(compare -metric AE "$mole" "$work/png/PICT1.BMP" null: 2>&1) == 0 ]] || fail "the converted strip's pixels differ"
+head -c 100 "$work/mole.png" >"$work/cut.png"
+expect 1 "cut.png" build "$work/cut.png" "$pie" "$work/cut-png.set"
+[[ ! -e "$work/cut-png.set" ]] || fail "a refused picture left a set"
+expect 1 "is one of the bitmap files" build --force "$work/mole.png" "$pie" "$work/mole.png"
+[[ $(head -c 4 "$work/mole.png" | tail -c 3) == PNG ]] || fail "the output replaced the picture it was built from"
+
+# --check and info say what the holes show for a strip of another size; the build still runs.
+convert -size 500x107 xc:white BMP3:"$work/narrow.bmp"
+output=$("$tool" build --check "$work/narrow.bmp" "$pie" "$work/narrow.set" 2>&1) || fail "build --check failed"
+grep -q "narrow.bmp: pop-up strip 500 x 107: warning: frame 4 has only 52 of its 110 columns" <<<"$output" ||
+  fail "build --check printed '$output'"
+expect 0 "^ +warning: frame 4 has only 52 of its 110 columns" info "$work/narrow.set"
+output=$("$tool" build --check "$mole" "$pie" "$work/good.set" 2>&1)
+[[ -z $output ]] || fail "build --check warned about the game's own strips: '$output'"
+
 # Without a terminal there is no progress bar, and a build prints nothing at all.
 output=$("$tool" build "$mole" "$pie" "$work/quiet.set" 2>&1)
 [[ -z $output ]] || fail "a build without a terminal printed '$output'"
