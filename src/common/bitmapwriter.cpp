@@ -1,4 +1,4 @@
-// Writing 24-bit bitmap files with Qt's writer, through a save file.
+// Writing picture files with Qt's writers, through a save file.
 #include "common/bitmapwriter.h"
 
 #include <QImageWriter>
@@ -13,15 +13,19 @@ QImage FlattenedOnto(const QImage& picture, const QColor& background) {
   return flat;
 }
 
-std::optional<QString> WriteBitmapFile(const QImage& picture, const QString& fileName) {
+std::optional<QString> WritePictureFile(const QImage& picture, const QString& fileName, const char* format) {
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly)) return fileName + QStringLiteral(": ") + file.errorString();
-  // Qt's bitmap writer stores pictures of more than 8 bits a pixel as uncompressed 24-bit rows.
-  QImageWriter writer(&file, "bmp");
-  if (!writer.write(FlattenedOnto(picture, Qt::white))) {
+  QImageWriter writer(&file, format);
+  if (!writer.write(picture)) {
     file.cancelWriting();
     return fileName + QStringLiteral(": ") + writer.errorString();
   }
   if (!file.commit()) return fileName + QStringLiteral(": ") + file.errorString();
   return std::nullopt;
+}
+
+std::optional<QString> WriteBitmapFile(const QImage& picture, const QString& fileName) {
+  // Qt's bitmap writer stores pictures of more than 8 bits a pixel as uncompressed 24-bit rows.
+  return WritePictureFile(FlattenedOnto(picture, Qt::white), fileName, "bmp");
 }
