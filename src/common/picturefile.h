@@ -10,9 +10,9 @@
 QByteArray PictureFormatOf(const QString& fileName);
 
 struct PicturesRead {
-  std::vector<QImage> pictures;  // in the file's order; an animated GIF holds several
+  std::vector<QImage> pictures;  // Format_ARGB32, in the file's order; an animated GIF holds several
   QString error;                 // naming the file and the reason when there are none
 };
 
-// Every picture the file holds, or only the first.
-PicturesRead ReadPictures(const QString& fileName, bool firstOnly = false);
+// The pictures the file holds, at most `maxPictures` of them.
+PicturesRead ReadPictures(const QString& fileName, std::size_t maxPictures);

@@ -18,7 +18,7 @@ bool NeedsConversion(const std::filesystem::path& strip) {
 
 // Replaces `strip` with a bitmap file `name` in the folder; the failure when it cannot.
 std::optional<BuildResult> Convert(std::filesystem::path& strip, const QDir& folder, const QString& name) {
-  const PicturesRead read = ReadPictures(NameOf(strip), true);
+  const PicturesRead read = ReadPictures(NameOf(strip), 1);
   if (read.pictures.empty()) return BuildResult{BuildOutcome::ReadFailed, read.error.toStdString()};
   const QString converted = folder.filePath(name);
   if (const auto problem = WriteBitmapFile(read.pictures.front(), converted)) {

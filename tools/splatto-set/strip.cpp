@@ -14,6 +14,9 @@
 
 namespace {
 
+// More pictures than any strip takes, and few enough that a file of countless frames is cut short.
+constexpr std::size_t kMostPictures = 100;
+
 struct StripCommand {
   std::optional<StripKind> kind;
   std::vector<QString> frameFiles;
@@ -83,7 +86,7 @@ std::variant<StripCommand, int> Parse(const Arguments& operands) {
 std::variant<std::vector<Frame>, int> ReadFrames(const std::vector<QString>& files) {
   std::vector<Frame> frames;
   for (const QString& file : files) {
-    PicturesRead read = ReadPictures(file);
+    PicturesRead read = ReadPictures(file, kMostPictures);
     if (read.pictures.empty()) return Fail(read.error.toStdString());
     const bool several = read.pictures.size() > 1;
     for (std::size_t n = 0; n < read.pictures.size(); ++n) {
