@@ -24,7 +24,7 @@ entry="$SHARE/thumbnailers/splatto.thumbnailer"
 key() { sed -n "s/^$1=//p" "$entry"; }
 
 # Rule: one [Thumbnailer Entry] group of known keys; the program is installed; the MIME types are
-# the ones the installed MIME package defines; Exec uses only the codes the specification knows.
+# the ones the installed MIME package defines; Exec uses only the codes thumbnailers are given.
 [[ $(grep -c '^\[' "$entry") -eq 1 && $(head -n 1 "$entry") == "[Thumbnailer Entry]" ]] ||
   fail "the entry is not one [Thumbnailer Entry] group"
 while IFS= read -r line; do

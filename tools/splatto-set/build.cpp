@@ -3,7 +3,6 @@
 // output is a terminal.
 #include <unistd.h>
 
-#include <charconv>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -14,6 +13,7 @@
 #include "imageset/builder.h"
 #include "imageset/cursorcaptions.h"
 #include "imageset/picturestrips.h"
+#include "options.h"
 #include "setfile.h"
 #include "stripcheck.h"
 
@@ -24,16 +24,6 @@ struct BuildCommand {
   bool force = false;
   bool check = false;  // warn about strips of sizes the game does not show as drawn
 };
-
-// A whole number from `first` to `last`, or nothing.
-std::optional<int> NumberIn(std::string_view text, int first, int last) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < first || value > last) {
-    return std::nullopt;
-  }
-  return value;
-}
 
 // The operand as the game's single-byte text, refused when longer than its field holds.
 std::variant<std::string, int> TextFor(std::string_view option, std::string_view operand, std::size_t capacity) {

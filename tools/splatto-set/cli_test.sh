@@ -170,6 +170,10 @@ expect 2 "--name holds at most 200 characters" build --name "$(printf 'n%.0s' {1
 expect 2 "build needs two bitmap files and the output file" build "$mole" "$pie"
 expect 2 "unknown option" build --colour red "$mole" "$pie" "$work/x.set"
 expect 2 "info needs exactly one set file" info
+expect 2 "give only one of --pop-up and --pie" strip --pop-up --pie "$mole" -o "$work/x.bmp"
+expect 2 "strip needs --pop-up or --pie" strip "$mole" -o "$work/x.bmp"
+expect 2 "strip needs -o" strip --pie "$mole"
+[[ ! -e "$work/x.bmp" ]] || fail "a usage error wrote x.bmp"
 [[ ! -e "$work/x.set" ]] || fail "a usage error wrote x.set"
 expect 0 "^Usage: splatto-set info FILE" --help
 expect 0 "^splatto-set [0-9]+\.[0-9]+\.[0-9]+$" --version

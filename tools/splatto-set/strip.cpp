@@ -9,6 +9,7 @@
 #include "common/bitmapwriter.h"
 #include "common/picturefile.h"
 #include "imageset/stripgeometry.h"
+#include "options.h"
 #include "outputfile.h"
 #include "setfile.h"
 
@@ -32,12 +33,6 @@ struct Frame {
   QString origin;  // the file, and the frame's number inside it when the file holds several
 };
 
-std::optional<int> SetKind(StripCommand& command, StripKind kind) {
-  if (command.kind) return UsageError("give only one of --pop-up and --pie");
-  command.kind = kind;
-  return std::nullopt;
-}
-
 // The value of the option at `i`, moving `i` past it.
 std::optional<std::string_view> ValueOf(const Arguments& operands, std::size_t& i) {
   if (i + 1 == operands.size()) return std::nullopt;
@@ -46,8 +41,7 @@ std::optional<std::string_view> ValueOf(const Arguments& operands, std::size_t& 
 
 std::optional<int> SetOption(StripCommand& command, const Arguments& operands, std::size_t& i) {
   const std::string_view option = operands[i];
-  if (option == "--pop-up") return SetKind(command, StripKind::PopUp);
-  if (option == "--pie") return SetKind(command, StripKind::Pie);
+  if (StripKindOption(option)) return TakeStripKind(command.kind, option);
   if (option == "--fit") {
     command.fit = true;
   } else if (option == "--force") {

@@ -9,6 +9,7 @@
 #include "common/bitmapwriter.h"
 #include "drawingsession.h"
 #include "imageset/stripgeometry.h"
+#include "options.h"
 #include "outputfile.h"
 #include "setfile.h"
 
@@ -76,9 +77,8 @@ int Template(const Arguments& operands) {
   std::optional<StripKind> kind;
   bool force = false;
   for (const std::string_view operand : operands) {
-    if (operand == "--pop-up" || operand == "--pie") {
-      if (kind) return UsageError("give only one of --pop-up and --pie");
-      kind = operand == "--pie" ? StripKind::Pie : StripKind::PopUp;
+    if (StripKindOption(operand)) {
+      if (const auto status = TakeStripKind(kind, operand)) return *status;
     } else if (operand == "--force") {
       force = true;
     } else if (operand.starts_with("--")) {

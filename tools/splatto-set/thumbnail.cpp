@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-#include <charconv>
 #include <string>
 
 #include "commands.h"
@@ -13,6 +12,7 @@
 #include "common/singlebyte.h"
 #include "drawingsession.h"
 #include "imageset/stripgeometry.h"
+#include "options.h"
 #include "setfile.h"
 
 namespace {
@@ -66,22 +66,13 @@ QImage DrawThumbnail(const QImage& popUpStrip, const QString& name, int size) {
   return thumbnail;
 }
 
-std::optional<int> SizeOf(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < kSmallestSize || value > kLargestSize) {
-    return std::nullopt;
-  }
-  return value;
-}
-
 }  // namespace
 
 int Thumbnail(const Arguments& operands) {
   Arguments rest = operands;
   int size = kDefaultSize;
   if (!rest.empty() && (rest.front() == "-s" || rest.front() == "--size")) {
-    const auto chosen = rest.size() > 1 ? SizeOf(rest[1]) : std::nullopt;
+    const auto chosen = rest.size() > 1 ? NumberIn(rest[1], kSmallestSize, kLargestSize) : std::nullopt;
     if (!chosen) return UsageError("-s needs a size from 16 to 1024");
     size = *chosen;
     rest.erase(rest.begin(), rest.begin() + 2);
