@@ -64,7 +64,7 @@ std::optional<int> SetOption(StripCommand& command, const Arguments& operands, s
 std::variant<StripCommand, int> Parse(const Arguments& operands) {
   StripCommand command;
   for (std::size_t i = 0; i < operands.size(); ++i) {
-    if (operands[i].starts_with("-") && operands[i] != "-") {
+    if (operands[i].starts_with("-")) {
       if (const auto status = SetOption(command, operands, i)) return *status;
     } else {
       command.frameFiles.push_back(FromArgument(operands[i]));
