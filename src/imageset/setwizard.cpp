@@ -23,6 +23,7 @@
 #include "common/singlebyte.h"
 #include "common/gametexts.h"
 #include "imageset/cursorcaptions.h"
+#include "imageset/picturestrips.h"
 
 namespace {
 
@@ -451,7 +452,7 @@ void SetWizard::BuildImageSet() {
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto normalCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    result = ::BuildImageSet(RequestFromFields(), progress, services);
+    result = BuildImageSetFromPictures(RequestFromFields(), progress, services);
   }
   const Message message = MessageFor(result.outcome);
   CloseWizardWithMessage(message.title, message.text);

@@ -464,4 +464,25 @@ TEST_F(WizardTest, ABitmapThatCannotBeOpenedEndsTheBuild) {
   EXPECT_FALSE(wizard.isVisible());
 }
 
+// A strip picked as a PNG through "All Files" goes into the set as a bitmap of the same pixels,
+// so the game loads it; the bitmap strip beside it stays byte for byte.
+TEST_F(WizardTest, APngStripIsStoredAsABitmapTheGameLoads) {
+  QImage face = SolidImage({559, 107}, qRgb(200, 10, 10));
+  face.setPixel(448, 50, qRgb(1, 250, 3));
+  ASSERT_TRUE(face.save(folder.filePath("pict1.png"), "png"));
+  bitmap1 = folder.filePath("pict1.png");
+  GoToCursorPage();
+  wizard.Button2Click();
+  ExpectOneBox("Done.", "Image Set Completed...");
+
+  const QByteArray file = ReadAll(output);
+  EXPECT_EQ(file.mid(2558, 2), "BM");
+  EXPECT_TRUE(file.endsWith(ReadAll(bitmap2)));
+  LoadedGame game;
+  SetLoaderState state;
+  LoadImageSet(output, game, dialogs, state);
+  EXPECT_EQ(game.mole.convertToFormat(QImage::Format_RGB32), face);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"cats.set", "pict1.bmp", "pict1.png", "pict2.bmp"}));
+}
+
 }  // namespace

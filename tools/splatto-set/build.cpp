@@ -1,8 +1,8 @@
-// splatto-set build: a set from two bitmaps and texts, with the wizard's checks and its
-// never-lose-a-file write, and a progress bar when standard output is a terminal.
+// splatto-set build: a set from two strips (bitmaps, or pictures converted to them) and texts,
+// with the wizard's checks and its never-lose-a-file write, and a progress bar when standard
+// output is a terminal.
 #include <unistd.h>
 
-#include <charconv>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -12,24 +12,18 @@
 #include "common/gametexts.h"
 #include "imageset/builder.h"
 #include "imageset/cursorcaptions.h"
+#include "imageset/picturestrips.h"
+#include "options.h"
 #include "setfile.h"
+#include "stripcheck.h"
 
 namespace {
 
 struct BuildCommand {
   BuildRequest request;
   bool force = false;
+  bool check = false;  // warn about strips of sizes the game does not show as drawn
 };
-
-// A whole number from `first` to `last`, or nothing.
-std::optional<int> NumberIn(std::string_view text, int first, int last) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < first || value > last) {
-    return std::nullopt;
-  }
-  return value;
-}
 
 // The operand as the game's single-byte text, refused when longer than its field holds.
 std::variant<std::string, int> TextFor(std::string_view option, std::string_view operand, std::size_t capacity) {
@@ -91,6 +85,8 @@ std::variant<BuildCommand, int> Parse(const Arguments& operands) {
     const std::string_view operand = operands[i];
     if (operand == "--force") {
       command.force = true;
+    } else if (operand == "--check") {
+      command.check = true;
     } else if (TakesValue(operand)) {
       if (i + 1 == operands.size()) return UsageError(std::string(operand) + " needs a value");
       if (const auto status = SetOption(command, operand, operands[++i])) return *status;
@@ -181,13 +177,22 @@ int Build(const Arguments& operands) {
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const BuildCommand& command = std::get<BuildCommand>(parsed);
   if (const auto status = Check(command)) return *status;
+  auto strips = WithBitmapStrips(command.request);
+  if (const auto* failure = std::get_if<BuildResult>(&strips)) {
+    return Fail(Summary(failure->outcome) + " (" + failure->detail + ")");
+  }
+  const BuildRequest& request = std::get<BitmapStrips>(strips).request;
+  if (command.check) {
+    WarnAboutStrip(StripKind::PopUp, QString::fromStdString(request.bitmap1.string()), command.request.bitmap1.string());
+    WarnAboutStrip(StripKind::Pie, QString::fromStdString(request.bitmap2.string()), command.request.bitmap2.string());
+  }
 
   BuildResult result;
   if (isatty(STDOUT_FILENO)) {
     ProgressBar bar;
-    result = BuildImageSet(command.request, bar.hooks());
+    result = BuildImageSet(request, bar.hooks());
   } else {
-    result = BuildImageSet(command.request, {});
+    result = BuildImageSet(request, {});
   }
   if (result.outcome != BuildOutcome::Done) return Fail(Summary(result.outcome) + " (" + result.detail + ")");
   return 0;

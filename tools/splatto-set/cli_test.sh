@@ -60,6 +60,103 @@ expect 0 "" build "$work/text.bmp" "$pie" "$work/broken.set"
 expect 1 "^Bitmap 1: .*does not decode as a bitmap" info "$work/broken.set"
 expect 1 "cannot show the pictures of this set" info "$work/broken.set"
 
+# A strip in another picture format is stored as a 24-bit uncompressed bitmap of the same pixels;
+# a file that is no picture at all is stored as it is (above), one Qt cannot decode is refused.
+convert "$mole" "$work/mole.png"
+expect 0 "" build "$work/mole.png" "$pie" "$work/png.set"
+expect 0 '^Bitmap 1: +pop-up strip, .*: 559 x 107, strip size ok$' info "$work/png.set"
+mkdir "$work/png"
+expect 0 "" extract "$work/png.set" "$work/png"
+[[ $(head -c 2 "$work/png/PICT1.BMP") == BM ]] || fail "the converted strip is not a bitmap file"
+[[ $(od -An -tu2 -j28 -N2 "$work/png/PICT1.BMP" | tr -d ' ') == 24 ]] || fail "the converted strip is not 24-bit"
+[[ $(od -An -tu4 -j30 -N4 "$work/png/PICT1.BMP" | tr -d ' ') == 0 ]] || fail "the converted strip is compressed"
+[[ $(compare -metric AE "$mole" "$work/png/PICT1.BMP" null: 2>&1) == 0 ]] || fail "the converted strip's pixels differ"
+head -c 100 "$work/mole.png" >"$work/cut.png"
+expect 1 "cut.png" build "$work/cut.png" "$pie" "$work/cut-png.set"
+[[ ! -e "$work/cut-png.set" ]] || fail "a refused picture left a set"
+expect 1 "is one of the bitmap files" build --force "$work/mole.png" "$pie" "$work/mole.png"
+[[ $(head -c 4 "$work/mole.png" | tail -c 3) == PNG ]] || fail "the output replaced the picture it was built from"
+
+# --check and info say what the holes show for a strip of another size; the build still runs.
+convert -size 500x107 xc:white BMP3:"$work/narrow.bmp"
+output=$("$tool" build --check "$work/narrow.bmp" "$pie" "$work/narrow.set" 2>&1) || fail "build --check failed"
+grep -q "narrow.bmp: pop-up strip 500 x 107: warning: frame 4 has only 52 of its 110 columns" <<<"$output" ||
+  fail "build --check printed '$output'"
+expect 0 "^ +warning: frame 4 has only 52 of its 110 columns" info "$work/narrow.set"
+output=$("$tool" build --check "$mole" "$pie" "$work/good.set" 2>&1)
+[[ -z $output ]] || fail "build --check warned about the game's own strips: '$output'"
+
+# Strip lays frames out as the game reads them: frame f at column 112 f, black columns between.
+colours=(ff0000 00ff00 0000ff ffff00 00ffff ff00ff 808080 ff8000 0080ff 80ff00)
+pixel() { convert "$1" -format "%[hex:u.p{$2,$3}]" info: 2>/dev/null | cut -c1-6 | tr 'A-F' 'a-f'; }
+frames=()
+for f in 0 1 2 3 4 5; do
+  convert -size 111x107 "xc:#${colours[f]}" "$work/frame$f.png"
+  frames+=("$work/frame$f.png")
+done
+expect 0 "" strip --pop-up "${frames[@]:0:5}" -o "$work/strip.bmp"
+expect 0 "" build --check "$work/strip.bmp" "$pie" "$work/strip.set"
+expect 0 '^Bitmap 1: .*559 x 107, strip size ok$' info "$work/strip.set"
+[[ $(od -An -tu2 -j28 -N2 "$work/strip.bmp" | tr -d ' ') == 24 ]] || fail "the strip is not 24-bit"
+for f in 0 1 2 3 4; do
+  [[ $(pixel "$work/strip.bmp" $((112 * f)) 0) == "${colours[f]}" ]] || fail "frame $f does not start at $((112 * f))"
+  [[ $(pixel "$work/strip.bmp" $((112 * f + 110)) 106) == "${colours[f]}" ]] || fail "frame $f is not 111 x 107"
+done
+[[ $(pixel "$work/strip.bmp" 111 50) == 000000 ]] || fail "column 111 is not a black separator"
+expect 0 "" strip --pop-up "${frames[@]}" -o "$work/six.bmp"
+[[ $(identify -format %wx%h "$work/six.bmp") == 671x107 ]] || fail "six frames do not make 671 x 107"
+expect 1 "a pop-up strip takes 5 or 6 frames, not 4" strip --pop-up "${frames[@]:0:4}" -o "$work/four.bmp"
+convert -size 100x50 xc:red "$work/small.png"
+expect 1 "small.png is 100 x 50, not 111 x 107 \(--fit scales it\)" strip --pop-up "${frames[@]:0:4}" "$work/small.png" -o "$work/x.bmp"
+[[ ! -e "$work/four.bmp" && ! -e "$work/x.bmp" ]] || fail "a refused strip was written"
+
+# --fit scales a frame inside the box with its aspect kept, centred on the background colour.
+convert -size 222x107 xc:red "$work/wide.png"
+expect 0 "" strip --pop-up --fit --background '#0000ff' "${frames[@]:0:4}" "$work/wide.png" -o "$work/fit.bmp"
+[[ $(pixel "$work/fit.bmp" $((448 + 55)) 10) == 0000ff ]] || fail "the fitted frame has no background above it"
+[[ $(pixel "$work/fit.bmp" $((448 + 55)) 53) == ff0000 ]] || fail "the fitted frame is not in the middle"
+expect 2 "--background needs a colour" strip --pop-up --fit --background nocolour "${frames[@]:0:5}" -o "$work/x.bmp"
+
+# An animated GIF alone gives its frames in order; the pie strip is 106 rows high.
+pies=()
+for f in 0 1 2 3 4 5 6 7 8; do
+  convert -size 111x106 "xc:#${colours[f]}" "$work/pie$f.png"
+  pies+=("$work/pie$f.png")
+done
+convert "${pies[@]}" "$work/pie.gif"
+expect 0 "" strip --pie "$work/pie.gif" -o "$work/piestrip.bmp"
+[[ $(identify -format %wx%h "$work/piestrip.bmp") == 1007x106 ]] || fail "nine pie frames do not make 1007 x 106"
+for f in 0 4 8; do
+  [[ $(pixel "$work/piestrip.bmp" $((112 * f + 50)) 50) == "${colours[f]}" ]] || fail "GIF frame $f is not pie frame $f"
+done
+
+# Strip never replaces a file unasked, nor one of its own frames.
+expect 1 "strip.bmp exists; use --force" strip --pop-up "${frames[@]:0:5}" -o "$work/strip.bmp"
+expect 1 "is one of the frames" strip --pop-up --force "${frames[@]:0:5}" -o "$work/frame0.png"
+[[ $(pixel "$work/frame0.png" 0 0) == ff0000 ]] || fail "strip replaced one of its frames"
+
+# A template is at the strip's exact size with black separators, and builds into a set as it is.
+expect 0 "" template --pop-up "$work/guide.png"
+expect 0 "" template --pie "$work/pieguide.png"
+[[ $(identify -format %wx%h "$work/guide.png") == 559x107 ]] || fail "the pop-up template is not 559 x 107"
+[[ $(identify -format %wx%h "$work/pieguide.png") == 1007x106 ]] || fail "the pie template is not 1007 x 106"
+[[ $(pixel "$work/pieguide.png" 783 20) == 000000 && $(pixel "$work/pieguide.png" 790 20) != 000000 ]] ||
+  fail "the pie template's separators are not where the frames part"
+output=$("$tool" build --check "$work/guide.png" "$work/pieguide.png" "$work/guide.set" 2>&1) || fail "a template did not build"
+[[ -z $output ]] || fail "the templates built with '$output'"
+expect 1 "guide.png exists; use --force" template --pop-up "$work/guide.png"
+expect 2 "template needs --pop-up or --pie" template "$work/other.png"
+
+# A thumbnail is a square of the size asked for, with the face of frame 4 in it.
+convert -size 559x107 xc:white -fill '#00ff00' -draw 'rectangle 448,0 558,106' BMP3:"$work/face.bmp"
+expect 0 "" build --name "Green" "$work/face.bmp" "$pie" "$work/face.set"
+expect 0 "" thumbnail -s 64 "$work/face.set" "$work/face.png"
+[[ $(identify -format %wx%h "$work/face.png") == 64x64 ]] || fail "the thumbnail is not 64 x 64"
+[[ $(pixel "$work/face.png" 32 20) == 00ff00 ]] || fail "the thumbnail does not show frame 4"
+expect 1 "is not a Splatto image set file" thumbnail "$mole" "$work/no.png"
+expect 2 "-s needs a size from 16 to 1024" thumbnail -s 8 "$work/face.set" "$work/no.png"
+[[ ! -e "$work/no.png" ]] || fail "a failed thumbnail was written"
+
 # Without a terminal there is no progress bar, and a build prints nothing at all.
 output=$("$tool" build "$mole" "$pie" "$work/quiet.set" 2>&1)
 [[ -z $output ]] || fail "a build without a terminal printed '$output'"
@@ -73,6 +170,10 @@ expect 2 "--name holds at most 200 characters" build --name "$(printf 'n%.0s' {1
 expect 2 "build needs two bitmap files and the output file" build "$mole" "$pie"
 expect 2 "unknown option" build --colour red "$mole" "$pie" "$work/x.set"
 expect 2 "info needs exactly one set file" info
+expect 2 "give only one of --pop-up and --pie" strip --pop-up --pie "$mole" -o "$work/x.bmp"
+expect 2 "strip needs --pop-up or --pie" strip "$mole" -o "$work/x.bmp"
+expect 2 "strip needs -o" strip --pie "$mole"
+[[ ! -e "$work/x.bmp" ]] || fail "a usage error wrote x.bmp"
 [[ ! -e "$work/x.set" ]] || fail "a usage error wrote x.set"
 expect 0 "^Usage: splatto-set info FILE" --help
 expect 0 "^splatto-set [0-9]+\.[0-9]+\.[0-9]+$" --version

@@ -1,4 +1,4 @@
-// The three commands of splatto-set and what they share: exit codes and messages.
+// The commands of splatto-set and what they share: exit codes and messages.
 #pragma once
 
 #include <string_view>
@@ -17,3 +17,6 @@ int UsageError(std::string_view problem);
 int Info(const Arguments& operands);
 int Build(const Arguments& operands);
 int Extract(const Arguments& operands);
+int Strip(const Arguments& operands);
+int Template(const Arguments& operands);
+int Thumbnail(const Arguments& operands);

@@ -9,17 +9,9 @@
 #include "common/singlebyte.h"
 #include "imageset/cursorcaptions.h"
 #include "setfile.h"
+#include "stripcheck.h"
 
 namespace {
-
-// The size of the game's built-in strips; smaller pictures leave frames unshown.
-struct StripShape {
-  const char* role;
-  int width;
-  int height;
-};
-constexpr StripShape kPopUpStrip{"pop-up strip", 559, 107};
-constexpr StripShape kPieStrip{"pie strip", 1007, 106};
 
 std::string Quoted(const std::string& text) { return '"' + FromSingleByte(text).toStdString() + '"'; }
 
@@ -49,7 +41,9 @@ void PrintTexts(const ImageSetRecord& record) {
 }
 
 // One line on a bitmap section; false when the game could not decode it.
-bool PrintBitmap(int number, const StripShape& shape, std::int64_t offset, const QByteArray& bytes) {
+bool PrintBitmap(int number, StripKind kind, std::int64_t offset, const QByteArray& bytes) {
+  const StripShape& shape = ShapeOf(kind);
+  const int width = StripWidth(shape.frameCounts[0]);
   std::cout << "Bitmap " << number << ":     " << shape.role << ", " << bytes.size() << " bytes at offset " << offset
             << ": ";
   QBuffer buffer;
@@ -62,11 +56,15 @@ bool PrintBitmap(int number, const StripShape& shape, std::int64_t offset, const
     return false;
   }
   std::cout << picture.width() << " x " << picture.height();
-  if (picture.width() >= shape.width && picture.height() >= shape.height) {
+  const auto warnings = SizeWarningLines(kind, picture.width(), picture.height());
+  if (warnings.empty()) {
     std::cout << ", strip size ok\n";
+  } else if (picture.width() < width || picture.height() < shape.frameHeight) {
+    std::cout << ", smaller than the " << width << " x " << shape.frameHeight << " strip the game expects\n";
   } else {
-    std::cout << ", smaller than the " << shape.width << " x " << shape.height << " strip the game expects\n";
+    std::cout << ", not a size the game shows as drawn\n";
   }
+  for (const std::string& line : warnings) std::cout << "              " << line << '\n';
   return true;
 }
 
@@ -79,8 +77,8 @@ int Info(const Arguments& operands) {
   const OpenedSet& set = std::get<OpenedSet>(read);
   PrintLayout(set.file);
   PrintTexts(set.file.record);
-  const bool first = PrintBitmap(1, kPopUpStrip, set.file.bitmap1Offset, set.bitmap1);
-  const bool second = PrintBitmap(2, kPieStrip, set.file.bitmap2Offset, set.bitmap2);
+  const bool first = PrintBitmap(1, StripKind::PopUp, set.file.bitmap1Offset, set.bitmap1);
+  const bool second = PrintBitmap(2, StripKind::Pie, set.file.bitmap2Offset, set.bitmap2);
   if (!first || !second) return Fail("the game cannot show the pictures of this set");
   return 0;
 }

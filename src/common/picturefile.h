@@ -1,0 +1,18 @@
+// Reading a picture file of any format Qt reads, told by its bytes rather than its name.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <vector>
+
+// The format the file's bytes show ("bmp", "png", "gif", ...); empty when Qt reads none.
+QByteArray PictureFormatOf(const QString& fileName);
+
+struct PicturesRead {
+  std::vector<QImage> pictures;  // Format_ARGB32, in the file's order; an animated GIF holds several
+  QString error;                 // naming the file and the reason when there are none
+};
+
+// The pictures the file holds, at most `maxPictures` of them.
+PicturesRead ReadPictures(const QString& fileName, std::size_t maxPictures);

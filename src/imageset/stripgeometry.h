@@ -1,0 +1,48 @@
+// Where the frames of the two replaceable strips lie, which sizes the game shows as drawn, and
+// what the holes show for a strip of any other size.
+//
+// A frame is 111 columns wide; frame f starts at column 112 f, with one black separator column
+// between two frames. The round asks for pop-up frames 0 to 5 (110 columns each, stretched to
+// the hole) and pie frames 0 to 9 (111 columns), always 107 rows; where a frame lies outside the
+// picture the hole keeps what it showed before.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class StripKind { PopUp, Pie };
+
+inline constexpr int kStripFrameWidth = 111;
+inline constexpr int kStripFramePitch = 112;
+// The rows a frame source covers in the hole; the game's own pie strip has one fewer.
+inline constexpr int kFrameRowsRead = 107;
+// In the game's own pictures the front of the rim covers whatever rises out of the hole from this
+// row of the frame down.
+inline constexpr int kRimFrontRow = 91;
+
+struct StripShape {
+  std::string_view role;  // "pop-up strip" or "pie strip"
+  int frameHeight;        // the rows of the game's own strip: 107 or 106
+  int columnsRead;        // the columns of a frame that reach the hole: 110 or 111
+  int framesAsked;        // the frames the round asks for: 6 or 10
+  std::array<int, 2> frameCounts;  // the counts a strip may hold: the game's own, and one more
+};
+
+const StripShape& ShapeOf(StripKind kind);
+
+// Column where frame `frame` starts.
+constexpr int FrameLeft(int frame) { return kStripFramePitch * frame; }
+// Width of a strip of `frames` frames and their separators.
+constexpr int StripWidth(int frames) { return kStripFramePitch * frames - 1; }
+
+bool IsFrameCount(StripKind kind, int frames);
+
+// What frame `frame` shows in the round, for drawing guides: "empty hole", "rising", ...
+std::string_view FrameCaption(StripKind kind, int frame);
+
+// Nothing when a strip of this size shows every frame as drawn (559 or 671 x 107 for the pop-up
+// strip, 1007 or 1119 x 106 for the pie strip); otherwise one line for each thing the holes will
+// show differently.
+std::vector<std::string> StripSizeWarnings(StripKind kind, int width, int height);

@@ -1,0 +1,27 @@
+// Reading the shared operands.
+#include "options.h"
+
+#include <charconv>
+
+#include "commands.h"
+
+std::optional<int> NumberIn(std::string_view text, int first, int last) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < first || value > last) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<StripKind> StripKindOption(std::string_view operand) {
+  if (operand == "--pop-up") return StripKind::PopUp;
+  if (operand == "--pie") return StripKind::Pie;
+  return std::nullopt;
+}
+
+std::optional<int> TakeStripKind(std::optional<StripKind>& kind, std::string_view operand) {
+  if (kind) return UsageError("give only one of --pop-up and --pie");
+  kind = StripKindOption(operand);
+  return std::nullopt;
+}

@@ -1,0 +1,16 @@
+// Operands that several commands of splatto-set read the same way.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "imageset/stripgeometry.h"
+
+// A whole number from `first` to `last`, or nothing.
+std::optional<int> NumberIn(std::string_view text, int first, int last);
+
+// The strip `--pop-up` or `--pie` names, or nothing for any other operand.
+std::optional<StripKind> StripKindOption(std::string_view operand);
+
+// Takes the strip `operand` names into `kind`; a usage error's exit code when one was given before.
+std::optional<int> TakeStripKind(std::optional<StripKind>& kind, std::string_view operand);

@@ -1,0 +1,155 @@
+// splatto-set strip: a pop-up or pie strip assembled from separate frame pictures, laid out
+// exactly as the game reads it and written as a 24-bit uncompressed bitmap.
+#include <QFileInfo>
+#include <QPainter>
+#include <string>
+#include <variant>
+
+#include "commands.h"
+#include "common/bitmapwriter.h"
+#include "common/picturefile.h"
+#include "imageset/stripgeometry.h"
+#include "options.h"
+#include "outputfile.h"
+#include "setfile.h"
+
+namespace {
+
+// More pictures than any strip takes, and few enough that a file of countless frames is cut short.
+constexpr std::size_t kMostPictures = 100;
+
+struct StripCommand {
+  std::optional<StripKind> kind;
+  std::vector<QString> frameFiles;
+  QString output;
+  bool fit = false;
+  bool force = false;
+  QColor background = Qt::white;
+};
+
+// One frame and where it came from, for messages.
+struct Frame {
+  QImage picture;
+  QString origin;  // the file, and the frame's number inside it when the file holds several
+};
+
+// The value of the option at `i`, moving `i` past it.
+std::optional<std::string_view> ValueOf(const Arguments& operands, std::size_t& i) {
+  if (i + 1 == operands.size()) return std::nullopt;
+  return operands[++i];
+}
+
+std::optional<int> SetOption(StripCommand& command, const Arguments& operands, std::size_t& i) {
+  const std::string_view option = operands[i];
+  if (StripKindOption(option)) return TakeStripKind(command.kind, option);
+  if (option == "--fit") {
+    command.fit = true;
+  } else if (option == "--force") {
+    command.force = true;
+  } else if (option == "-o" || option == "--background") {
+    const auto value = ValueOf(operands, i);
+    if (!value) return UsageError(std::string(option) + " needs a value");
+    if (option == "-o") {
+      command.output = FromArgument(*value);
+    } else {
+      command.background = QColor::fromString(FromArgument(*value));
+      if (!command.background.isValid()) return UsageError("--background needs a colour such as white or #ff8000");
+    }
+  } else {
+    return UsageError("unknown option '" + std::string(option) + "'");
+  }
+  return std::nullopt;
+}
+
+std::variant<StripCommand, int> Parse(const Arguments& operands) {
+  StripCommand command;
+  for (std::size_t i = 0; i < operands.size(); ++i) {
+    if (operands[i].starts_with("-")) {
+      if (const auto status = SetOption(command, operands, i)) return *status;
+    } else {
+      command.frameFiles.push_back(FromArgument(operands[i]));
+    }
+  }
+  if (!command.kind) return UsageError("strip needs --pop-up or --pie");
+  if (command.output.isEmpty()) return UsageError("strip needs -o and the strip's file name");
+  if (command.frameFiles.empty()) return UsageError("strip needs the frame pictures");
+  return command;
+}
+
+// Every picture of every file, in order: an animated GIF supplies all its frames.
+std::variant<std::vector<Frame>, int> ReadFrames(const std::vector<QString>& files) {
+  std::vector<Frame> frames;
+  for (const QString& file : files) {
+    PicturesRead read = ReadPictures(file, kMostPictures);
+    if (read.pictures.empty()) return Fail(read.error.toStdString());
+    const bool several = read.pictures.size() > 1;
+    for (std::size_t n = 0; n < read.pictures.size(); ++n) {
+      const QString origin = several ? file + QStringLiteral(" (frame %1)").arg(n + 1) : file;
+      frames.push_back({std::move(read.pictures[n]), origin});
+    }
+  }
+  return frames;
+}
+
+// The frame at the strip's frame size: as it is, or scaled to fit with its aspect kept and
+// centred on the background.
+std::variant<QImage, int> Sized(const Frame& frame, QSize size, const StripCommand& command) {
+  if (frame.picture.size() == size) return FlattenedOnto(frame.picture, command.background);
+  if (!command.fit) {
+    return Fail(frame.origin.toStdString() + " is " + std::to_string(frame.picture.width()) + " x " +
+                std::to_string(frame.picture.height()) + ", not " + std::to_string(size.width()) + " x " +
+                std::to_string(size.height()) + " (--fit scales it)");
+  }
+  const QImage scaled = frame.picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QImage fitted(size, QImage::Format_RGB32);
+  fitted.fill(command.background);
+  QPainter painter(&fitted);
+  painter.drawImage((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, scaled);
+  return fitted;
+}
+
+// The frames side by side, frame f at column 112 f, black separator columns between them.
+std::variant<QImage, int> Assemble(const std::vector<Frame>& frames, const StripCommand& command) {
+  const StripShape& shape = ShapeOf(*command.kind);
+  const int count = int(frames.size());
+  QImage strip(StripWidth(count), shape.frameHeight, QImage::Format_RGB32);
+  strip.fill(Qt::black);
+  QPainter painter(&strip);
+  for (int f = 0; f < count; ++f) {
+    auto sized = Sized(frames[std::size_t(f)], {kStripFrameWidth, shape.frameHeight}, command);
+    if (const int* status = std::get_if<int>(&sized)) return *status;
+    painter.drawImage(FrameLeft(f), 0, std::get<QImage>(sized));
+  }
+  return strip;
+}
+
+bool IsAFrameFile(const StripCommand& command) {
+  const QString output = QFileInfo(command.output).canonicalFilePath();
+  for (const QString& file : command.frameFiles) {
+    if (!output.isEmpty() && QFileInfo(file).canonicalFilePath() == output) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int Strip(const Arguments& operands) {
+  auto parsed = Parse(operands);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
+  const StripCommand& command = std::get<StripCommand>(parsed);
+  if (IsAFrameFile(command)) return Fail("the output " + command.output.toStdString() + " is one of the frames");
+  if (const auto status = RefuseExisting(command.output, command.force)) return *status;
+
+  auto frames = ReadFrames(command.frameFiles);
+  if (const int* status = std::get_if<int>(&frames)) return *status;
+  const auto& list = std::get<std::vector<Frame>>(frames);
+  const StripShape& shape = ShapeOf(*command.kind);
+  if (!IsFrameCount(*command.kind, int(list.size()))) {
+    return Fail("a " + std::string(shape.role) + " takes " + std::to_string(shape.frameCounts[0]) + " or " +
+                std::to_string(shape.frameCounts[1]) + " frames, not " + std::to_string(list.size()));
+  }
+  auto strip = Assemble(list, command);
+  if (const int* status = std::get_if<int>(&strip)) return *status;
+  if (const auto problem = WriteBitmapFile(std::get<QImage>(strip), command.output)) return Fail(problem->toStdString());
+  return 0;
+}

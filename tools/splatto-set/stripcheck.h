@@ -1,0 +1,16 @@
+// Checking a strip's size for info and build --check: what the holes will show when it is not
+// one of the sizes the game shows as drawn.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "imageset/stripgeometry.h"
+
+// The warnings for a strip of this size, each starting "warning: ".
+std::vector<std::string> SizeWarningLines(StripKind kind, int width, int height);
+
+// Decodes the bitmap file `bitmap` and prints its warnings on standard error, naming the strip
+// as the author gave it in `shownName` (the picture it was converted from).
+void WarnAboutStrip(StripKind kind, const QString& bitmap, const std::string& shownName);

@@ -1,0 +1,96 @@
+// splatto-set template: a drawing guide at a strip's exact size, to draw the frames over in any
+// paint program and hand back to strip or build.
+#include <QFont>
+#include <QPainter>
+#include <string>
+
+#include "commands.h"
+#include "common/bitmapfile.h"
+#include "common/bitmapwriter.h"
+#include "drawingsession.h"
+#include "imageset/stripgeometry.h"
+#include "options.h"
+#include "outputfile.h"
+#include "setfile.h"
+
+namespace {
+
+const QColor kGuideGrey(150, 150, 150);
+const QColor kRimLine(220, 40, 40);
+const QColor kUnusedColumn(255, 215, 215);
+
+// The game's own empty hole, faded, so an author sees where the rim and the opening lie.
+QImage FadedHole(int height) {
+  QImage hole = ReadBitmapFile(QStringLiteral(":/pictures/mole.bmp")).image.copy(0, 0, kStripFrameWidth, height);
+  QPainter painter(&hole);
+  painter.fillRect(hole.rect(), QColor(255, 255, 255, 190));
+  return hole;
+}
+
+void DrawLabels(QPainter& painter, StripKind kind, int frame, int left) {
+  painter.setPen(Qt::black);
+  QFont number(QStringLiteral("DejaVu Sans"));
+  number.setPixelSize(22);
+  number.setBold(true);
+  painter.setFont(number);
+  painter.drawText(QRect(left + 4, 2, 40, 26), Qt::AlignLeft | Qt::AlignVCenter, QString::number(frame));
+  QFont caption(QStringLiteral("DejaVu Sans"));
+  caption.setPixelSize(10);
+  painter.setFont(caption);
+  painter.drawText(QRect(left + 4, 27, kStripFrameWidth - 8, 14), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8(FrameCaption(kind, frame).data(), qsizetype(FrameCaption(kind, frame).size())));
+}
+
+// One frame box: the faded hole, a dotted outline, the column the hole never shows, the rim line.
+void DrawFrame(QPainter& painter, StripKind kind, int frame, const QImage& hole) {
+  const StripShape& shape = ShapeOf(kind);
+  const int left = FrameLeft(frame);
+  painter.drawImage(left, 0, hole);
+  for (int column = shape.columnsRead; column < kStripFrameWidth; ++column) {
+    painter.fillRect(left + column, 0, 1, shape.frameHeight, kUnusedColumn);
+  }
+  painter.setPen(QPen(kGuideGrey, 1, Qt::DotLine));
+  painter.drawRect(left, 0, kStripFrameWidth - 1, shape.frameHeight - 1);
+  painter.setPen(QPen(kRimLine, 1, Qt::DashLine));
+  painter.drawLine(left, kRimFrontRow, left + kStripFrameWidth - 1, kRimFrontRow);
+  DrawLabels(painter, kind, frame, left);
+  painter.setPen(kRimLine);
+  painter.drawText(QRect(left, kRimFrontRow - 13, kStripFrameWidth - 3, 12), Qt::AlignRight | Qt::AlignBottom,
+                   QStringLiteral("rim in front"));
+}
+
+QImage DrawTemplate(StripKind kind) {
+  const StripShape& shape = ShapeOf(kind);
+  const int frames = shape.frameCounts[0];
+  QImage guide(StripWidth(frames), shape.frameHeight, QImage::Format_RGB32);
+  guide.fill(Qt::black);
+  const QImage hole = FadedHole(shape.frameHeight);
+  QPainter painter(&guide);
+  for (int frame = 0; frame < frames; ++frame) DrawFrame(painter, kind, frame, hole);
+  return guide;
+}
+
+}  // namespace
+
+int Template(const Arguments& operands) {
+  Arguments rest;
+  std::optional<StripKind> kind;
+  bool force = false;
+  for (const std::string_view operand : operands) {
+    if (StripKindOption(operand)) {
+      if (const auto status = TakeStripKind(kind, operand)) return *status;
+    } else if (operand == "--force") {
+      force = true;
+    } else if (operand.starts_with("--")) {
+      return UsageError("unknown option '" + std::string(operand) + "'");
+    } else {
+      rest.push_back(operand);
+    }
+  }
+  if (!kind || rest.size() != 1) return UsageError("template needs --pop-up or --pie and the output file");
+  const QString output = FromArgument(rest.front());
+  if (const auto status = RefuseExisting(output, force)) return *status;
+  const DrawingSession session;
+  if (const auto problem = WritePictureFile(DrawTemplate(*kind), output, "png")) return Fail(problem->toStdString());
+  return 0;
+}

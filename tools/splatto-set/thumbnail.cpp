@@ -1,0 +1,94 @@
+// splatto-set thumbnail: a preview of a set for file managers, the face fully up over the rim
+// with the set's name beneath.
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <string>
+
+#include "commands.h"
+#include "common/bitmapfile.h"
+#include "common/bitmapwriter.h"
+#include "common/singlebyte.h"
+#include "drawingsession.h"
+#include "imageset/stripgeometry.h"
+#include "options.h"
+#include "setfile.h"
+
+namespace {
+
+constexpr int kDefaultSize = 128;
+constexpr int kSmallestSize = 16;
+constexpr int kLargestSize = 1024;
+constexpr int kFullyUpFrame = 4;
+constexpr int kHoleHeight = 131;
+constexpr int kRimTop = kFrameRowsRead;
+constexpr int kRimRows = 23;
+
+// The last frame wholly inside a strip `width` columns wide, up to the fully-up one.
+int FaceFrame(int width) {
+  return std::clamp((width + 1) / kStripFramePitch - 1, 0, kFullyUpFrame);
+}
+
+// What a hole shows with the face fully up: the frame above the game's rim.
+QImage FaceOverRim(const QImage& popUpStrip) {
+  QImage hole(kStripFrameWidth, kHoleHeight, QImage::Format_RGB32);
+  hole.fill(Qt::white);
+  QPainter painter(&hole);
+  const QRect frame(FrameLeft(FaceFrame(popUpStrip.width())), 0, kStripFrameWidth, kFrameRowsRead);
+  const QRect present = frame & popUpStrip.rect();
+  painter.drawImage(present.topLeft() - frame.topLeft(), popUpStrip, present);
+  painter.drawImage(QRect(0, kRimTop, kStripFrameWidth, kRimRows),
+                    ReadBitmapFile(QStringLiteral(":/pictures/foot.bmp")).image);
+  return hole;
+}
+
+// A square picture: the hole scaled to the upper part, the name in the lower fifth.
+QImage DrawThumbnail(const QImage& popUpStrip, const QString& name, int size) {
+  QImage thumbnail(size, size, QImage::Format_ARGB32);
+  thumbnail.fill(Qt::transparent);
+  QPainter painter(&thumbnail);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  const int textHeight = name.isEmpty() ? 0 : size / 5;
+  const QImage hole = FaceOverRim(popUpStrip);
+  const QSize holeSize = hole.size().scaled(size, size - textHeight, Qt::KeepAspectRatio);
+  painter.drawImage(QRect(QPoint((size - holeSize.width()) / 2, 0), holeSize), hole);
+  if (textHeight > 0) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(6, textHeight / 2));
+    font.setBold(true);
+    painter.setFont(font);
+    const QRect band(0, size - textHeight, size, textHeight);
+    painter.fillRect(band, Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawText(band, Qt::AlignCenter, QFontMetrics(font).elidedText(name, Qt::ElideRight, size - 2));
+  }
+  return thumbnail;
+}
+
+}  // namespace
+
+int Thumbnail(const Arguments& operands) {
+  Arguments rest = operands;
+  int size = kDefaultSize;
+  if (!rest.empty() && (rest.front() == "-s" || rest.front() == "--size")) {
+    const auto chosen = rest.size() > 1 ? NumberIn(rest[1], kSmallestSize, kLargestSize) : std::nullopt;
+    if (!chosen) return UsageError("-s needs a size from 16 to 1024");
+    size = *chosen;
+    rest.erase(rest.begin(), rest.begin() + 2);
+  }
+  if (rest.size() != 2) return UsageError("thumbnail needs a set file and the output file");
+  auto read = ReadSetFile(FromArgument(rest[0]));
+  if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
+  const OpenedSet& set = std::get<OpenedSet>(read);
+  QBuffer buffer;
+  buffer.setData(set.bitmap1);
+  buffer.open(QIODevice::ReadOnly);
+  const BitmapRead strip = ReadBitmap(buffer);
+  if (strip.image.isNull()) return Fail(std::string(rest[0]) + ": the pop-up strip does not decode as a bitmap");
+
+  const DrawingSession session;
+  const QImage thumbnail = DrawThumbnail(strip.image, FromSingleByte(set.file.record.SetName), size);
+  if (const auto problem = WritePictureFile(thumbnail, FromArgument(rest[1]), "png")) return Fail(problem->toStdString());
+  return 0;
+}
