@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/bmplayout.h"
+#include "common/regularfile.h"
 
 namespace {
 
@@ -76,7 +77,10 @@ BitmapRead ReadBitmap(QIODevice& device) {
 }
 
 BitmapRead ReadBitmapFile(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return {{}, file.errorString()};
+  std::error_code error;
+  const int descriptor = OpenRegularFile(QFile::encodeName(fileName).toStdString(), error);
+  QFile file;
+  if (descriptor < 0) return {{}, QString::fromStdString(error.message())};
+  if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return {{}, file.errorString()};
   return ReadBitmap(file);
 }

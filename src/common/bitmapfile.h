@@ -12,7 +12,7 @@ struct BitmapRead {
 
 // Uncompressed 24-bit files are read straight into the picture; every other file goes to Qt's
 // bitmap reader. The name's suffix and the bytes never select another format, so no image
-// plug-in is ever loaded.
+// plug-in is ever loaded. Only a regular file is opened: a pipe or a device is refused.
 BitmapRead ReadBitmapFile(const QString& fileName);
 
 // The same for the whole of an open device that can seek, such as a buffer.

@@ -1,6 +1,7 @@
 // The playfield: layout of the main window's controls, frame sources and the digit counters.
 #include "game/playfield.h"
 
+#include <QFile>
 #include <QWidget>
 #include <string>
 
@@ -31,7 +32,11 @@ constexpr std::array<const char*, 7> kStoreFiles{":/pictures/mole.bmp",    ":/pi
                                                   ":/pictures/again.bmp",   ":/pictures/over.bmp",
                                                   ":/pictures/foot.bmp"};
 
-QImage loadPicture(const QString& name) { return ReadBitmapFile(name).image; }
+// A built-in picture from the resources, which are not files of the system.
+QImage loadPicture(const QString& resource) {
+  QFile file(resource);
+  return file.open(QIODevice::ReadOnly) ? ReadBitmap(file).image : QImage();
+}
 
 QWidget* makePanel(QWidget* parent, QRect geometry, Qt::GlobalColor colour) {
   auto* panel = new QWidget(parent);

@@ -1,6 +1,7 @@
 // Building image set files: the bytes written, the progress reported, and the failures that
 // must leave every file on disk as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -88,6 +89,12 @@ class SetBuilder : public ::testing::Test {
     return old;
   }
 
+  // What the file system gets back when the old set goes.
+  std::int64_t OldSetBlockBytes() const {
+    struct stat status {};
+    return ::stat(output().c_str(), &status) == 0 ? std::int64_t{status.st_blocks} * 512 : 0;
+  }
+
   fs::path folder_;
   Bytes bitmap1Bytes_;
   Bytes bitmap2Bytes_;
@@ -137,13 +144,15 @@ TEST_F(SetBuilder, ReportsRangeHeaderStepsAndEveryBlock) {
   EXPECT_EQ(log, expected);
 }
 
-// The build needs both sizes + 3574 free bytes: exactly that passes, one byte less (or an
-// unknown figure) stops it, leaving the old set untouched and no file behind.
+// The build needs both sizes + 3574 free bytes, counting the blocks of the old set it
+// replaces: exactly that passes, one byte less (or an unknown figure) stops it, leaving the
+// old set untouched and no file behind.
 TEST_F(SetBuilder, NeedsBothSizesPlus3574FreeBytes) {
   struct Case {
     std::int64_t extra;
     BuildOutcome outcome;
   };
+  UseBitmaps(Noise(20 * kCopyBlockSize, 1), Noise(kCopyBlockSize, 2));  // more than the old set's blocks
   for (const Case c : {Case{0, BuildOutcome::Done}, Case{-1, BuildOutcome::NotEnoughSpace}}) {
     SCOPED_TRACE(c.extra);
     const Bytes old = PlaceOldSet();
@@ -151,7 +160,7 @@ TEST_F(SetBuilder, NeedsBothSizesPlus3574FreeBytes) {
     fs::path asked;
     services.freeSpace = [&](const fs::path& where) {
       asked = where;
-      return bitmapBytes() + 3574 + c.extra;
+      return bitmapBytes() + 3574 - OldSetBlockBytes() + c.extra;
     };
     EXPECT_EQ(BuildImageSet(request_, {}, services).outcome, c.outcome);
     EXPECT_EQ(asked, output());

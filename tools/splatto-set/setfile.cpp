@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+#include "common/regularfile.h"
+
 namespace {
 
 // Exactly `size` bytes from `offset`; nothing when the file has fewer.
@@ -24,8 +26,13 @@ QString FromArgument(std::string_view operand) {
 }
 
 std::variant<OpenedSet, std::string> ReadSetFile(const QString& name) {
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return "cannot open " + name.toStdString() + ": " + file.errorString().toStdString();
+  std::error_code error;
+  const int descriptor = OpenRegularFile(QFile::encodeName(name).toStdString(), error);
+  if (descriptor < 0) return "cannot open " + name.toStdString() + ": " + error.message();
+  QFile file;
+  if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    return "cannot open " + name.toStdString() + ": " + file.errorString().toStdString();
+  }
   const QByteArray head = file.read(static_cast<qint64>(kHeaderSize));
   const SetReadResult read = ReadImageSet(BytesOf(head), file.size());
   switch (read.status) {
