@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/bmplayout.h"
-#include "common/regularfile.h"
+#include "common/regularqfile.h"
 
 namespace {
 
@@ -77,10 +77,7 @@ BitmapRead ReadBitmap(QIODevice& device) {
 }
 
 BitmapRead ReadBitmapFile(const QString& fileName) {
-  std::error_code error;
-  const int descriptor = OpenRegularFile(QFile::encodeName(fileName).toStdString(), error);
   QFile file;
-  if (descriptor < 0) return {{}, QString::fromStdString(error.message())};
-  if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return {{}, file.errorString()};
+  if (auto error = OpenRegularForReading(file, fileName)) return {{}, *error};
   return ReadBitmap(file);
 }

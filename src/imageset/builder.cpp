@@ -59,13 +59,28 @@ std::optional<InputFile> OpenInput(const fs::path& name, BuildResult& failure) {
   return input;
 }
 
+// A link in a shared sticky folder (such as /tmp) is followed only when it belongs to this user
+// or to the folder's owner, as the system itself does when it opens files: another user's link
+// planted there would otherwise choose where the set is written.
+bool MayFollow(const fs::path& link, const struct stat& linkStatus) {
+  struct stat folder {};
+  if (::stat(FolderOf(link).c_str(), &folder) != 0) return false;
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return !shared || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == folder.st_uid;
+}
+
 // The file that will really be replaced: where the chain of links from the output ends, so
 // that a link stays a link, even one whose target does not exist yet.
 std::optional<fs::path> FinalName(const fs::path& output, BuildResult& failure) {
   fs::path name = output;
   for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    struct stat status {};
+    if (::lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return name;
+    if (!MayFollow(name, status)) {
+      failure = Failure(BuildOutcome::CannotOpen, name, "a link of another user in a shared folder");
+      return std::nullopt;
+    }
     std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(name, error))) return name;
     const fs::path target = fs::read_symlink(name, error);
     if (error) break;
     name = target.is_absolute() ? target : FolderOf(name) / target;

@@ -14,7 +14,7 @@
 #include "common/gametexts.h"
 #include "common/userdialogs.h"
 #include "imageset/format.h"
-#include "common/regularfile.h"
+#include "common/regularqfile.h"
 #include "common/signalcleanup.h"
 #include "common/tempdir.h"
 
@@ -52,13 +52,6 @@ std::optional<QString> AskForSet(ImageSetTarget& target, UserDialogs& dialogs, S
   auto answer = dialogs.askFile(target.window(), question);
   if (answer) state.lastFile = *answer;
   return answer;
-}
-
-// Opens the set only when it is a regular file: a pipe or a device would hang or never end.
-bool OpenRegular(QFile& file, const QString& name) {
-  std::error_code error;
-  const int descriptor = OpenRegularFile(QFile::encodeName(name).toStdString(), error);
-  return descriptor >= 0 && file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
 
 // The file's first bytes, as many as the longest header holds; nothing on a read error.
@@ -190,8 +183,9 @@ void LoadImageSet(const QString& fileName, ImageSetTarget& target, UserDialogs& 
     name = *chosen;
   }
 
+  // Only a regular file: a pipe or a device would hang the game or never end.
   QFile setFile;
-  if (!OpenRegular(setFile, name)) {
+  if (OpenRegularForReading(setFile, name)) {
     dialogs.errorBox(target.window(), kErrorTitle, kCannotOpen);
     return;
   }

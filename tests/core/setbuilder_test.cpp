@@ -294,6 +294,30 @@ TEST_F(SetBuilder, FollowsADanglingLinkAndRefusesALoop) {
                                               "loop2.set"}));
 }
 
+// In a shared sticky folder another user's link is not followed, as the system would not
+// follow it either; a link of this user there is.
+TEST_F(SetBuilder, FollowsNoOtherUsersLinkInASharedFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a link that belongs to another user";
+  const fs::path shared = folder_ / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms(01777));
+  struct Case {
+    const char* link;
+    uid_t owner;
+    BuildOutcome outcome;
+  };
+  for (const Case c : {Case{"planted.set", kNobody, BuildOutcome::CannotOpen}, Case{"mine.set", 0, BuildOutcome::Done}}) {
+    SCOPED_TRACE(c.link);
+    const fs::path target = folder_ / (std::string("target-") + c.link);
+    fs::create_symlink(target, shared / c.link);
+    ASSERT_EQ(::lchown((shared / c.link).c_str(), c.owner, c.owner), 0);
+    request_.output = shared / c.link;
+    EXPECT_EQ(BuildImageSet(request_, {}).outcome, c.outcome);
+    EXPECT_EQ(fs::exists(target), c.outcome == BuildOutcome::Done);
+    EXPECT_TRUE(fs::is_symlink(shared / c.link));
+  }
+}
+
 // The new set has the old one's permissions, however private or open.
 TEST_F(SetBuilder, KeepsTheOldSetsMode) {
   for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664), fs::perms(0755)}) {

@@ -3,7 +3,7 @@
 
 #include <QFile>
 
-#include "common/regularfile.h"
+#include "common/regularqfile.h"
 
 namespace {
 
@@ -26,12 +26,9 @@ QString FromArgument(std::string_view operand) {
 }
 
 std::variant<OpenedSet, std::string> ReadSetFile(const QString& name) {
-  std::error_code error;
-  const int descriptor = OpenRegularFile(QFile::encodeName(name).toStdString(), error);
-  if (descriptor < 0) return "cannot open " + name.toStdString() + ": " + error.message();
   QFile file;
-  if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    return "cannot open " + name.toStdString() + ": " + file.errorString().toStdString();
+  if (const auto error = OpenRegularForReading(file, name)) {
+    return "cannot open " + name.toStdString() + ": " + error->toStdString();
   }
   const QByteArray head = file.read(static_cast<qint64>(kHeaderSize));
   const SetReadResult read = ReadImageSet(BytesOf(head), file.size());
