@@ -82,7 +82,10 @@ std::optional<fs::path> FinalName(const fs::path& output, BuildResult& failure) 
     }
     std::error_code error;
     const fs::path target = fs::read_symlink(name, error);
-    if (error) break;
+    if (error) {
+      failure = Failure(BuildOutcome::CannotOpen, name, error.message());
+      return std::nullopt;
+    }
     name = target.is_absolute() ? target : FolderOf(name) / target;
   }
   failure = Failure(BuildOutcome::CannotOpen, output, "its links lead round in a loop");
