@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/bmplayout.h"
+#include "common/regularqfile.h"
 
 namespace {
 
@@ -76,7 +77,12 @@ BitmapRead ReadBitmap(QIODevice& device) {
 }
 
 BitmapRead ReadBitmapFile(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return {{}, file.errorString()};
+  QFile file;
+  if (auto error = OpenRegularForReading(file, fileName)) return {{}, *error};
   return ReadBitmap(file);
+}
+
+QImage ReadBuiltInBitmap(const QString& resource) {
+  QFile file(resource);
+  return file.open(QIODevice::ReadOnly) ? ReadBitmap(file).image : QImage();
 }

@@ -31,7 +31,6 @@ constexpr std::array<const char*, 7> kStoreFiles{":/pictures/mole.bmp",    ":/pi
                                                   ":/pictures/again.bmp",   ":/pictures/over.bmp",
                                                   ":/pictures/foot.bmp"};
 
-QImage loadPicture(const QString& name) { return ReadBitmapFile(name).image; }
 
 QWidget* makePanel(QWidget* parent, const char* name, QRect geometry, Qt::GlobalColor colour) {
   auto* panel = new QWidget(parent);
@@ -53,7 +52,7 @@ PictureBox* makeBox(QWidget* parent, const char* name, QRect geometry) {
 
 PictureBox* makePicture(QWidget* parent, const char* name, QRect geometry, const char* resource) {
   PictureBox* box = makeBox(parent, name, geometry);
-  box->setPicture(loadPicture(resource));
+  box->setPicture(ReadBuiltInBitmap(resource));
   return box;
 }
 
@@ -85,7 +84,7 @@ Playfield::Playfield(QWidget& window) : QObject(&window), window_(window) {
 
 const QImage& Playfield::picture(Store store) const {
   const auto index = static_cast<std::size_t>(store);
-  if (stores_[index].isNull()) stores_[index] = loadPicture(kStoreFiles[index]);
+  if (stores_[index].isNull()) stores_[index] = ReadBuiltInBitmap(kStoreFiles[index]);
   return stores_[index];
 }
 

@@ -2,14 +2,21 @@
 // a temporary file beside the output, and rename it over the output once it is complete.
 #include "imageset/builder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <limits>
 #include <memory>
 #include <optional>
-#include <random>
 #include <system_error>
+
+#include "common/regularfile.h"
+#include "imageset/bufferedfile.h"
+#include "imageset/pendingfile.h"
 
 namespace fs = std::filesystem;
 
@@ -17,45 +24,8 @@ namespace {
 
 constexpr std::int32_t kHeaderSteps = 10;  // the gauge's steps for magic and record
 constexpr std::int32_t kRecordStartStep = 5;
-constexpr int kTemporaryNameTries = 100;
-constexpr std::size_t kFileBufferSize = 64 * 1024;
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-FilePtr OpenFile(const fs::path& name, std::string_view mode) {
-#ifdef _WIN32
-  return FilePtr(_wfopen(name.c_str(), std::wstring(mode.begin(), mode.end()).c_str()));
-#else
-  return FilePtr(std::fopen(name.c_str(), std::string(mode).c_str()));
-#endif
-}
-
-// An open file whose stdio buffer is large enough that the 1024-byte blocks do not each cost
-// a system call. The buffer is declared first so that it outlives the FILE that uses it.
-class BufferedFile {
- public:
-  BufferedFile(const fs::path& name, std::string_view mode) : file_(OpenFile(name, mode)) {
-    if (!file_) return;
-    buffer_ = std::make_unique<char[]>(kFileBufferSize);
-    std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kFileBufferSize);
-  }
-  BufferedFile(BufferedFile&&) = default;
-  BufferedFile& operator=(BufferedFile&&) = delete;
-
-  explicit operator bool() const { return file_ != nullptr; }
-  std::FILE* get() const { return file_.get(); }
-  // False when the bytes still buffered could not be written.
-  bool Close() { return file_ && std::fclose(file_.release()) == 0; }
-  // Closes a file that is about to be removed, whatever becomes of its last bytes.
-  void Discard() { file_.reset(); }
-
- private:
-  std::unique_ptr<char[]> buffer_;
-  FilePtr file_;
-};
+// As many links as the system follows before it calls a chain a loop.
+constexpr int kMaxLinkHops = 40;
 
 BuildResult Failure(BuildOutcome outcome, const fs::path& file, const std::string& why) {
   return {outcome, file.string() + ": " + why};
@@ -74,106 +44,148 @@ struct InputFile {
 // Only regular files: a folder, a pipe or a device has no size to put in the record.
 std::optional<InputFile> OpenInput(const fs::path& name, BuildResult& failure) {
   std::error_code error;
-  if (!fs::is_regular_file(name, error)) {
-    failure = Failure(BuildOutcome::CannotOpen, name, "not an existing file");
+  const int descriptor = OpenRegularFile(name, error);
+  struct stat status {};
+  if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
+    failure = Failure(BuildOutcome::CannotOpen, name, error ? error.message() : SystemError(errno));
+    if (descriptor >= 0) ::close(descriptor);
     return std::nullopt;
   }
-  InputFile input{BufferedFile(name, "rb"), 0};
+  InputFile input{BufferedFile(descriptor, "rb"), static_cast<std::int64_t>(status.st_size)};
   if (!input.file) {
     failure = Failure(BuildOutcome::CannotOpen, name, SystemError(errno));
     return std::nullopt;
   }
-  const auto size = fs::file_size(name, error);
-  if (error) {
-    failure = Failure(BuildOutcome::CannotOpen, name, error.message());
-    return std::nullopt;
-  }
-  input.size = static_cast<std::int64_t>(size);
   return input;
 }
 
-// The file that will really be replaced: the target of a link, so the link stays a link.
-fs::path FinalName(const fs::path& output) {
-  std::error_code error;
-  if (fs::is_symlink(output, error)) {
-    auto target = fs::canonical(output, error);
-    if (!error) return target;
-  }
-  return output;
+// A link in a shared sticky folder (such as /tmp) is followed only when it belongs to this user
+// or to the folder's owner, as the system itself does when it opens files: another user's link
+// planted there would otherwise choose where the set is written.
+bool MayFollow(const fs::path& link, const struct stat& linkStatus) {
+  struct stat folder {};
+  if (::stat(FolderOf(link).c_str(), &folder) != 0) return false;
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return !shared || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == folder.st_uid;
 }
 
-// An existing output must be a file this process may write, as creating it in place would need.
-std::optional<std::string> ReplaceProblem(const fs::path& name) {
-  std::error_code error;
-  const auto status = fs::status(name, error);
-  if (!fs::exists(status)) return std::nullopt;
-  if (!fs::is_regular_file(status)) return "not a file";
-  if (!OpenFile(name, "r+b")) return SystemError(errno);
+// The file that will really be replaced: where the chain of links from the output ends, so
+// that a link stays a link, even one whose target does not exist yet.
+std::optional<fs::path> FinalName(const fs::path& output, BuildResult& failure) {
+  fs::path name = output;
+  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    struct stat status {};
+    if (::lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return name;
+    if (!MayFollow(name, status)) {
+      failure = Failure(BuildOutcome::CannotOpen, name, "a link of another user in a shared folder");
+      return std::nullopt;
+    }
+    std::error_code error;
+    const fs::path target = fs::read_symlink(name, error);
+    if (error) {
+      failure = Failure(BuildOutcome::CannotOpen, name, error.message());
+      return std::nullopt;
+    }
+    name = target.is_absolute() ? target : FolderOf(name) / target;
+  }
+  failure = Failure(BuildOutcome::CannotOpen, output, "its links lead round in a loop");
   return std::nullopt;
 }
 
-std::string RandomSuffix() {
-  static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
-  static std::mt19937 random{std::random_device{}()};
-  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
-  std::string suffix(6, ' ');
-  for (char& letter : suffix) letter = kLetters[pick(random)];
-  return suffix;
+// The file the new set replaces, if there is one. It must be a regular file that this process
+// may write, as the build may have to write it in place.
+struct OldOutput {
+  int descriptor = -1;  // open for writing
+  struct stat status {};
+  OldOutput() = default;
+  OldOutput(const OldOutput&) = delete;
+  OldOutput& operator=(const OldOutput&) = delete;
+  ~OldOutput() {
+    if (descriptor >= 0) ::close(descriptor);
+  }
+  bool exists() const { return descriptor >= 0; }
+  // What the file system gets back when its bytes go.
+  std::int64_t blockBytes() const { return exists() ? std::int64_t{status.st_blocks} * 512 : 0; }
+};
+
+bool OpenOldOutput(const fs::path& finalName, OldOutput& old, BuildResult& failure) {
+  old.descriptor = ::open(finalName.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+  if (old.descriptor < 0) {
+    if (errno == ENOENT) return true;
+    failure = Failure(BuildOutcome::CannotOpen, finalName, errno == EISDIR ? "not a file" : SystemError(errno));
+    return false;
+  }
+  if (::fstat(old.descriptor, &old.status) != 0 || !S_ISREG(old.status.st_mode)) {
+    failure = Failure(BuildOutcome::CannotOpen, finalName, "not a file");
+    return false;
+  }
+  return true;
 }
 
-// The new set while it is written: a file of its own, created exclusively (never through a
-// planted link) beside the final name. Removed unless committed.
-class PendingFile {
+// Where the new set is written: a pending file that takes the final name when complete, or,
+// where that cannot be, the old file itself, emptied only once the space check has passed.
+class SetOutput {
  public:
-  PendingFile(const PendingFile&) = delete;
-  PendingFile& operator=(const PendingFile&) = delete;
-  ~PendingFile() {
-    file_.Discard();
-    std::error_code ignored;
-    if (!temporary_.empty()) fs::remove(temporary_, ignored);
+  SetOutput() = default;
+  SetOutput(const SetOutput&) = delete;
+  SetOutput& operator=(const SetOutput&) = delete;
+  ~SetOutput() {
+    if (inPlaceDescriptor_ >= 0) ::close(inPlaceDescriptor_);
   }
 
-  static std::unique_ptr<PendingFile> Create(const fs::path& finalName, BuildResult& failure) {
-    const fs::path folder = FolderOf(finalName);
-    int lastError = 0;
-    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-      // A short name of its own, so that any output name the system allows can be built.
-      fs::path temporary = folder / (".~splatto-" + RandomSuffix());
-      if (BufferedFile file(temporary, "wbx"); file) {
-        return std::unique_ptr<PendingFile>(new PendingFile(std::move(file), std::move(temporary), finalName));
-      }
-      lastError = errno;
-      if (lastError != EEXIST) break;
-    }
-    failure = Failure(BuildOutcome::CannotOpen, finalName, SystemError(lastError));
-    return nullptr;
-  }
-
-  std::FILE* file() const { return file_.get(); }
-
-  // Closes the file and gives it the final name; false (and the file gone) on failure.
-  bool Commit(BuildResult& failure) {
-    if (!file_.Close()) {
-      failure = Failure(BuildOutcome::WriteFailed, final_, SystemError(errno));
-      return false;
-    }
+  // In place for a file with other hard links, which should all see the new set, and for a
+  // writable file in a folder that refuses the pending file.
+  bool Open(const fs::path& finalName, OldOutput& old, BuildResult& failure) {
+    final_ = finalName;
+    if (old.exists() && old.status.st_nlink > 1) return TakeInPlace(old);
     std::error_code error;
-    fs::rename(temporary_, final_, error);
-    if (error) {
-      failure = Failure(BuildOutcome::WriteFailed, final_, error.message());
+    pending_ = PendingFile::Create(finalName, error);
+    if (pending_) return true;
+    if (old.exists()) return TakeInPlace(old);
+    failure = Failure(BuildOutcome::CannotOpen, finalName, error.message());
+    return false;
+  }
+
+  // Empties the old file when writing in place.
+  bool Begin(BuildResult& failure) {
+    if (pending_) return true;
+    const int descriptor = inPlaceDescriptor_;
+    inPlaceDescriptor_ = -1;
+    if (::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0 || ::ftruncate(descriptor, 0) != 0) {
+      failure = Failure(BuildOutcome::WriteFailed, final_, SystemError(errno));
+      ::close(descriptor);
       return false;
     }
-    temporary_.clear();
-    return true;
+    inPlace_ = BufferedFile(descriptor, "wb");
+    if (inPlace_) return true;
+    failure = Failure(BuildOutcome::WriteFailed, final_, SystemError(errno));
+    return false;
+  }
+
+  std::FILE* file() const { return pending_ ? pending_->file() : inPlace_.get(); }
+
+  bool Commit(BuildResult& failure) {
+    if (pending_) {
+      const std::error_code error = pending_->Commit();
+      if (error) failure = Failure(BuildOutcome::WriteFailed, final_, error.message());
+      return !error;
+    }
+    if (inPlace_.Close()) return true;
+    failure = Failure(BuildOutcome::WriteFailed, final_, SystemError(errno));
+    return false;
   }
 
  private:
-  PendingFile(BufferedFile file, fs::path temporary, fs::path finalName)
-      : file_(std::move(file)), temporary_(std::move(temporary)), final_(std::move(finalName)) {}
+  bool TakeInPlace(OldOutput& old) {
+    inPlaceDescriptor_ = old.descriptor;
+    old.descriptor = -1;
+    return true;
+  }
 
-  BufferedFile file_;
-  fs::path temporary_;  // empty once committed
   fs::path final_;
+  std::unique_ptr<PendingFile> pending_;
+  int inPlaceDescriptor_ = -1;  // until Begin
+  BufferedFile inPlace_;
 };
 
 // Tells the caller, skipping what it did not ask for.
@@ -195,7 +207,7 @@ class Reporter {
 };
 
 // Copies exactly the bitmap's recorded size in blocks, reporting each block.
-std::optional<BuildResult> CopyBitmap(const fs::path& name, const InputFile& input, PendingFile& output,
+std::optional<BuildResult> CopyBitmap(const fs::path& name, const InputFile& input, SetOutput& output,
                                       const BuildServices& services, const Reporter& reporter, std::int64_t& done) {
   std::array<std::uint8_t, kCopyBlockSize> buffer{};
   for (std::int64_t left = input.size; left > 0;) {
@@ -261,20 +273,25 @@ BuildResult BuildImageSet(const BuildRequest& request, const BuildProgress& prog
     return Failure(BuildOutcome::TooLarge, request.output, "the bitmap files are too large for an image set");
   }
 
-  const fs::path finalName = FinalName(request.output);
-  if (const auto problem = ReplaceProblem(finalName)) return Failure(BuildOutcome::CannotOpen, finalName, *problem);
-  const auto output = PendingFile::Create(finalName, failure);
-  if (!output) return failure;
+  const auto finalName = FinalName(request.output, failure);
+  if (!finalName) return failure;
+  OldOutput old;
+  if (!OpenOldOutput(*finalName, old, failure)) return failure;
+  RemoveStaleTemporaries(FolderOf(*finalName));
+  SetOutput output;
+  if (!output.Open(*finalName, old, failure)) return failure;
 
   const Reporter reporter(progress);
   const std::int64_t bitmaps = bitmap1->size + bitmap2->size;
   reporter.maxValue(bitmaps + kHeaderSteps);
   const std::int64_t needed = bitmaps + kSpaceMargin;
-  if (const std::int64_t free = services.freeSpace(finalName); free < needed) {
-    return Failure(BuildOutcome::NotEnoughSpace, finalName,
+  // The old set's blocks come back when the new one replaces it.
+  if (const std::int64_t free = services.freeSpace(*finalName); free < 0 || free + old.blockBytes() < needed) {
+    return Failure(BuildOutcome::NotEnoughSpace, *finalName,
                    "needs " + std::to_string(needed) + " free bytes, " + std::to_string(std::max<std::int64_t>(free, 0)) +
                        " available");
   }
+  if (!output.Begin(failure)) return failure;
   reporter.progress(0);
 
   ImageSetRecord record = request.record;
@@ -282,15 +299,15 @@ BuildResult BuildImageSet(const BuildRequest& request, const BuildProgress& prog
   record.Bitmap2Size = static_cast<std::int32_t>(bitmap2->size);
   reporter.progress(kRecordStartStep);
   const auto header = EncodeHeader(record);
-  if (services.write(output->file(), header) != header.size()) {
-    return Failure(BuildOutcome::WriteFailed, finalName, "a write stored fewer bytes than asked");
+  if (services.write(output.file(), header) != header.size()) {
+    return Failure(BuildOutcome::WriteFailed, *finalName, "a write stored fewer bytes than asked");
   }
   std::int64_t done = kHeaderSteps;
   reporter.progress(done);
   reporter.pendingEvents();
 
-  if (auto copyFailure = CopyBitmap(request.bitmap1, *bitmap1, *output, services, reporter, done)) return *copyFailure;
-  if (auto copyFailure = CopyBitmap(request.bitmap2, *bitmap2, *output, services, reporter, done)) return *copyFailure;
-  if (!output->Commit(failure)) return failure;
+  if (auto copyFailure = CopyBitmap(request.bitmap1, *bitmap1, output, services, reporter, done)) return *copyFailure;
+  if (auto copyFailure = CopyBitmap(request.bitmap2, *bitmap2, output, services, reporter, done)) return *copyFailure;
+  if (!output.Commit(failure)) return failure;
   return {};
 }

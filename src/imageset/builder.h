@@ -2,8 +2,11 @@
 //
 // The new set is written under a temporary name in the output's folder and takes its final
 // name only when every byte is written, so a failed build leaves no half file behind and
-// never destroys an existing file of that name. The caller is told how far the build has come
-// through BuildProgress, in the units of the wizard's gauge.
+// never destroys an existing file of that name; the new file keeps the old one's mode and,
+// where permitted, owner and group. Two cases are written in place instead, after the space
+// check: an old set with other hard links (so that every name sees the new set), and a
+// writable old set in a folder that refuses the temporary file. The caller is told how far
+// the build has come through BuildProgress, in the units of the wizard's gauge.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +54,7 @@ struct BuildProgress {
 };
 
 // The free bytes of the file system that will hold `output`, or -1 when it cannot be told.
+// The build adds the blocks of the set it replaces, which come back.
 // On Windows the drive is named by the name's first character, as the save dialog writes it.
 std::int64_t FreeSpaceFor(const std::filesystem::path& output);
 // Writes `bytes` to `file` and returns how many were stored.
@@ -69,6 +73,8 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 bool OutputIsAnInput(const BuildRequest& request);
 
 // Writes the set: magic, record, bitmap 1 and bitmap 2, each bitmap exactly the size it had
-// when the record was filled. On any outcome but Done nothing on disk has changed.
+// when the record was filled. An output that is a link is followed to where its chain ends,
+// existing or not. On any outcome but Done nothing on disk has changed, except an old set
+// being written in place when a write fails.
 BuildResult BuildImageSet(const BuildRequest& request, const BuildProgress& progress,
                           const BuildServices& services = {});

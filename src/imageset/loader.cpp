@@ -14,6 +14,8 @@
 #include "common/gametexts.h"
 #include "common/userdialogs.h"
 #include "imageset/format.h"
+#include "common/regularqfile.h"
+#include "common/signalcleanup.h"
 #include "common/tempdir.h"
 
 namespace {
@@ -89,15 +91,17 @@ std::optional<Problem> LoadStripFrom(ImageSetTarget& target, Strip strip, const 
 }
 
 // One bitmap section to its strip through a temporary file of its own. The file has a unique
-// name, is created exclusively (never through a planted link) and is removed on return. A fresh
-// file for each bitmap, rather than one emptied and refilled, also spares the file system from
-// writing out the first bitmap to disk before it can be deleted.
+// name, is created exclusively (never through a planted link) and is removed on return, or by
+// the handler of a signal that ends the process half-way. A fresh file for each bitmap, rather
+// than one emptied and refilled, also spares the file system from writing out the first
+// bitmap to disk before it can be deleted.
 std::optional<Problem> LoadSection(const QString& folder, QFile& setFile, qint64 offset, qint64 size, Strip strip,
                                    ImageSetTarget& target, CopyBuffer& buffer) {
   QTemporaryFile temp(folder + QStringLiteral("~splattoXXXXXX.bmp"));
   if (!temp.open()) {
     return PicturesNotLoaded(QStringLiteral("unable to create a temporary file in %1.").arg(Quoted(folder)));
   }
+  const RemoveOnSignal removal(QFile::encodeName(temp.fileName()).toStdString());
   if (auto problem = CopySection(setFile, offset, size, temp, buffer)) return problem;
   return LoadStripFrom(target, strip, temp);
 }
@@ -179,8 +183,9 @@ void LoadImageSet(const QString& fileName, ImageSetTarget& target, UserDialogs& 
     name = *chosen;
   }
 
-  QFile setFile(name);
-  if (!setFile.open(QIODevice::ReadOnly)) {
+  // Only a regular file: a pipe or a device would hang the game or never end.
+  QFile setFile;
+  if (OpenRegularForReading(setFile, name)) {
     dialogs.errorBox(target.window(), kErrorTitle, kCannotOpen);
     return;
   }

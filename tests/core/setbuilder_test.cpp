@@ -1,6 +1,13 @@
 // Building image set files: the bytes written, the progress reported, and the failures that
 // must leave every file on disk as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +25,9 @@ namespace fs = std::filesystem;
 namespace {
 
 using Bytes = setbytes::Bytes;
+
+// The unprivileged user that tests run as root give files to.
+constexpr uid_t kNobody = 65534;
 
 Bytes Noise(std::size_t size, unsigned seed) {
   std::mt19937 random(seed);
@@ -88,6 +98,26 @@ class SetBuilder : public ::testing::Test {
     return old;
   }
 
+  // Runs `job` in a child process as `user` (when that is another user) and gives its result.
+  static int RunAs(uid_t user, const std::function<int()>& job) {
+    if (user == ::geteuid()) return job();
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (::setgid(user) != 0 || ::setuid(user) != 0) ::_exit(kChildFailed);
+      ::_exit(job());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return kChildFailed;
+    return WEXITSTATUS(status);
+  }
+  static constexpr int kChildFailed = 100;
+
+  // What the file system gets back when the old set goes.
+  std::int64_t OldSetBlockBytes() const {
+    struct stat status {};
+    return ::stat(output().c_str(), &status) == 0 ? std::int64_t{status.st_blocks} * 512 : 0;
+  }
+
   fs::path folder_;
   Bytes bitmap1Bytes_;
   Bytes bitmap2Bytes_;
@@ -137,13 +167,15 @@ TEST_F(SetBuilder, ReportsRangeHeaderStepsAndEveryBlock) {
   EXPECT_EQ(log, expected);
 }
 
-// The build needs both sizes + 3574 free bytes: exactly that passes, one byte less (or an
-// unknown figure) stops it, leaving the old set untouched and no file behind.
+// The build needs both sizes + 3574 free bytes, counting the blocks of the old set it
+// replaces: exactly that passes, one byte less (or an unknown figure) stops it, leaving the
+// old set untouched and no file behind.
 TEST_F(SetBuilder, NeedsBothSizesPlus3574FreeBytes) {
   struct Case {
     std::int64_t extra;
     BuildOutcome outcome;
   };
+  UseBitmaps(Noise(20 * kCopyBlockSize, 1), Noise(kCopyBlockSize, 2));  // more than the old set's blocks
   for (const Case c : {Case{0, BuildOutcome::Done}, Case{-1, BuildOutcome::NotEnoughSpace}}) {
     SCOPED_TRACE(c.extra);
     const Bytes old = PlaceOldSet();
@@ -151,7 +183,7 @@ TEST_F(SetBuilder, NeedsBothSizesPlus3574FreeBytes) {
     fs::path asked;
     services.freeSpace = [&](const fs::path& where) {
       asked = where;
-      return bitmapBytes() + 3574 + c.extra;
+      return bitmapBytes() + 3574 - OldSetBlockBytes() + c.extra;
     };
     EXPECT_EQ(BuildImageSet(request_, {}, services).outcome, c.outcome);
     EXPECT_EQ(asked, output());
@@ -240,6 +272,157 @@ TEST_F(SetBuilder, ReplacesAnExistingSetAndWritesThroughALink) {
   EXPECT_TRUE(fs::is_symlink(folder_ / "link.set"));
   EXPECT_EQ(ReadFile(output()).size(), kHeaderSize + bitmap1Bytes_.size() + bitmap2Bytes_.size());
   EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set", "link.set"}));
+}
+
+// An output link that leads nowhere yet is followed: its target receives the set and the link
+// stays as it was. A loop of links is refused and nothing is written.
+TEST_F(SetBuilder, FollowsADanglingLinkAndRefusesALoop) {
+  fs::create_symlink("target.set", folder_ / "dangling.set");
+  request_.output = folder_ / "dangling.set";
+  ASSERT_EQ(BuildImageSet(request_, {}).outcome, BuildOutcome::Done);
+  EXPECT_EQ(fs::read_symlink(folder_ / "dangling.set"), "target.set");
+  EXPECT_EQ(ReadFile(folder_ / "target.set").size(), kHeaderSize + bitmap1Bytes_.size() + bitmap2Bytes_.size());
+
+  fs::create_symlink("loop2.set", folder_ / "loop1.set");
+  fs::create_symlink("loop1.set", folder_ / "loop2.set");
+  request_.output = folder_ / "loop1.set";
+  const BuildResult loop = BuildImageSet(request_, {});
+  EXPECT_EQ(loop.outcome, BuildOutcome::CannotOpen);
+  EXPECT_NE(loop.detail.find("loop"), std::string::npos) << loop.detail;
+  EXPECT_EQ(fs::read_symlink(folder_ / "loop1.set"), "loop2.set");
+  EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "dangling.set", "target.set", "loop1.set",
+                                              "loop2.set"}));
+}
+
+// In a shared sticky folder another user's link is not followed, as the system would not
+// follow it either; a link of this user there is.
+TEST_F(SetBuilder, FollowsNoOtherUsersLinkInASharedFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a link that belongs to another user";
+  const fs::path shared = folder_ / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms(01777));
+  struct Case {
+    const char* link;
+    uid_t owner;
+    BuildOutcome outcome;
+  };
+  for (const Case c : {Case{"planted.set", kNobody, BuildOutcome::CannotOpen}, Case{"mine.set", 0, BuildOutcome::Done}}) {
+    SCOPED_TRACE(c.link);
+    const fs::path target = folder_ / (std::string("target-") + c.link);
+    fs::create_symlink(target, shared / c.link);
+    ASSERT_EQ(::lchown((shared / c.link).c_str(), c.owner, c.owner), 0);
+    request_.output = shared / c.link;
+    EXPECT_EQ(BuildImageSet(request_, {}).outcome, c.outcome);
+    EXPECT_EQ(fs::exists(target), c.outcome == BuildOutcome::Done);
+    EXPECT_TRUE(fs::is_symlink(shared / c.link));
+  }
+}
+
+// The new set has the old one's permissions, however private or open.
+TEST_F(SetBuilder, KeepsTheOldSetsMode) {
+  for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664), fs::perms(0755)}) {
+    SCOPED_TRACE(int(mode));
+    PlaceOldSet();
+    fs::permissions(output(), mode);
+    ASSERT_EQ(BuildImageSet(request_, {}).outcome, BuildOutcome::Done);
+    EXPECT_EQ(fs::status(output()).permissions(), mode);
+    EXPECT_EQ(ReadFile(output()).size(), kHeaderSize + bitmapBytes());
+  }
+}
+
+// The new set belongs to whoever owned the old one, where this process may give files away.
+TEST_F(SetBuilder, KeepsTheOldSetsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  PlaceOldSet();
+  ASSERT_EQ(::chown(output().c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(BuildImageSet(request_, {}).outcome, BuildOutcome::Done);
+  struct stat status {};
+  ASSERT_EQ(::stat(output().c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, kNobody);
+  EXPECT_EQ(status.st_gid, kNobody);
+}
+
+// Every hard link of the old set sees the new one.
+TEST_F(SetBuilder, HardLinksOfTheOldSetSeeTheNewSet) {
+  PlaceOldSet();
+  fs::create_hard_link(output(), folder_ / "other.set");
+  ASSERT_EQ(BuildImageSet(request_, {}).outcome, BuildOutcome::Done);
+  EXPECT_EQ(ReadFile(folder_ / "other.set").size(), kHeaderSize + bitmapBytes());
+  EXPECT_TRUE(fs::equivalent(output(), folder_ / "other.set"));
+}
+
+// A writable set in a folder that refuses new files is rebuilt in place: as another user when
+// run as root (who may write anywhere), else with the folder made read-only.
+TEST_F(SetBuilder, RebuildsInPlaceWhereTheFolderRefusesANewFile) {
+  PlaceOldSet();
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(output().c_str(), kNobody, kNobody), 0);
+  } else {
+    fs::permissions(folder_, fs::perms(0555));
+  }
+  const int outcome = RunAs(root ? kNobody : ::geteuid(), [this] { return int(BuildImageSet(request_, {}).outcome); });
+  fs::permissions(folder_, fs::perms(0755));
+  EXPECT_EQ(outcome, int(BuildOutcome::Done));
+  EXPECT_EQ(ReadFile(output()).size(), kHeaderSize + bitmapBytes());
+  EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set"}));
+}
+
+// A build ended by SIGINT, SIGTERM or SIGHUP half-way leaves the old set as it was and no
+// temporary file beside it; the signal still ends the process.
+TEST_F(SetBuilder, ASignalDuringTheBuildLeavesNoTemporaryFile) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const Bytes old = PlaceOldSet();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      BuildProgress progress;
+      progress.processPendingEvents = [signal] { ::raise(signal); };
+      BuildImageSet(request_, progress);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    EXPECT_EQ(ReadFile(output()), old);
+    EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set"}));
+  }
+}
+
+// A build removes what killed builds left in its folder: its own temporaries, older than a day,
+// of this user. Anything else of a similar name, newer, or not a plain file stays.
+TEST_F(SetBuilder, RemovesStaleTemporariesOfItsOwn) {
+  const auto dayAndAnHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(25);
+  struct Case {
+    const char* name;
+    bool old;
+    bool kept;
+  };
+  const Case files[] = {
+      {".~splatto-ab12cd", true, false}, {".~splatto-zz99zz", false, true}, {".~splatto-abc", true, true},
+      {"~splatto-ab12cd", true, true},   {".~splatto-AB12CD", true, true},
+  };
+  for (const Case& c : files) {
+    WriteFile(folder_ / c.name, Bytes(10, 1));
+    if (c.old) fs::last_write_time(folder_ / c.name, dayAndAnHourAgo);
+  }
+  fs::create_symlink(bitmap1(), folder_ / ".~splatto-link00");
+  fs::create_directory(folder_ / ".~splatto-dir000");
+  if (::geteuid() == 0) {
+    WriteFile(folder_ / ".~splatto-other0", Bytes(10, 1));
+    fs::last_write_time(folder_ / ".~splatto-other0", dayAndAnHourAgo);
+    ASSERT_EQ(::chown((folder_ / ".~splatto-other0").c_str(), kNobody, kNobody), 0);
+  }
+  const std::set<std::string> before = Listing();
+
+  ASSERT_EQ(BuildImageSet(request_, {}).outcome, BuildOutcome::Done);
+  std::set<std::string> expected = before;
+  for (const Case& c : files) {
+    if (!c.kept) expected.erase(c.name);
+  }
+  expected.insert("new.set");
+  EXPECT_EQ(Listing(), expected);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The system menu's commands and the start-up command line, with scripted answers from the user.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -227,3 +229,30 @@ TEST_F(CommandsTest, CommandLineBitmaps) {
   EXPECT_EQ(window->playfield().holeArea->pos(), QPoint(15, 82));
 }
 }  // namespace
+
+// A set or a bitmap on the command line that is a named pipe or a device is refused at once with
+// the usual box, and start-up finishes: a pipe without a writer no longer hangs the game.
+TEST_F(CommandsTest, CommandLinePipesAndDevicesAreRefused) {
+  const QString setFifo = dir.filePath("fifo.SET");
+  const QString bitmapFifo = dir.filePath("fifo.BMP");
+  for (const QString& fifo : {setFifo, bitmapFifo}) ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  struct Case {
+    QStringList arguments;
+    QString boxText;  // the whole text, or for a bitmap the name that the text must hold
+  };
+  const Case cases[] = {
+      {{QStringLiteral("-K"), setFifo}, QStringLiteral("Error, unable to open file...")},
+      {{QStringLiteral("-K"), QStringLiteral("/dev/zero")}, QStringLiteral("Error, unable to open file...")},
+      {{bitmapFifo}, bitmapFifo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    window.reset();
+    dialogs.boxes.clear();
+    start(c.arguments);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes[0].text.contains(c.boxText)) << dialogs.boxes[0].text.toStdString();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Splatto"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+}

@@ -1,6 +1,8 @@
 // The playfield's pixels: frame copies into the hole surfaces, the rim, the counters, the layout.
 #include "game/playfield.h"
 
+#include <sys/stat.h>
+
 #include <QTemporaryDir>
 #include <set>
 #include <QWidget>
@@ -151,7 +153,8 @@ TEST_F(PlayfieldTest, CentreContentKeepsTheLayoutCentred) {
   EXPECT_EQ(field.counterPanel->x(), 600 - 220);
 }
 
-// A strip that cannot be read leaves the store as it was and gives an error text naming the file.
+// A strip that cannot be read leaves the store as it was and gives an error text naming the file;
+// a pipe, a device or a folder is refused without being read.
 TEST_F(PlayfieldTest, LoadStripRejectsBadFiles) {
   const QImage before = field.picture(Store::Mole);
   QFile empty(dir.filePath("empty.bmp"));
@@ -167,8 +170,10 @@ TEST_F(PlayfieldTest, LoadStripRejectsBadFiles) {
   QFile::resize(dir.filePath("cut.bmp"), 40);
   const QString png = dir.filePath("picture.png");
   ASSERT_TRUE(bmp.save(png, "PNG"));
+  const QString fifo = dir.filePath("fifo.bmp");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   for (const QString& name : {dir.filePath("missing.bmp"), empty.fileName(), text.fileName(),
-                              dir.filePath("cut.bmp"), png}) {
+                              dir.filePath("cut.bmp"), png, fifo, QStringLiteral("/dev/zero"), dir.path()}) {
     const auto error = field.LoadStrip(Store::Mole, name);
     ASSERT_TRUE(error.has_value()) << name.toStdString();
     EXPECT_TRUE(error->contains(name));

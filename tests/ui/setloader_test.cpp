@@ -1,6 +1,8 @@
 // Loading image set files into the game: texts, caption, cursor, strips, and every way a
 // file can fail, with the temporary bitmap kept private and removed.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QBuffer>
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <climits>
+#include <csignal>
 #include <functional>
 #include <sstream>
 
@@ -480,5 +483,47 @@ TEST_F(SetLoaderTest, PlantedLinkUnderTheOldNameIsLeftAlone) {
   for (const QString& used : game.stripFiles) {
     EXPECT_EQ(QFileInfo(used).absolutePath(), QFileInfo(tempFolder.path()).absoluteFilePath());
     EXPECT_TRUE(unique.match(QFileInfo(used).fileName()).hasMatch()) << used.toStdString();
+  }
+}
+
+// A set name that leads to a named pipe, a device or a folder is refused at once with the box of
+// a file that cannot be opened; a pipe without a writer does not hang the game.
+TEST_F(SetLoaderTest, PipesDevicesAndFoldersCannotBeOpened) {
+  const QString fifo = files.filePath("fifo.SET");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  for (const QString& name : {fifo, QStringLiteral("/dev/zero"), files.path()}) {
+    SCOPED_TRACE(name.toStdString());
+    dialogs.boxes.clear();
+    Load(name);
+    ExpectOneBox("Error", "Error, unable to open file...");
+    ExpectNothingChanged();
+  }
+}
+
+namespace {
+volatile std::sig_atomic_t signalsSeen = 0;
+void CountSignal(int) { signalsSeen = signalsSeen + 1; }
+}  // namespace
+
+// A load ended half-way by SIGINT, SIGTERM or SIGHUP leaves no copy of a bitmap in the temporary
+// folder. A handler of the test's own stands in for the end of the process, so the test goes on.
+TEST_F(SetLoaderTest, ASignalDuringTheLoadLeavesNoTemporaryCopy) {
+  const QString path = WriteFile(CurrentSet(SampleRecord(), moleBmp.bytes, pieBmp.bytes));
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    struct sigaction counter {};
+    struct sigaction previous {};
+    counter.sa_handler = CountSignal;
+    ASSERT_EQ(::sigaction(signal, &counter, &previous), 0);
+    signalsSeen = 0;
+    QStringList leftAtSignal;
+    game.onLoadStrip = [&](Strip) {
+      ::raise(signal);
+      leftAtSignal += QDir(tempFolder.path()).entryList(QDir::Files | QDir::Hidden);
+    };
+    Load(path);
+    ::sigaction(signal, &previous, nullptr);
+    EXPECT_EQ(signalsSeen, 1);
+    EXPECT_EQ(leftAtSignal, QStringList());
   }
 }

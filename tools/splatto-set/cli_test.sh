@@ -39,6 +39,48 @@ expect 1 "PICT1.BMP exists; use --force" extract "$set" "$work"
 expect 0 "" extract --force "$set" "$work"
 same "$work/PICT2.BMP" "$pie"
 
+# Extract never writes through a link planted at PICT1.BMP or PICT2.BMP: without --force any
+# existing name is refused, a dangling link included, and nothing is created where it points;
+# with --force the link itself is replaced by the bitmap, and its target keeps its bytes.
+planted="$work/planted"
+mkdir "$planted"
+echo precious >"$work/victim"
+ln -s "$work/created-by-link" "$planted/PICT1.BMP"
+expect 1 "PICT1.BMP exists; use --force" extract "$set" "$planted"
+[[ ! -e "$work/created-by-link" && ! -e "$planted/PICT2.BMP" ]] || fail "extract wrote through a dangling link"
+ln -s "$work/victim" "$planted/PICT2.BMP"
+expect 0 "" extract --force "$set" "$planted"
+[[ ! -e "$work/created-by-link" && $(cat "$work/victim") == precious ]] || fail "extract --force wrote through a link"
+[[ ! -L "$planted/PICT1.BMP" && ! -L "$planted/PICT2.BMP" ]] || fail "extract --force left a link in place"
+same "$planted/PICT1.BMP" "$mole"
+same "$planted/PICT2.BMP" "$pie"
+[[ $(ls -A "$planted" | wc -l) -eq 2 ]] || fail "extract --force left a temporary file: $(ls -A "$planted")"
+
+# A named pipe or a device is refused at once, by info, extract and build alike.
+mkfifo "$work/fifo.set" "$work/fifo.bmp"
+for special in "$work/fifo.set" /dev/zero; do
+  expect 1 "cannot open $special: not a regular file" info "$special"
+  expect 1 "cannot open $special: not a regular file" extract "$special" "$work"
+done
+expect 1 "fifo.bmp" build "$work/fifo.bmp" "$pie" "$work/from-fifo.set"
+[[ ! -e "$work/from-fifo.set" ]] || fail "a build from a pipe wrote a set"
+
+# An output link is followed, even to a file that does not exist yet; a loop is refused.
+ln -s "$work/linked-target.set" "$work/dangling.set"
+expect 0 "" build --force "$mole" "$pie" "$work/dangling.set"
+[[ -L "$work/dangling.set" && $(size "$work/linked-target.set") -eq $((2558 + $(size "$mole") + $(size "$pie"))) ]] ||
+  fail "the dangling output link was not followed"
+ln -s "$work/loop-b.set" "$work/loop-a.set"
+ln -s "$work/loop-a.set" "$work/loop-b.set"
+expect 1 "loop" build --force "$mole" "$pie" "$work/loop-a.set"
+[[ $(readlink "$work/loop-a.set") == "$work/loop-b.set" ]] || fail "the looping output link was replaced"
+
+# Replacing a private set keeps it private.
+cp "$set" "$work/private.set"
+chmod 600 "$work/private.set"
+expect 0 "" build --force "$mole" "$pie" "$work/private.set"
+[[ $(stat -c %a "$work/private.set") == 600 ]] || fail "a rebuilt 0600 set has mode $(stat -c %a "$work/private.set")"
+
 # An existing set is replaced only with --force; the output may not be one of the bitmaps.
 cp "$set" "$work/before.set"
 expect 1 "exists; use --force to replace it" build "$pie" "$mole" "$set"

@@ -1,20 +1,65 @@
-// splatto-set extract: the two bitmaps of a set back as files, never replacing one unasked.
+// splatto-set extract: the two bitmaps of a set back as files, never replacing one unasked and
+// never writing through a link planted at one of their names.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "commands.h"
+#include "common/signalcleanup.h"
+#include "imageset/pendingfile.h"
 #include "setfile.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-// Writes `bytes` to `name` under a temporary name first; the reason when it cannot.
-std::optional<std::string> WriteWhole(const QString& name, const QByteArray& bytes) {
-  QSaveFile file(name);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    return "cannot write " + name.toStdString() + ": " + file.errorString().toStdString();
+std::string CannotWrite(const fs::path& name, int error) {
+  return "cannot write " + name.string() + ": " + std::strerror(error);
+}
+
+bool WriteAll(std::FILE* file, const QByteArray& bytes) {
+  return std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) == std::size_t(bytes.size());
+}
+
+// A name taken in any form, a dangling link included.
+bool NameTaken(const fs::path& name) {
+  struct stat status {};
+  return ::lstat(name.c_str(), &status) == 0;
+}
+
+// Writes `bytes` as the new file `name`, created only if the name is free (a link there,
+// even a dangling one, makes it taken); removed again when it cannot be written whole.
+std::optional<std::string> WriteNew(const fs::path& name, const QByteArray& bytes) {
+  const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  if (descriptor < 0) {
+    if (errno == EEXIST) return name.string() + " exists; use --force to replace it";
+    return CannotWrite(name, errno);
   }
+  const RemoveOnSignal removal(name);
+  BufferedFile file(descriptor, "wb");
+  const bool written = file && WriteAll(file.get(), bytes);
+  if (file.Close() && written) return std::nullopt;
+  const int error = errno;
+  ::unlink(name.c_str());
+  return CannotWrite(name, error);
+}
+
+// Writes `bytes` under a temporary name in the folder and renames it over `name`: whatever has
+// the name, a link included, is replaced itself, never written through.
+std::optional<std::string> WriteReplacing(const fs::path& name, const QByteArray& bytes) {
+  std::error_code error;
+  auto file = PendingFile::Create(name, error);
+  if (!file) return CannotWrite(name, error.value());
+  if (!WriteAll(file->file(), bytes)) return CannotWrite(name, errno);
+  error = file->Commit();
+  if (error) return CannotWrite(name, error.value());
   return std::nullopt;
 }
 
@@ -31,13 +76,15 @@ int Extract(const Arguments& operands) {
   auto read = ReadSetFile(FromArgument(rest[0]));
   if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
   const OpenedSet& set = std::get<OpenedSet>(read);
-  const QString names[] = {folder.filePath(QStringLiteral("PICT1.BMP")), folder.filePath(QStringLiteral("PICT2.BMP"))};
+  const fs::path names[] = {QFile::encodeName(folder.filePath(QStringLiteral("PICT1.BMP"))).toStdString(),
+                            QFile::encodeName(folder.filePath(QStringLiteral("PICT2.BMP"))).toStdString()};
   if (!force) {
-    for (const QString& name : names) {
-      if (QFileInfo::exists(name)) return Fail(name.toStdString() + " exists; use --force to replace it");
+    for (const fs::path& name : names) {
+      if (NameTaken(name)) return Fail(name.string() + " exists; use --force to replace it");
     }
   }
-  if (auto problem = WriteWhole(names[0], set.bitmap1)) return Fail(*problem);
-  if (auto problem = WriteWhole(names[1], set.bitmap2)) return Fail(*problem);
+  const auto write = force ? WriteReplacing : WriteNew;
+  if (auto problem = write(names[0], set.bitmap1)) return Fail(*problem);
+  if (auto problem = write(names[1], set.bitmap2)) return Fail(*problem);
   return 0;
 }

@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+#include "common/regularqfile.h"
+
 namespace {
 
 // Exactly `size` bytes from `offset`; nothing when the file has fewer.
@@ -24,8 +26,10 @@ QString FromArgument(std::string_view operand) {
 }
 
 std::variant<OpenedSet, std::string> ReadSetFile(const QString& name) {
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return "cannot open " + name.toStdString() + ": " + file.errorString().toStdString();
+  QFile file;
+  if (const auto error = OpenRegularForReading(file, name)) {
+    return "cannot open " + name.toStdString() + ": " + error->toStdString();
+  }
   const QByteArray head = file.read(static_cast<qint64>(kHeaderSize));
   const SetReadResult read = ReadImageSet(BytesOf(head), file.size());
   switch (read.status) {

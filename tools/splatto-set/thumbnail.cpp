@@ -39,7 +39,7 @@ QImage FaceOverRim(const QImage& popUpStrip) {
   const QRect present = frame & popUpStrip.rect();
   painter.drawImage(present.topLeft() - frame.topLeft(), popUpStrip, present);
   painter.drawImage(QRect(0, kRimTop, kStripFrameWidth, kRimRows),
-                    ReadBitmapFile(QStringLiteral(":/pictures/foot.bmp")).image);
+                    ReadBuiltInBitmap(QStringLiteral(":/pictures/foot.bmp")));
   return hole;
 }
 

@@ -1,0 +1,17 @@
+// Wrapping a descriptor in a stdio file with a large buffer.
+#include "imageset/bufferedfile.h"
+
+#include <unistd.h>
+
+BufferedFile::BufferedFile(int descriptor, const char* mode) {
+  if (descriptor < 0) return;
+  file_.reset(::fdopen(descriptor, mode));
+  if (!file_) {
+    ::close(descriptor);
+    return;
+  }
+  buffer_ = std::make_unique<char[]>(kBufferSize);
+  std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kBufferSize);
+}
+
+bool BufferedFile::Close() { return file_ && std::fclose(file_.release()) == 0; }
