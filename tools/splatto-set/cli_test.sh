@@ -59,6 +59,9 @@ printf 'not a bitmap' >"$work/text.bmp"
 expect 0 "" build "$work/text.bmp" "$pie" "$work/broken.set"
 expect 1 "^Bitmap 1: .*does not decode as a bitmap" info "$work/broken.set"
 expect 1 "cannot show the pictures of this set" info "$work/broken.set"
+head -c $(($(size "$mole") / 2)) "$mole" >"$work/half.bmp"
+expect 0 "" build "$mole" "$work/half.bmp" "$work/half.set"
+expect 1 "^Bitmap 2: .*does not decode as a bitmap \(its pixel data is cut short\)$" info "$work/half.set"
 
 # Without a terminal there is no progress bar, and a build prints nothing at all.
 output=$("$tool" build "$mole" "$pie" "$work/quiet.set" 2>&1)
