@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/mainwindow.h"
 #include "common/gamecursors.h"
@@ -46,7 +48,9 @@ int main(int argc, char** argv) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   QtUserDialogs dialogs;
-  MainWindow form1(dialogs, QApplication::arguments());
+  // The parameters as the system gave them: file names are bytes, whatever the locale decodes.
+  // QApplication has taken out its own options.
+  MainWindow form1(dialogs, std::vector<std::string>(argv, argv + argc));
   form1.openLink = [](const QString& address, bool mail) { OpenLink(address, mail); };
   std::unique_ptr<GameOverDialog> form2;
   std::unique_ptr<SetWizard> form3;

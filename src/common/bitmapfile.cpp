@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/bmplayout.h"
+#include "common/filepath.h"
 
 namespace {
 
@@ -93,8 +94,8 @@ BitmapRead ReadBitmap(QIODevice& device) {
   return ReadWithQt(device);
 }
 
-BitmapRead ReadBitmapFile(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return {{}, file.errorString()};
+BitmapRead ReadBitmapFile(const std::filesystem::path& fileName) {
+  QFile file;
+  if (auto reason = OpenToRead(file, fileName)) return {{}, *reason};
   return ReadBitmap(file);
 }

@@ -1,6 +1,8 @@
 // The playfield: layout of the main window's controls, frame sources and the digit counters.
 #include "game/playfield.h"
 
+#include <QFile>
+
 #include <QWidget>
 #include <string>
 
@@ -31,7 +33,10 @@ constexpr std::array<const char*, 7> kStoreFiles{":/pictures/mole.bmp",    ":/pi
                                                   ":/pictures/again.bmp",   ":/pictures/over.bmp",
                                                   ":/pictures/foot.bmp"};
 
-QImage loadPicture(const QString& name) { return ReadBitmapFile(name).image; }
+QImage loadPicture(const QString& name) {
+  QFile file(name);
+  return file.open(QIODevice::ReadOnly) ? ReadBitmap(file).image : QImage();
+}
 
 QWidget* makePanel(QWidget* parent, QRect geometry, Qt::GlobalColor colour) {
   auto* panel = new QWidget(parent);
@@ -164,9 +169,9 @@ void Playfield::FormResize(int width, int height) {
                (height - Panel1->height()) / 2 + Panel1->height() - Panel3->height() / 2);
 }
 
-std::optional<QString> Playfield::LoadStrip(Store store, const QString& fileName) {
+std::optional<QString> Playfield::LoadStrip(Store store, const std::filesystem::path& fileName) {
   BitmapRead read = ReadBitmapFile(fileName);
-  if (read.image.isNull()) return QStringLiteral("Cannot load the picture %1: %2").arg(fileName, read.error);
+  if (read.image.isNull()) return read.error;
   stores_[static_cast<std::size_t>(store)] = std::move(read.image);
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // Reading bitmap files: the 24-bit fast path gives exactly the pixels of Qt's own reader, and
 // every other file still reads as Qt reads it.
 #include "common/bitmapfile.h"
+#include "common/filepath.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -77,7 +78,7 @@ TEST_F(BitmapFileTest, Bgr24FilesReadAsWritten) {
       for (const bool topDown : {false, true}) {
         const QImage picture = Gradient(width, 3);
         const QString path = write("picture.bmp", UncompressedFile(picture, infoSize, topDown));
-        const BitmapRead read = ReadBitmapFile(path);
+        const BitmapRead read = ReadBitmapFile(PathOf(path));
         SCOPED_TRACE(testing::Message() << width << " columns, header " << infoSize << (topDown ? ", top-down" : ""));
         EXPECT_EQ(read.image.format(), QImage::Format_RGB32);
         EXPECT_EQ(read.image, picture);
@@ -126,7 +127,7 @@ QImage Greys(int width, int height) {
 // A run-length coded file reads whole, as Qt's reader reads it.
 TEST_F(BitmapFileTest, Rle8FileReadsAsWritten) {
   const QString path = write("rle8.bmp", Rle8File(Greys(20, 6)));
-  const BitmapRead read = ReadBitmapFile(path);
+  const BitmapRead read = ReadBitmapFile(PathOf(path));
   EXPECT_EQ(read.image, Greys(20, 6));
   EXPECT_EQ(read.image, ReadWithQt(path));
 }
@@ -155,7 +156,7 @@ TEST_F(BitmapFileTest, FileWithMissingPixelDataIsRefused) {
       {"RLE8 without its last line", rle.chopped(2 + 2 + 2 * 20)},
   };
   for (const auto& c : cases) {
-    const BitmapRead read = ReadBitmapFile(write("cut.bmp", c.bytes));
+    const BitmapRead read = ReadBitmapFile(PathOf(write("cut.bmp", c.bytes)));
     EXPECT_TRUE(read.image.isNull()) << c.name;
     EXPECT_EQ(read.error.toStdString(), "its pixel data is cut short") << c.name;
   }
@@ -171,7 +172,7 @@ TEST_F(BitmapFileTest, LinesSkippedByTheCodesAreBlack) {
     QImage stale(40, 30, QImage::Format_ARGB32);
     stale.fill(qRgb(0xAB, 0xCD, 0xEF));
   }
-  const BitmapRead read = ReadBitmapFile(write("early-end.bmp", bytes));
+  const BitmapRead read = ReadBitmapFile(PathOf(write("early-end.bmp", bytes)));
   ASSERT_EQ(read.image.size(), QSize(40, 30));
   EXPECT_EQ(read.image.pixel(0, 0), qRgb(0, 0, 0));
   EXPECT_EQ(read.image.pixel(39, 0), qRgb(0, 0, 0));
@@ -184,11 +185,11 @@ TEST_F(BitmapFileTest, OtherFilesReadAsQtReadsThem) {
   const QString paths[] = {write("indexed.bmp", BmpBytes(indexed)),
                            write("mono.bmp", BmpBytes(Gradient(17, 3).convertToFormat(QImage::Format_Mono)))};
   for (const QString& path : paths) {
-    const BitmapRead read = ReadBitmapFile(path);
+    const BitmapRead read = ReadBitmapFile(PathOf(path));
     EXPECT_EQ(read.image, ReadWithQt(path)) << path.toStdString();
     EXPECT_EQ(read.image.isNull(), !read.error.isEmpty()) << path.toStdString();
   }
-  EXPECT_EQ(ReadBitmapFile(paths[0]).image, indexed.convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(ReadBitmapFile(PathOf(paths[0])).image, indexed.convertToFormat(QImage::Format_RGB32));
 }
 
 // A picture in another format, whatever its name, is refused with the reader's reason.
@@ -198,7 +199,7 @@ TEST_F(BitmapFileTest, OtherFormatsAreRefused) {
   buffer.open(QIODevice::WriteOnly);
   ASSERT_TRUE(Gradient(4, 4).save(&buffer, "PNG"));
   for (const QString& path : {write("picture.bmp", png), dir.filePath("missing.bmp")}) {
-    const BitmapRead read = ReadBitmapFile(path);
+    const BitmapRead read = ReadBitmapFile(PathOf(path));
     EXPECT_TRUE(read.image.isNull()) << path.toStdString();
     EXPECT_FALSE(read.error.isEmpty()) << path.toStdString();
   }

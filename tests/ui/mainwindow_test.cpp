@@ -18,7 +18,7 @@ namespace {
 class MainWindowTest : public ::testing::Test {
  protected:
   FakeDialogs dialogs;
-  MainWindow form{dialogs, {QStringLiteral("splatto")}};
+  MainWindow form{dialogs, {"splatto"}};
   GameOverDialog gameOver;
   QDialog wizard;
 

@@ -14,7 +14,7 @@ namespace {
 class OtherWindowsTest : public ::testing::Test {
  protected:
   FakeDialogs dialogs;
-  MainWindow form{dialogs, {QStringLiteral("splatto")}};
+  MainWindow form{dialogs, {"splatto"}};
   std::unique_ptr<GameOverDialog> gameOver;
   std::unique_ptr<QDialog> wizard;
   int created = 0;
