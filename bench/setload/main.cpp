@@ -16,6 +16,7 @@
 #include "common/immediatedialogs.h"
 #include "common/median.h"
 #include "common/bitmapfile.h"
+#include "common/filepath.h"
 #include "imageset/builder.h"
 
 namespace {
@@ -65,7 +66,7 @@ double Seconds(Work&& work) {
 }
 
 // Reads a bitmap as the playfield does, into the form its strips are kept in.
-bool Decode(const QString& fileName) { return !ReadBitmapFile(fileName).image.isNull(); }
+bool Decode(const QString& fileName) { return !ReadBitmapFile(PathOf(fileName)).image.isNull(); }
 
 bool BothStripsLoaded(MainWindow& window) {
   return window.playfield().picture(Store::Mole).size() == kBitmapSize &&
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
       complete = RunToEnd({"cp", files->set.toStdString(), copy.toStdString()}) && complete;
     });
     QFile::remove(copy);
-    const double loaded = Seconds([&] { LoadImageSet(files->set, window, dialogs, state); });
+    const double loaded = Seconds([&] { LoadImageSet(PathOf(files->set), window, dialogs, state); });
     const double decoded = Seconds([&] { complete = Decode(files->bitmap1) && Decode(files->bitmap2) && complete; });
     if (run < 0) continue;
     copying.push_back(copied);

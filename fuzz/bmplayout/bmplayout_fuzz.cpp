@@ -1,5 +1,6 @@
-// Fuzzes the bitmap header reader with whole files: no crash, no read outside the head, and
-// every accepted layout keeps its rows inside the file and its picture inside the limit.
+// Fuzzes the bitmap header reader with whole files: no crash, no read outside the head or the
+// file, every accepted layout keeps its rows inside the file and its picture inside the limit,
+// and a 24-bit file whose rows lie whole inside it holds all its pixel data.
 #include <cstdint>
 #include <cstdlib>
 
@@ -18,8 +19,10 @@ void Require(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span whole(data, size);
   const auto head = whole.first(size < kBmpHeadSize ? size : kBmpHeadSize);
+  const bool holdsAll = HoldsAllPixelData(whole);
   const auto layout = FindBgr24Layout(head, size, kLimit);
   if (!layout) return 0;
+  Require(holdsAll == (layout->rowsPresent == layout->height));
   Require(layout->width > 0 && layout->height > 0);
   Require(layout->rowsPresent >= 0 && layout->rowsPresent <= layout->height);
   Require(layout->rowStride % 4 == 0 && layout->rowStride >= 3 * std::uint64_t(layout->width));

@@ -1,5 +1,5 @@
 // Fuzzes the image set reader with whole files: no crash, no read outside the input, and
-// every accepted file describes bitmaps inside itself and survives a write and re-read.
+// every accepted file describes each bitmap inside itself and survives a write and re-read.
 #include <cstdint>
 #include <cstdlib>
 
@@ -22,7 +22,9 @@ void CheckAccepted(const ImageSetFile& file, std::int64_t size) {
   const ImageSetRecord& record = file.record;
   Require(TextsFit(record));
   Require(record.Bitmap1Size >= 0 && record.Bitmap2Size >= 0);
-  Require(file.bitmap1Offset + record.Bitmap1Size <= file.bitmap2Offset);
+  // Each section lies inside the file behind the record on its own; the two may overlap.
+  Require(file.bitmap1Offset + record.Bitmap1Size <= size);
+  Require(file.bitmap2Offset >= file.bitmap1Offset);
   Require(file.bitmap2Offset + record.Bitmap2Size == size);
   if (file.layout == SetLayout::Legacy) Require(record.CursorNumber == 1);
 

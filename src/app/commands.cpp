@@ -10,12 +10,14 @@
 #ifdef Q_OS_WIN
 #include "controls/nativesystemmenu.h"
 #endif
+#include "common/filepath.h"
 #include "common/userdialogs.h"
 #include "gameover/gameoverdialog.h"
 
 namespace {
 constexpr std::uint32_t kCommandMask = 0xFFF0;
 const QString kPictureErrorTitle = QStringLiteral("Splatto");
+const QString kNotABitmapFile = QStringLiteral("\"%1\" is not a readable bitmap file: %2.");
 
 FileQuestion bitmapQuestion(const QString& title, const QString& start) {
   FileQuestion question;
@@ -75,7 +77,7 @@ void MainWindow::handleSystemCommand(std::uint32_t command) {
       return;
     case cmdLoadImageSet:
       stopRound();
-      LoadImageSet(QString(), *this, dialogs_, loader_);
+      LoadImageSet({}, *this, dialogs_, loader_);
       return;
     default:
       return;
@@ -96,28 +98,30 @@ void MainWindow::changeImages() {
   const auto second = dialogs_.askFile(this, bitmapQuestion(QStringLiteral("Please select Bitmap file 2 (PICT2.BMP)"), lastBitmap_));
   if (second) {
     lastBitmap_ = *second;
-    if (!loadStripOrReport(Strip::Mole, *first) || !loadStripOrReport(Strip::Pie, *second)) return;
+    if (!loadStripOrReport(Strip::Mole, PathOf(*first)) || !loadStripOrReport(Strip::Pie, PathOf(*second))) return;
   }
   LoadDefaultTexts(texts_);
   SetGameCursor(1);
   UpdateCaption();
 }
 
-bool MainWindow::loadStripOrReport(Strip strip, const QString& fileName) {
-  const auto error = LoadStrip(strip, fileName);
-  if (error) dialogs_.errorBox(this, kPictureErrorTitle, *error);
-  return !error;
+bool MainWindow::loadStripOrReport(Strip strip, const std::filesystem::path& fileName) {
+  const auto reason = LoadStrip(strip, fileName);
+  if (reason) dialogs_.errorBox(this, kPictureErrorTitle, kNotABitmapFile.arg(DisplayName(fileName), *reason));
+  return !reason;
 }
 
+// The parameters stay bytes up to the file system, so that any name the system allows loads.
 void MainWindow::ReadCommandLine() {
-  const QString first = arguments_.value(1);
-  const QString second = arguments_.value(2);
+  const auto parameter = [this](std::size_t number) {
+    return number < arguments_.size() ? arguments_[number] : std::string();
+  };
   QCoreApplication::processEvents();
-  const StartRequest request = ParseCommandLine(first.toStdString(), second.toStdString());
+  const StartRequest request = ParseCommandLine(parameter(1), parameter(2));
   if (request.loadSet) {
-    LoadImageSet(second, *this, dialogs_, loader_);
+    LoadImageSet(std::filesystem::path(request.setName), *this, dialogs_, loader_);
     return;
   }
-  if (request.mole && !loadStripOrReport(Strip::Mole, first)) return;
-  if (request.pie) loadStripOrReport(Strip::Pie, second);
+  if (request.mole && !loadStripOrReport(Strip::Mole, std::filesystem::path(*request.mole))) return;
+  if (request.pie) loadStripOrReport(Strip::Pie, std::filesystem::path(*request.pie));
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/mainwindow.h"
 #include "common/gamecursors.h"
@@ -46,7 +48,9 @@ int main(int argc, char** argv) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   QtUserDialogs dialogs;
-  MainWindow mainWindow(dialogs, QApplication::arguments());
+  // The parameters as the system gave them: file names are bytes, whatever the locale decodes.
+  // QApplication has taken out its own options.
+  MainWindow mainWindow(dialogs, std::vector<std::string>(argv, argv + argc));
   mainWindow.openLink = [](const QString& address, bool mail) { OpenLink(address, mail); };
   std::unique_ptr<GameOverDialog> gameOverDialog;
   std::unique_ptr<SetWizard> wizard;

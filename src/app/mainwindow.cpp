@@ -20,7 +20,7 @@ constexpr int kClientHeight = 477;
 constexpr int kTickMs = 100;
 }  // namespace
 
-MainWindow::MainWindow(UserDialogs& dialogs, QStringList arguments)
+MainWindow::MainWindow(UserDialogs& dialogs, std::vector<std::string> arguments)
     : dialogs_(dialogs), arguments_(std::move(arguments)) {
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kClientWidth, kClientHeight);
@@ -95,7 +95,7 @@ void MainWindow::UpdateCaption() {
   setWindowTitle(FromSingleByte(CaptionFor(texts_)).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
-std::optional<QString> MainWindow::LoadStrip(Strip strip, const QString& fileName) {
+std::optional<QString> MainWindow::LoadStrip(Strip strip, const std::filesystem::path& fileName) {
   return playfield_->LoadStrip(strip == Strip::Mole ? Store::Mole : Store::Pie, fileName);
 }
 

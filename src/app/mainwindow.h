@@ -4,7 +4,10 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "common/cursorregistry.h"
 #include "game/playfield.h"
@@ -27,7 +30,8 @@ inline constexpr std::uint16_t cmdImageSetCompiler = 0xF530;
 class MainWindow final : public QWidget, public RoundView, public ImageSetTarget {
   Q_OBJECT
  public:
-  MainWindow(UserDialogs& dialogs, QStringList arguments);
+  // `arguments` are the program's command line as the system gave it, program name first.
+  MainWindow(UserDialogs& dialogs, std::vector<std::string> arguments);
   // The windows created after this one, reached through it.
   void attach(GameOverDialog& gameOver, QDialog& wizard) {
     gameOverDialog_ = &gameOver;
@@ -55,7 +59,7 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   GameTexts& texts() override { return texts_; }
   void SetGameCursor(std::uint8_t number) override;
   void UpdateCaption() override;
-  std::optional<QString> LoadStrip(Strip strip, const QString& fileName) override;
+  std::optional<QString> LoadStrip(Strip strip, const std::filesystem::path& fileName) override;
   QWidget* window() override { return this; }
 
   // RoundView
@@ -90,10 +94,10 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   void stopRound();
   void changeImages();
   // Loads a strip, showing the picture loader's message when it fails.
-  bool loadStripOrReport(Strip strip, const QString& fileName);
+  bool loadStripOrReport(Strip strip, const std::filesystem::path& fileName);
 
   UserDialogs& dialogs_;
-  QStringList arguments_;
+  std::vector<std::string> arguments_;
   ClockRandomSource random_;
   Round round_{*this, random_};
   CursorRegistry cursors_;

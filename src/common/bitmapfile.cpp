@@ -1,24 +1,27 @@
 // Reading a bitmap file: the fast path for 24-bit rows, Qt's reader for the rest.
 #include "common/bitmapfile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <optional>
 #include <vector>
 
 #include "common/bmplayout.h"
-#include "common/regularqfile.h"
+#include "common/filepath.h"
 
 namespace {
 
-const QString kNoRows = QStringLiteral("The file ends before its first row of pixels.");
+// A file that ends before its pixels do cannot be read: filled in, it would show a picture the
+// file does not hold.
+const QString kCutShort = QStringLiteral("its pixel data is cut short");
 
 // The same limit as Qt's reader, so that a picture too large for it is refused alike.
 std::uint64_t PictureByteLimit() { return std::uint64_t(std::max(0, QImageReader::allocationLimit())) << 20; }
 
 // A zeroed picture of the size and form the reader announces, for it to read into: Qt's reader
-// leaves the lines a cut file lacks as they are, so they show colour 0 rather than whatever the
-// memory held. A null picture when the announced one is too large; the reader then refuses it.
+// leaves the lines that a run-length code stream skips or ends before as they are, so they show
+// colour 0 rather than whatever the memory held. A null picture when the announced one is too large; the reader then refuses it.
 QImage ZeroedPictureFor(const QImageReader& reader) {
   const QSize size = reader.size();
   const QImage::Format format = reader.imageFormat();
@@ -30,14 +33,30 @@ QImage ZeroedPictureFor(const QImageReader& reader) {
   return picture;
 }
 
+// The file's bytes, as many as any picture within the limit can take: its headers, its colours
+// and at most 4 bytes a pixel. Bytes behind those are never pixels.
+QByteArray ReadPictureBytes(QIODevice& device) {
+  constexpr std::uint64_t kHeadersAndColours = 64 * 1024;
+  const std::uint64_t limit = PictureByteLimit();
+  const auto size = static_cast<std::uint64_t>(std::max<qint64>(0, device.size()));
+  if (limit == 0 || size <= limit + kHeadersAndColours) return device.readAll();
+  return device.read(static_cast<qint64>(limit + kHeadersAndColours));
+}
+
+// The file is read first, to refuse one whose pixel data is cut short: Qt's reader would fill in
+// what is missing without a word.
 BitmapRead ReadWithQt(QIODevice& device) {
-  QImageReader reader(&device, "bmp");
+  if (!device.seek(0)) return {{}, device.errorString()};
+  QBuffer file;
+  file.setData(ReadPictureBytes(device));
+  const QByteArray& bytes = file.data();
+  if (!HoldsAllPixelData(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()))))
+    return {{}, kCutShort};
+  file.open(QIODevice::ReadOnly);
+  QImageReader reader(&file, "bmp");
   reader.setAutoDetectImageFormat(false);
-  QImage image;
-  if (device.seek(0)) {
-    image = ZeroedPictureFor(reader);
-    if (!reader.read(&image)) image = QImage();
-  }
+  QImage image = ZeroedPictureFor(reader);
+  if (!reader.read(&image)) image = QImage();
   if (image.isNull()) return {{}, reader.errorString()};
   return {image.convertToFormat(QImage::Format_RGB32), {}};
 }
@@ -50,14 +69,13 @@ std::optional<Bgr24Layout> Bgr24LayoutOf(QIODevice& device) {
 
 // Each stored row is read into one small buffer and widened into its line of the picture,
 // bottom-up files from the last line: one picture-sized allocation, whose fresh pages are most
-// of the cost. The lines of rows missing from a file cut short stay black.
+// of the cost.
 std::optional<QImage> ReadRows(QIODevice& device, const Bgr24Layout& layout) {
   QImage picture(layout.width, layout.height, QImage::Format_RGB32);
   const auto stride = static_cast<qint64>(layout.rowStride);
   if (picture.isNull() || !device.seek(static_cast<qint64>(layout.pixelOffset))) return std::nullopt;
-  if (layout.rowsPresent < layout.height) picture.fill(Qt::black);
   std::vector<std::uint8_t> row(static_cast<std::size_t>(stride));
-  for (int stored = 0; stored < layout.rowsPresent; ++stored) {
+  for (int stored = 0; stored < layout.height; ++stored) {
     const int line = layout.topDown ? stored : layout.height - 1 - stored;
     if (device.read(reinterpret_cast<char*>(row.data()), stride) != stride) return std::nullopt;
     ExpandBgr24Row(row, std::span(reinterpret_cast<std::uint32_t*>(picture.scanLine(line)), std::size_t(layout.width)));
@@ -70,15 +88,15 @@ std::optional<QImage> ReadRows(QIODevice& device, const Bgr24Layout& layout) {
 BitmapRead ReadBitmap(QIODevice& device) {
   if (!device.seek(0)) return {{}, device.errorString()};
   if (const auto layout = Bgr24LayoutOf(device)) {
-    if (layout->rowsPresent == 0) return {{}, kNoRows};
+    if (layout->rowsPresent < layout->height) return {{}, kCutShort};
     if (auto picture = ReadRows(device, *layout)) return {std::move(*picture), {}};
   }
   return ReadWithQt(device);
 }
 
-BitmapRead ReadBitmapFile(const QString& fileName) {
+BitmapRead ReadBitmapFile(const std::filesystem::path& fileName) {
   QFile file;
-  if (auto error = OpenRegularForReading(file, fileName)) return {{}, *error};
+  if (auto reason = OpenToRead(file, fileName)) return {{}, *reason};
   return ReadBitmap(file);
 }
 

@@ -36,6 +36,88 @@ bool KnownInfoHeader(std::uint32_t size) {
   return false;
 }
 
+constexpr std::uint32_t kCoreHeaderSize = 12;
+// Info headers with the classic first 40 bytes, the Windows 3 variants with colour masks included.
+constexpr std::array<std::uint32_t, 5> kClassicHeaderSizes{40, 52, 56, 108, 124};
+constexpr std::uint32_t kRle8 = 1;
+constexpr std::uint32_t kRle4 = 2;
+constexpr std::uint32_t kBitFields = 3;
+constexpr std::uint32_t kAlphaBitFields = 6;
+
+// What the headers say about the pixel data, for the kinds whose size the file must hold.
+struct PixelData {
+  std::uint64_t start = 0;  // no earlier than the end of the headers
+  std::uint64_t width = 0;
+  std::uint64_t height = 0;
+  std::uint32_t bits = 0;
+  std::uint32_t compression = kUncompressedRgb;
+};
+
+std::optional<PixelData> PixelDataOf(std::span<const std::uint8_t> file) {
+  if (file.size() < kFileHeaderSize + 4 || file[0] != 'B' || file[1] != 'M') return std::nullopt;
+  const std::uint32_t infoSize = U32(file, kFileHeaderSize);
+  const bool core = infoSize == kCoreHeaderSize;
+  const bool classic = std::find(kClassicHeaderSizes.begin(), kClassicHeaderSizes.end(), infoSize) != kClassicHeaderSizes.end();
+  if ((!core && !classic) || file.size() < kFileHeaderSize + infoSize) return std::nullopt;
+  PixelData data;
+  // An offset inside the headers is not where any reader starts; the end of the headers is the least.
+  data.start = std::max<std::uint64_t>(U32(file, 10), kFileHeaderSize + infoSize);
+  if (core) {
+    data.width = U16(file, 18);
+    data.height = U16(file, 20);
+    data.bits = U16(file, 24);
+    return data;
+  }
+  const std::int32_t height = I32(file, 22);
+  if (I32(file, 18) <= 0 || height == 0 || height == std::numeric_limits<std::int32_t>::min()) return std::nullopt;
+  data.width = std::uint64_t(I32(file, 18));
+  data.height = std::uint64_t(height < 0 ? -std::int64_t{height} : height);
+  data.bits = U16(file, 28);
+  data.compression = U32(file, 30);
+  return data;
+}
+
+bool HoldsAllRows(const PixelData& data, std::uint64_t fileSize) {
+  const std::uint64_t stride = (std::uint64_t{data.bits} * data.width + 31) / 32 * 4;
+  if (stride == 0) return true;
+  return data.start <= fileSize && (fileSize - data.start) / stride >= data.height;
+}
+
+// Walks the code stream: runs, ends of lines, moves and literal runs padded to two bytes. Complete
+// at the end mark, once every line has ended, or with the last line full when the bytes end.
+bool HoldsAllCodes(const PixelData& data, std::span<const std::uint8_t> file, bool fourBits) {
+  std::uint64_t at = data.start;
+  std::uint64_t x = 0;
+  std::uint64_t y = 0;
+  const auto have = [&](std::uint64_t count) { return at <= file.size() && file.size() - at >= count; };
+  while (y < data.height) {
+    if (!have(2)) return y + 1 == data.height && x >= data.width;
+    const std::uint8_t count = file[at];
+    const std::uint8_t code = file[at + 1];
+    at += 2;
+    if (count != 0) {
+      x += count;
+    } else if (code == 0) {
+      x = 0;
+      ++y;
+    } else if (code == 1) {
+      return true;
+    } else if (code == 2) {
+      if (!have(2)) return false;
+      x += file[at];
+      y += file[at + 1];
+      at += 2;
+    } else {
+      const std::uint64_t bytes = fourBits ? (code + 1u) / 2 : code;
+      const std::uint64_t padded = (bytes + 1) / 2 * 2;
+      if (!have(bytes)) return false;
+      at += std::min<std::uint64_t>(padded, file.size() - at);
+      x += code;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<Bgr24Layout> FindBgr24Layout(std::span<const std::uint8_t> head, std::uint64_t fileSize,
@@ -69,4 +151,21 @@ void ExpandBgr24Row(std::span<const std::uint8_t> row, std::span<std::uint32_t> 
   const std::uint8_t* bgr = row.data();
   for (std::size_t x = 0; x < count; ++x, bgr += kBytesPerPixel)
     pixels[x] = 0xFF000000u | bgr[0] | std::uint32_t{bgr[1]} << 8 | std::uint32_t{bgr[2]} << 16;
+}
+
+bool HoldsAllPixelData(std::span<const std::uint8_t> file) {
+  const auto data = PixelDataOf(file);
+  if (!data) return true;
+  switch (data->compression) {
+    case kUncompressedRgb:
+    case kBitFields:
+    case kAlphaBitFields:
+      return HoldsAllRows(*data, file.size());
+    case kRle8:
+      return data->bits != 8 || HoldsAllCodes(*data, file, false);
+    case kRle4:
+      return data->bits != 4 || HoldsAllCodes(*data, file, true);
+    default:
+      return true;
+  }
 }

@@ -1,5 +1,5 @@
 // Where the pixels of an uncompressed 24-bit Windows bitmap lie, read from its headers, and what
-// a stored row of them becomes. The game's own pictures and nearly every image set hold this
+// a stored row of them becomes; and whether a bitmap of any common kind holds all its pixels. The game's own pictures and nearly every image set hold this
 // kind, which the game reads itself because it is several times faster than the general reader;
 // every other kind goes there.
 #pragma once
@@ -32,3 +32,9 @@ std::optional<Bgr24Layout> FindBgr24Layout(std::span<const std::uint8_t> head, s
 // Widens the first pixels.size() pixels of a stored row (blue, green, red bytes) into 32-bit
 // pixels 0xFFRRGGBB; a row too short for them widens only the pixels it holds.
 void ExpandBgr24Row(std::span<const std::uint8_t> row, std::span<std::uint32_t> pixels);
+
+// False when `file`, a whole bitmap file, ends before the pixel data its headers announce: an
+// uncompressed picture missing rows, or a run-length code stream (8 or 4 bits a pixel) cut off
+// before its end mark and its last row. True for every kind or header it does not know, which
+// are left to the general reader: this only finds what that reader would silently fill in.
+bool HoldsAllPixelData(std::span<const std::uint8_t> file);

@@ -1,6 +1,8 @@
 // The playfield: layout of the main window's controls, frame sources and the digit counters.
 #include "game/playfield.h"
 
+#include <QFile>
+
 #include <QWidget>
 #include <string>
 
@@ -172,9 +174,9 @@ void Playfield::centreContent(int width, int height) {
                  (height - bannerPanel->height()) / 2 + bannerPanel->height() - holeArea->height() / 2);
 }
 
-std::optional<QString> Playfield::LoadStrip(Store store, const QString& fileName) {
+std::optional<QString> Playfield::LoadStrip(Store store, const std::filesystem::path& fileName) {
   BitmapRead read = ReadBitmapFile(fileName);
-  if (read.image.isNull()) return QStringLiteral("Cannot load the picture %1: %2").arg(fileName, read.error);
+  if (read.image.isNull()) return read.error;
   stores_[static_cast<std::size_t>(store)] = std::move(read.image);
   return std::nullopt;
 }

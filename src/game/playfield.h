@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 #include <array>
+#include <filesystem>
 #include <optional>
 
 #include "game/round.h"
@@ -44,9 +45,9 @@ class Playfield final : public QObject {
   void SetGameCursor(std::uint8_t number, const CursorRegistry& cursors);
   // Centres the banner, the counters and the playfield in a client area of the given size.
   void centreContent(int width, int height);
-  // Replaces a strip with the bitmap read from `fileName`; an error text when it cannot, and then
-  // the store keeps its picture.
-  std::optional<QString> LoadStrip(Store store, const QString& fileName);
+  // Replaces a strip with the bitmap read from `fileName`; why not when it cannot (the system's
+  // or the reader's reason), and then the store keeps its picture.
+  std::optional<QString> LoadStrip(Store store, const std::filesystem::path& fileName);
 
   // A store's picture. The built-in pictures of the stores the idle playfield does not show are
   // read on first use, so that they do not delay the window's first appearance.

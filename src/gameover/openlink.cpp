@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <filesystem>
 #include <optional>
@@ -51,13 +52,22 @@ bool TakesDirectPath(std::uint32_t versionWord) {
 
 QString DirectTarget(const QString& address, bool mail) { return mail ? QStringLiteral("MAILTO:") + address : address; }
 
+bool HasScheme(const QString& address) {
+  // A scheme, then a colon not followed by a digit: "example.com:8080" is a host and its port.
+  static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:(?![0-9])"));
+  return scheme.match(address).hasMatch();
+}
+
+QUrl DirectUrl(const QString& address, bool mail) {
+  const QString target = DirectTarget(address, mail);
+  if (mail || HasScheme(target)) return QUrl(target);
+  return QUrl(QStringLiteral("http://") + target);
+}
+
 void OpenLink(const QString& address, bool mail, const LinkPlatform& platform) {
   if (TakesDirectPath(platform.versionWord)) {
-    // QUrl keeps schemes in lower case, so the shell sees "mailto:"; schemes ignore case. A web
-    // address without a scheme ("www.example.com") is taken as http, as the desktop shell of
-    // the original platform takes it; xdg-open would look for a file of that name.
-    const QString target = DirectTarget(address, mail);
-    platform.openUrl(mail ? QUrl(target) : QUrl::fromUserInput(target));
+    // QUrl keeps schemes in lower case, so the shell sees "mailto:"; schemes ignore case.
+    platform.openUrl(DirectUrl(address, mail));
     return;
   }
   // The page is the same for both kinds of address.

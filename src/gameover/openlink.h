@@ -30,6 +30,14 @@ bool TakesDirectPath(std::uint32_t versionWord);
 // What the direct path gives the shell: "MAILTO:" and the address for mail, else the address.
 QString DirectTarget(const QString& address, bool mail);
 
+// True when the address begins with a scheme ("http:", "mailto:"), not with a host and port.
+bool HasScheme(const QString& address);
+
+// What the shell is given on the direct path: the target as written, or for a web address
+// without a scheme that address as http ("www.example.com"), as the desktop shell of the
+// original platform takes it; xdg-open would look for a file of that name.
+QUrl DirectUrl(const QString& address, bool mail);
+
 // Opens the address in the user's browser or mail program. On older platforms the browser
 // is sent there by a redirect page in the temporary folder; when that page cannot be put in
 // place nothing happens and nothing is shown.

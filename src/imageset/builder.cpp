@@ -163,6 +163,7 @@ class SetOutput {
   }
 
   std::FILE* file() const { return pending_ ? pending_->file() : inPlace_.get(); }
+  const fs::path& finalName() const { return final_; }
 
   bool Commit(BuildResult& failure) {
     if (pending_) {
@@ -206,9 +207,19 @@ class Reporter {
   const BuildProgress& progress_;
 };
 
+// Writes all of `bytes` to the new set; a failure names the output and the system's reason.
+bool WriteAll(const SetOutput& output, ByteView bytes, const BuildServices& services, BuildResult& failure) {
+  errno = 0;
+  if (services.write(output.file(), bytes) == bytes.size()) return true;
+  failure = Failure(BuildOutcome::WriteFailed, output.finalName(),
+                    errno != 0 ? SystemError(errno) : "a write stored fewer bytes than asked");
+  return false;
+}
+
 // Copies exactly the bitmap's recorded size in blocks, reporting each block.
 std::optional<BuildResult> CopyBitmap(const fs::path& name, const InputFile& input, SetOutput& output,
                                       const BuildServices& services, const Reporter& reporter, std::int64_t& done) {
+  BuildResult failure;
   std::array<std::uint8_t, kCopyBlockSize> buffer{};
   for (std::int64_t left = input.size; left > 0;) {
     const auto wanted = static_cast<std::size_t>(std::min<std::int64_t>(left, kCopyBlockSize));
@@ -217,9 +228,7 @@ std::optional<BuildResult> CopyBitmap(const fs::path& name, const InputFile& inp
       const bool error = std::ferror(input.file.get()) != 0;
       return Failure(BuildOutcome::ReadFailed, name, error ? SystemError(errno) : "the file became shorter");
     }
-    if (services.write(output.file(), ByteView(buffer.data(), got)) != got) {
-      return Failure(BuildOutcome::WriteFailed, name, "a write stored fewer bytes than asked");
-    }
+    if (!WriteAll(output, ByteView(buffer.data(), got), services, failure)) return failure;
     done += static_cast<std::int64_t>(got);
     left -= static_cast<std::int64_t>(got);
     reporter.progress(done);
@@ -298,10 +307,7 @@ BuildResult BuildImageSet(const BuildRequest& request, const BuildProgress& prog
   record.Bitmap1Size = static_cast<std::int32_t>(bitmap1->size);
   record.Bitmap2Size = static_cast<std::int32_t>(bitmap2->size);
   reporter.progress(kRecordStartStep);
-  const auto header = EncodeHeader(record);
-  if (services.write(output.file(), header) != header.size()) {
-    return Failure(BuildOutcome::WriteFailed, *finalName, "a write stored fewer bytes than asked");
-  }
+  if (!WriteAll(output, EncodeHeader(record), services, failure)) return failure;
   std::int64_t done = kHeaderSteps;
   reporter.progress(done);
   reporter.pendingEvents();

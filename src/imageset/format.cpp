@@ -142,9 +142,12 @@ SetReadResult ReadImageSet(ByteView head, std::int64_t fileSize) {
   auto record = RecordOf(*layout, head.subspan(kMagicSize));
   if (!record) return damaged;
 
+  // Each bitmap is read on its own, bitmap 1 from behind the record and bitmap 2 from the end
+  // of the file, so each size is checked on its own against the bytes behind the record.
+  const std::int64_t present = fileSize - recordEnd;
   const std::int64_t size1 = record->Bitmap1Size;
   const std::int64_t size2 = record->Bitmap2Size;
-  if (size1 < 0 || size2 < 0 || size1 + size2 > fileSize - recordEnd) return damaged;
+  if (size1 < 0 || size2 < 0 || size1 > present || size2 > present) return damaged;
 
   ImageSetFile file;
   file.layout = *layout;

@@ -88,8 +88,9 @@ struct SetReadResult {
 };
 
 // Reads a set file from its first bytes (kHeaderSize of them, or the whole file when it is
-// shorter) and its size. Damaged: the record is cut short, a size is negative, or the two
-// bitmaps need more bytes than lie behind the record. Reads nothing outside `head`.
+// shorter) and its size. Damaged: the record is cut short, or a size is negative or alone
+// larger than the bytes behind the record. The two sections may overlap, since bitmap 2 is
+// found from the end of the file. Reads nothing outside `head`.
 SetReadResult ReadImageSet(ByteView head, std::int64_t fileSize);
 
 // The record's 2540 bytes; unused text bytes are zero.

@@ -6,17 +6,16 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <variant>
 #include <vector>
 
+#include "common/filepath.h"
 #include "common/gametexts.h"
-#include "common/userdialogs.h"
-#include "imageset/format.h"
-#include "common/regularqfile.h"
 #include "common/signalcleanup.h"
 #include "common/tempdir.h"
+#include "common/userdialogs.h"
+#include "imageset/format.h"
 
 namespace {
 
@@ -27,6 +26,8 @@ const QString kCannotOpen = QStringLiteral("Error, unable to open file...");
 const QString kNotImageSet = QStringLiteral("This file is NOT a Splatto image set file.");
 const QString kDamaged = QStringLiteral("This image set file is damaged and cannot be used.");
 const QString kPicturesNotLoaded = QStringLiteral("The pictures of this image set could not be loaded: %1");
+const QString kNotABitmap = QStringLiteral("The %1 of %2 is not a readable bitmap: %3.");
+const QString kNotCopied = QStringLiteral("The %1 of %2 could not be copied into the temporary folder %3: %4.");
 
 struct Problem {
   QString title;
@@ -74,49 +75,73 @@ ByteView BytesOf(const QByteArray& bytes) {
 
 Problem PicturesNotLoaded(const QString& reason) { return {kErrorTitle, kPicturesNotLoaded.arg(reason)}; }
 
-QString Quoted(const QString& path) { return u'"' + QDir::toNativeSeparators(path) + u'"'; }
+QString Quoted(const std::filesystem::path& path) { return u'"' + QDir::toNativeSeparators(DisplayName(path)) + u'"'; }
 
-// Copies one bitmap section of the set file into the (empty, open) temporary file and closes it.
-std::optional<Problem> CopySection(QFile& setFile, qint64 offset, qint64 size, QTemporaryFile& temp,
-                                   CopyBuffer& buffer) {
-  const bool written = setFile.seek(offset) && CopyBlocks(setFile, temp, size, buffer) && temp.flush();
-  temp.close();
-  if (written && temp.error() == QFileDevice::NoError) return std::nullopt;
-  return PicturesNotLoaded(QStringLiteral("unable to copy a picture into the temporary file %1.").arg(Quoted(temp.fileName())));
+// One bitmap section of a set, named in messages by its strip and the set's file name.
+struct Section {
+  Strip strip;
+  qint64 offset;
+  qint64 size;
+};
+
+QString SectionName(Strip strip) {
+  return strip == Strip::Mole ? QStringLiteral("pop-up strip (bitmap 1)") : QStringLiteral("pie strip (bitmap 2)");
 }
 
-std::optional<Problem> LoadStripFrom(ImageSetTarget& target, Strip strip, const QTemporaryFile& temp) {
-  if (auto error = target.LoadStrip(strip, temp.fileName())) return Problem{kPictureErrorTitle, *error};
-  return std::nullopt;
+// A temporary file of the loader's own, removed when the load is done with it.
+struct TemporaryBitmap {
+  QFile file;
+  std::filesystem::path name;
+  ~TemporaryBitmap() {
+    file.close();
+    std::error_code ignored;
+    if (!name.empty()) std::filesystem::remove(name, ignored);
+  }
+};
+
+// Copies the section into the (empty, open) temporary file and closes it; the reason when not.
+std::optional<QString> CopySection(QFile& setFile, const Section& section, QFile& temp, CopyBuffer& buffer) {
+  const bool written = setFile.seek(section.offset) && CopyBlocks(setFile, temp, section.size, buffer) && temp.flush();
+  temp.close();
+  if (written && temp.error() == QFileDevice::NoError) return std::nullopt;
+  return setFile.error() != QFileDevice::NoError ? setFile.errorString() : temp.errorString();
 }
 
 // One bitmap section to its strip through a temporary file of its own. The file has a unique
 // name, is created exclusively (never through a planted link) and is removed on return, or by
-// the handler of a signal that ends the process half-way. A fresh file for each bitmap, rather
-// than one emptied and refilled, also spares the file system from writing out the first
-// bitmap to disk before it can be deleted.
-std::optional<Problem> LoadSection(const QString& folder, QFile& setFile, qint64 offset, qint64 size, Strip strip,
-                                   ImageSetTarget& target, CopyBuffer& buffer) {
-  QTemporaryFile temp(folder + QStringLiteral("~splattoXXXXXX.bmp"));
-  if (!temp.open()) {
+// the handler of a signal that ends the process half-way. A fresh file for each bitmap, rather than one emptied and refilled, also spares the file system from
+// writing out the first bitmap to disk before it can be deleted.
+std::optional<Problem> LoadSection(const std::filesystem::path& folder, const std::filesystem::path& setName,
+                                   QFile& setFile, const Section& section, ImageSetTarget& target, CopyBuffer& buffer) {
+  TemporaryBitmap temp;
+  QString reason;
+  const auto created = CreateUniqueFile(temp.file, folder, "~splatto", ".bmp", reason);
+  if (!created) {
     return PicturesNotLoaded(QStringLiteral("unable to create a temporary file in %1.").arg(Quoted(folder)));
   }
-  const RemoveOnSignal removal(QFile::encodeName(temp.fileName()).toStdString());
-  if (auto problem = CopySection(setFile, offset, size, temp, buffer)) return problem;
-  return LoadStripFrom(target, strip, temp);
+  temp.name = *created;
+  const RemoveOnSignal removal(temp.name);
+  const QString set = Quoted(setName.filename());
+  if (auto problem = CopySection(setFile, section, temp.file, buffer)) {
+    return Problem{kErrorTitle, kNotCopied.arg(SectionName(section.strip), set, Quoted(folder), *problem)};
+  }
+  if (auto error = target.LoadStrip(section.strip, temp.name)) {
+    return Problem{kPictureErrorTitle, kNotABitmap.arg(SectionName(section.strip), set, *error)};
+  }
+  return std::nullopt;
 }
 
 // Bitmap 1 to the pop-up strip, then bitmap 2 to the pie strip.
-std::optional<Problem> LoadPictures(const ImageSetFile& file, QFile& setFile, ImageSetTarget& target,
-                                    CopyBuffer& buffer) {
-  const QString folder = QFile::decodeName(QByteArray::fromStdString(GetTempDir()));
+std::optional<Problem> LoadPictures(const ImageSetFile& file, const std::filesystem::path& setName, QFile& setFile,
+                                    ImageSetTarget& target, CopyBuffer& buffer) {
+  const std::filesystem::path folder(GetTempDir());
   const ImageSetRecord& record = file.record;
-  if (auto problem = LoadSection(folder, setFile, file.bitmap1Offset, record.Bitmap1Size, Strip::Mole, target, buffer))
-    return problem;
+  const Section bitmap1{Strip::Mole, file.bitmap1Offset, record.Bitmap1Size};
+  if (auto problem = LoadSection(folder, setName, setFile, bitmap1, target, buffer)) return problem;
   if (setFile.size() != file.fileSize) {
     return PicturesNotLoaded(QStringLiteral("the image set file changed while it was being loaded."));
   }
-  return LoadSection(folder, setFile, file.bitmap2Offset, record.Bitmap2Size, Strip::Pie, target, buffer);
+  return LoadSection(folder, setName, setFile, {Strip::Pie, file.bitmap2Offset, record.Bitmap2Size}, target, buffer);
 }
 
 // Comments, end messages, cursor and caption: what follows the set name and the hourglass.
@@ -131,12 +156,12 @@ void ApplyRemainingTexts(const ImageSetRecord& record, ImageSetTarget& target) {
 
 // Puts a checked set into the game. From here on the new texts stay whatever happens to the
 // pictures; the hourglass shows until the pictures are done.
-std::optional<Problem> InstallSet(const ImageSetFile& file, QFile& setFile, ImageSetTarget& target,
-                                  CopyBuffer& buffer) {
+std::optional<Problem> InstallSet(const ImageSetFile& file, const std::filesystem::path& setName, QFile& setFile,
+                                  ImageSetTarget& target, CopyBuffer& buffer) {
   target.texts().SetName = ShortString(file.record.SetName);
   const WaitCursor wait;
   ApplyRemainingTexts(file.record, target);
-  return LoadPictures(file, setFile, target, buffer);
+  return LoadPictures(file, setName, setFile, target, buffer);
 }
 
 // The checked contents of an open set file, or the box that rejects it.
@@ -175,17 +200,18 @@ bool CopyBlocks(QIODevice& from, QIODevice& to, qint64 count, CopyBuffer& buffer
   return gathered.empty() || writeGathered();
 }
 
-void LoadImageSet(const QString& fileName, ImageSetTarget& target, UserDialogs& dialogs, SetLoaderState& state) {
-  QString name = fileName;
-  if (name.isEmpty()) {
+void LoadImageSet(const std::filesystem::path& fileName, ImageSetTarget& target, UserDialogs& dialogs,
+                  SetLoaderState& state) {
+  std::filesystem::path name = fileName;
+  if (name.empty()) {
     const auto chosen = AskForSet(target, dialogs, state);
     if (!chosen) return;
-    name = *chosen;
+    name = PathOf(*chosen);
   }
 
   // Only a regular file: a pipe or a device would hang the game or never end.
   QFile setFile;
-  if (OpenRegularForReading(setFile, name)) {
+  if (OpenToRead(setFile, name)) {
     dialogs.errorBox(target.window(), kErrorTitle, kCannotOpen);
     return;
   }
@@ -194,7 +220,7 @@ void LoadImageSet(const QString& fileName, ImageSetTarget& target, UserDialogs& 
     dialogs.errorBox(target.window(), rejection->title, rejection->text);
     return;
   }
-  const auto pictureProblem = InstallSet(std::get<ImageSetFile>(checked), setFile, target, state.copyBuffer);
+  const auto pictureProblem = InstallSet(std::get<ImageSetFile>(checked), name, setFile, target, state.copyBuffer);
   setFile.close();
   if (pictureProblem) dialogs.errorBox(target.window(), pictureProblem->title, pictureProblem->text);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 class QIODevice;
@@ -21,8 +22,8 @@ class ImageSetTarget {
   virtual GameTexts& texts() = 0;
   virtual void SetGameCursor(std::uint8_t number) = 0;
   virtual void UpdateCaption() = 0;
-  // Replaces the strip's picture from a bitmap file; an error text when it cannot.
-  virtual std::optional<QString> LoadStrip(Strip strip, const QString& fileName) = 0;
+  // Replaces the strip's picture from a bitmap file; the reason when it cannot.
+  virtual std::optional<QString> LoadStrip(Strip strip, const std::filesystem::path& fileName) = 0;
   // Parent for dialogs.
   virtual QWidget* window() = 0;
 };
@@ -48,4 +49,5 @@ bool CopyBlocks(QIODevice& from, QIODevice& to, qint64 count, CopyBuffer& buffer
 
 // Loads the set file `fileName`, or asks for one when the name is empty. Failures are shown
 // to the user; a file that cannot be used changes nothing.
-void LoadImageSet(const QString& fileName, ImageSetTarget& target, UserDialogs& dialogs, SetLoaderState& state);
+void LoadImageSet(const std::filesystem::path& fileName, ImageSetTarget& target, UserDialogs& dialogs,
+                  SetLoaderState& state);

@@ -20,6 +20,7 @@
 #include "controls/bargauge.h"
 #include "common/centreonscreen.h"
 #include "common/cursorregistry.h"
+#include "common/filepath.h"
 #include "common/singlebyte.h"
 #include "common/gametexts.h"
 #include "imageset/cursorcaptions.h"
@@ -133,15 +134,6 @@ void AddStepLabel(QWidget* page, int pageIndex) {
 QString FileNamePart(const QString& name) {
   const qsizetype cut = std::max({name.lastIndexOf(u'\\'), name.lastIndexOf(u'/'), name.lastIndexOf(u':')});
   return name.mid(cut + 1);
-}
-
-// A typed or chosen name as the file system spells it; never throws, whatever was typed.
-std::filesystem::path PathOf(const QString& name) {
-#ifdef Q_OS_WIN
-  return std::filesystem::path(name.toStdWString());
-#else
-  return std::filesystem::path(QFile::encodeName(name).toStdString());
-#endif
 }
 
 Message MessageFor(BuildOutcome outcome) {

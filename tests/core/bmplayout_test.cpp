@@ -1,5 +1,5 @@
 // Finding the rows of uncompressed 24-bit bitmaps from their headers, and refusing every
-// other file so that it goes to the general reader.
+// other file so that it goes to the general reader; finding bitmaps cut before their pixels end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -154,4 +154,103 @@ TEST(Bgr24RowTest, WidensBlueGreenRedToOpaquePixels) {
   std::vector<std::uint32_t> one(1, 0);
   ExpandBgr24Row(row, one);
   EXPECT_EQ(one, (std::vector<std::uint32_t>{0xFF030201}));
+}
+
+namespace {
+
+// A whole file: the headers, then `pixels` as the pixel data.
+Bytes FileOf(const Header& header, const Bytes& pixels) {
+  Bytes file = header.bytes();
+  file.insert(file.end(), pixels.begin(), pixels.end());
+  return file;
+}
+
+Bytes Cut(Bytes bytes, std::size_t drop) {
+  bytes.resize(bytes.size() - std::min(drop, bytes.size()));
+  return bytes;
+}
+
+// Run-length codes of a 5 x 3 picture, 8 bits a pixel: a run, a literal run of three with its
+// padding byte, ends of lines, a move, and the end mark.
+const Bytes kRle8Codes = {2, 7, 0, 3, 1, 2, 3, 0, 0, 0,  // line 1: two 7s, then 1 2 3, padded
+                          5, 9, 0, 0,                    // line 2: five 9s
+                          0, 2, 1, 0,                    // a move of one column
+                          4, 4, 0, 0, 0, 1};             // line 3: four 4s; the end mark
+
+}  // namespace
+
+// A file holds all its pixel data when every row of an uncompressed picture lies inside it, or
+// when its code stream reaches its end mark or its last line; kinds it does not know are left
+// to the general reader.
+TEST(PixelDataTest, FindsEveryFileCutBeforeItsPixelsEnd) {
+  Header rgb24;
+  Header rgb8;
+  rgb8.bits = 8;
+  Header bitFields32;
+  bitFields32.bits = 32;
+  bitFields32.compression = 3;
+  bitFields32.infoSize = 56;
+  Header topDown;
+  topDown.height = -3;
+  Header rle8;
+  rle8.bits = 8;
+  rle8.compression = 1;
+  Header rle4;
+  rle4.bits = 4;
+  rle4.compression = 2;
+  Header jpeg;
+  jpeg.compression = 4;
+  Header offsetBehind;
+  offsetBehind.pixelOffsetShift = 100;
+  const Bytes rows24(Stride(5) * 3, 0x55);
+  const Bytes rows8(8 * 3, 1);
+  const Bytes rows32(20 * 3, 2);
+  const Bytes rle4Codes = {5, 0x12, 0, 0, 0, 3, 0x12, 0x30, 0, 0, 5, 0x44, 0, 1};  // 5 wide, literal of 3 padded
+  Bytes core(14 + 12, 0);
+  core[0] = 'B';
+  core[1] = 'M';
+  Put(core, 10, 26, 4);
+  Put(core, 14, 12, 4);
+  Put(core, 18, 4, 2);  // 4 x 2, 24 bits: rows of 12 bytes
+  Put(core, 20, 2, 2);
+  Put(core, 22, 1, 2);
+  Put(core, 24, 24, 2);
+  Bytes coreWhole = core;
+  coreWhole.resize(core.size() + 24, 0);
+  Bytes withoutEndMark = Cut(FileOf(rle8, kRle8Codes), 2);
+  Bytes lastLineFull = FileOf(rle8, {5, 1, 0, 0, 5, 1, 0, 0, 5, 1});
+
+  struct Case {
+    const char* name;
+    Bytes file;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"24-bit whole", FileOf(rgb24, rows24), true},
+      {"24-bit one byte short", Cut(FileOf(rgb24, rows24), 1), false},
+      {"24-bit headers only", FileOf(rgb24, {}), false},
+      {"top-down one row short", Cut(FileOf(topDown, rows24), Stride(5)), false},
+      {"8-bit whole", FileOf(rgb8, rows8), true},
+      {"8-bit one byte short", Cut(FileOf(rgb8, rows8), 1), false},
+      {"32-bit bit fields whole", FileOf(bitFields32, rows32), true},
+      {"32-bit bit fields cut by a third", Cut(FileOf(bitFields32, rows32), 20), false},
+      {"offset behind the headers, whole", FileOf(offsetBehind, Bytes(100 + rows24.size(), 0)), true},
+      {"offset beyond the end of the file", FileOf(offsetBehind, rows24), false},
+      {"core header whole", coreWhole, true},
+      {"core header cut", Cut(coreWhole, 1), false},
+      {"RLE8 whole", FileOf(rle8, kRle8Codes), true},
+      {"RLE8 without its end mark, every line ended", withoutEndMark, true},
+      {"RLE8 cut in half", Cut(FileOf(rle8, kRle8Codes), kRle8Codes.size() / 2), false},
+      {"RLE8 cut inside a literal run", Cut(FileOf(rle8, kRle8Codes), kRle8Codes.size() - 5), false},
+      {"RLE8 cut inside a move", Cut(FileOf(rle8, Bytes(kRle8Codes.begin(), kRle8Codes.begin() + 17)), 0), false},
+      {"RLE8 ending with its last line full", lastLineFull, true},
+      {"RLE8 ending inside its last line", Cut(lastLineFull, 2), false},
+      {"RLE8 headers only", FileOf(rle8, {}), false},
+      {"RLE4 whole", FileOf(rle4, rle4Codes), true},
+      {"RLE4 cut in half", Cut(FileOf(rle4, rle4Codes), 7), false},
+      {"unknown compression", FileOf(jpeg, {}), true},
+      {"no bitmap", Bytes{'P', 'N', 'G', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true},
+      {"empty", {}, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HoldsAllPixelData(c.file), c.whole) << c.name;
 }

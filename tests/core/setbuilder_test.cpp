@@ -9,6 +9,9 @@
 #include <csignal>
 #include <functional>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -221,9 +224,14 @@ TEST_F(SetBuilder, AShortWriteFailsAndKeepsTheOldSet) {
     int writes = 0;
     BuildServices services;
     services.write = [&](std::FILE* file, ByteView bytes) {
-      return WriteBytes(file, writes++ == failingWrite ? bytes.first(bytes.size() - 1) : bytes);
+      if (writes++ != failingWrite) return WriteBytes(file, bytes);
+      errno = ENOSPC;
+      return WriteBytes(file, bytes.first(bytes.size() - 1));
     };
-    EXPECT_EQ(BuildImageSet(request_, {}, services).outcome, BuildOutcome::WriteFailed);
+    const BuildResult result = BuildImageSet(request_, {}, services);
+    EXPECT_EQ(result.outcome, BuildOutcome::WriteFailed);
+    // The output is named, with the system's reason, whichever bitmap was being copied.
+    EXPECT_EQ(result.detail, output().string() + ": " + std::strerror(ENOSPC));
     EXPECT_EQ(ReadFile(output()), old);
     EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set"}));
   }

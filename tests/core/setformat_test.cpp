@@ -190,6 +190,7 @@ TEST(SetFormat, BitmapsAreLocatedFromRecordAndFileEnd) {
       {"well-formed", 100, 60, 0, 100, 2558 + 100},
       {"extra bytes behind bitmap 2", 100, 60, 7, 100, 2558 + 100 + 7},
       {"small Bitmap1Size", 100, 60, 0, 40, 2558 + 100},
+      {"Bitmap1Size reaching into bitmap 2", 100, 60, 0, 130, 2558 + 100},
       {"empty bitmaps", 0, 0, 0, 0, 2558},
   };
   for (const auto& c : cases) {
@@ -208,8 +209,9 @@ TEST(SetFormat, BitmapsAreLocatedFromRecordAndFileEnd) {
   }
 }
 
-// A recognised file whose record is cut short, whose sizes are negative, or whose bitmaps need
-// more bytes than lie behind the record is damaged; one shorter than a magic is no set file.
+// A recognised file whose record is cut short, or one of whose sizes is negative or alone needs
+// more bytes than lie behind the record, is damaged; one shorter than a magic is no set file.
+// Sizes that fit each on its own are read, however much the two sections overlap.
 TEST(SetFormat, DamagedFilesAreRejected) {
   const Bytes good = CurrentFile(SampleRecord(), 100, 60);
   Bytes legacy = LegacyHeader(SampleLegacyRecord());
@@ -237,16 +239,21 @@ TEST(SetFormat, DamagedFilesAreRejected) {
       {"one byte short of the record", cut(good, 2557), SetFileStatus::Damaged},
       {"record without bitmaps", cut(good, 2558), SetFileStatus::Damaged},
       {"inside bitmap 1", cut(good, 2600), SetFileStatus::Damaged},
-      {"end of bitmap 1", cut(good, 2658), SetFileStatus::Damaged},
-      {"one byte short of the end", cut(good, good.size() - 1), SetFileStatus::Damaged},
+      {"one byte short of bitmap 1", cut(good, 2657), SetFileStatus::Damaged},
+      {"end of bitmap 1, bitmap 2 read from its last bytes", cut(good, 2658), SetFileStatus::Ok},
+      {"one byte short of the end", cut(good, good.size() - 1), SetFileStatus::Ok},
       {"legacy inside the record", cut(legacy, 476), SetFileStatus::Damaged},
-      {"legacy one byte short of the end", cut(legacy, legacy.size() - 1), SetFileStatus::Damaged},
+      {"legacy inside bitmap 1", cut(legacy, 477 + 29), SetFileStatus::Damaged},
+      {"legacy one byte short of the end", cut(legacy, legacy.size() - 1), SetFileStatus::Ok},
       {"negative Bitmap1Size", withSizes(-1, 60), SetFileStatus::Damaged},
       {"negative Bitmap2Size", withSizes(100, -1), SetFileStatus::Damaged},
       {"most negative sizes", withSizes(INT32_MIN, INT32_MIN), SetFileStatus::Damaged},
       {"huge Bitmap1Size", withSizes(INT32_MAX, 60), SetFileStatus::Damaged},
       {"huge Bitmap2Size", withSizes(100, INT32_MAX), SetFileStatus::Damaged},
-      {"sizes one byte more than the file", withSizes(101, 60), SetFileStatus::Damaged},
+      {"Bitmap1Size one byte more than the file holds", withSizes(161, 0), SetFileStatus::Damaged},
+      {"Bitmap2Size one byte more than the file holds", withSizes(0, 161), SetFileStatus::Damaged},
+      {"sizes together one byte more than the file", withSizes(101, 60), SetFileStatus::Ok},
+      {"each size all the bytes behind the record", withSizes(160, 160), SetFileStatus::Ok},
       {"sizes exactly the file", withSizes(40, 120), SetFileStatus::Ok},
   };
   for (const auto& c : cases) EXPECT_EQ(Read(c.file).status, c.status) << c.name;

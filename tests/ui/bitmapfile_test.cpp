@@ -1,6 +1,7 @@
 // Reading bitmap files: the 24-bit fast path gives exactly the pixels of Qt's own reader, and
 // every other file still reads as Qt reads it.
 #include "common/bitmapfile.h"
+#include "common/filepath.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -77,7 +78,7 @@ TEST_F(BitmapFileTest, Bgr24FilesReadAsWritten) {
       for (const bool topDown : {false, true}) {
         const QImage picture = Gradient(width, 3);
         const QString path = write("picture.bmp", UncompressedFile(picture, infoSize, topDown));
-        const BitmapRead read = ReadBitmapFile(path);
+        const BitmapRead read = ReadBitmapFile(PathOf(path));
         SCOPED_TRACE(testing::Message() << width << " columns, header " << infoSize << (topDown ? ", top-down" : ""));
         EXPECT_EQ(read.image.format(), QImage::Format_RGB32);
         EXPECT_EQ(read.image, picture);
@@ -85,48 +86,97 @@ TEST_F(BitmapFileTest, Bgr24FilesReadAsWritten) {
       }
 }
 
-// A 24-bit file cut short shows the rows it holds; the rows it lacks are black, not whatever
-// memory held before.
-TEST_F(BitmapFileTest, MissingRowsOfACutFileAreBlack) {
-  const QImage picture = Gradient(7, 5);
-  for (const bool topDown : {false, true}) {
-    QByteArray bytes = UncompressedFile(picture, 40, topDown);
-    bytes.chop(24 + 2);  // the last stored row whole, and two bytes of the one before
-    const BitmapRead read = ReadBitmapFile(write("cut.bmp", bytes));
-    ASSERT_EQ(read.image.size(), picture.size());
-    QImage expected = picture;
-    const int firstMissing = topDown ? 3 : 0;
-    for (int y = firstMissing; y < firstMissing + 2; ++y)
-      for (int x = 0; x < 7; ++x) expected.setPixel(x, y, qRgb(0, 0, 0));
-    EXPECT_EQ(read.image, expected) << (topDown ? "top-down" : "bottom-up");
+namespace {
+
+// An 8-bit run-length coded file of `image` (at most 256 grey levels, the pixel's blue byte its
+// index): one run a pixel, an end of line behind each row, the end mark last.
+QByteArray Rle8File(const QImage& image) {
+  QByteArray codes;
+  for (int y = image.height() - 1; y >= 0; --y) {
+    for (int x = 0; x < image.width(); ++x) codes += QByteArray::fromRawData("\x01", 1) + char(qBlue(image.pixel(x, y)));
+    codes += QByteArray(2, '\0');
+  }
+  codes += QByteArray("\0\x01", 2);
+  const int offset = 14 + 40 + 256 * 4;
+  QByteArray bytes(offset, '\0');
+  auto put32 = [&](int at, quint32 value) { qToLittleEndian(value, bytes.data() + at); };
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  put32(2, quint32(offset + codes.size()));
+  put32(10, quint32(offset));
+  put32(14, 40);
+  put32(18, quint32(image.width()));
+  put32(22, quint32(image.height()));
+  qToLittleEndian(quint16(1), bytes.data() + 26);
+  qToLittleEndian(quint16(8), bytes.data() + 28);
+  put32(30, 1);
+  put32(34, quint32(codes.size()));
+  for (int i = 0; i < 256; ++i) put32(54 + 4 * i, qRgb(i, i, i));
+  return bytes + codes;
+}
+
+QImage Greys(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x * 9 + y, x * 9 + y, x * 9 + y));
+  return image;
+}
+
+}  // namespace
+
+// A run-length coded file reads whole, as Qt's reader reads it.
+TEST_F(BitmapFileTest, Rle8FileReadsAsWritten) {
+  const QString path = write("rle8.bmp", Rle8File(Greys(20, 6)));
+  const BitmapRead read = ReadBitmapFile(PathOf(path));
+  EXPECT_EQ(read.image, Greys(20, 6));
+  EXPECT_EQ(read.image, ReadWithQt(path));
+}
+
+// A file of any kind whose pixel data is cut short is not read, with that reason: filled in with
+// black it would show a picture the file does not hold.
+TEST_F(BitmapFileTest, FileWithMissingPixelDataIsRefused) {
+  const QByteArray bgr = UncompressedFile(Gradient(7, 5), 40, false);
+  const QByteArray topDown = UncompressedFile(Gradient(7, 5), 124, true);
+  const QByteArray bgra = UncompressedFile(Gradient(40, 30), 40, false, 32);
+  const QByteArray rle = Rle8File(Greys(20, 6));
+  const QByteArray indexed = BmpBytes(Gradient(9, 4).convertToFormat(QImage::Format_Indexed8));
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"24-bit, last row and two bytes missing", bgr.chopped(24 + 2)},
+      {"24-bit, one byte missing", bgr.chopped(1)},
+      {"24-bit, ending inside the first row", bgr.left(54 + 23)},
+      {"24-bit, headers only", bgr.left(54)},
+      {"24-bit top-down, one row missing", topDown.chopped(24)},
+      {"32-bit, a third missing", bgra.chopped(bgra.size() / 3)},
+      {"8-bit, one byte missing", indexed.chopped(1)},
+      {"RLE8 cut in half, its headers intact", rle.left(14 + 40 + 1024 + (rle.size() - 14 - 40 - 1024) / 2)},
+      {"RLE8 without its last line", rle.chopped(2 + 2 + 2 * 20)},
+  };
+  for (const auto& c : cases) {
+    const BitmapRead read = ReadBitmapFile(PathOf(write("cut.bmp", c.bytes)));
+    EXPECT_TRUE(read.image.isNull()) << c.name;
+    EXPECT_EQ(read.error.toStdString(), "its pixel data is cut short") << c.name;
   }
 }
 
-// A 24-bit file that ends inside its first row, or right behind its headers, holds no picture.
-TEST_F(BitmapFileTest, FileWithoutAWholeRowIsRefused) {
-  const QByteArray whole = UncompressedFile(Gradient(7, 5), 40, false);
-  for (const qsizetype size : {qsizetype{54}, qsizetype{54 + 23}}) {
-    const BitmapRead read = ReadBitmapFile(write("rowless.bmp", whole.left(size)));
-    EXPECT_TRUE(read.image.isNull()) << size;
-    EXPECT_FALSE(read.error.isEmpty()) << size;
-  }
-}
-
-// In a cut file of another kind the lines it lacks are black too, never what the memory held:
-// a freed picture full of another colour, which the reader's would otherwise reuse, shows nowhere.
-TEST_F(BitmapFileTest, MissingRowsOfOtherKindsAreBlack) {
-  const QImage picture = Gradient(40, 30);
-  QByteArray bytes = UncompressedFile(picture, 40, false, 32);
-  bytes.chop(bytes.size() / 3);
+// A file of another kind gives lines that its code stream skips colour 0, never what the memory
+// held: a freed picture full of another colour, which the reader would otherwise reuse, shows nowhere.
+TEST_F(BitmapFileTest, LinesSkippedByTheCodesAreBlack) {
+  QByteArray bytes = Rle8File(Greys(40, 30));
+  bytes.chop(2 + 2 + 2 * 40 + 2);  // the last line, its end of line, and the end mark...
+  bytes += QByteArray("\0\x01", 2);   // ...ended early by the end mark
   {
-    QImage stale(picture.size(), QImage::Format_ARGB32);
+    QImage stale(40, 30, QImage::Format_ARGB32);
     stale.fill(qRgb(0xAB, 0xCD, 0xEF));
   }
-  const BitmapRead read = ReadBitmapFile(write("cut32.bmp", bytes));
-  ASSERT_EQ(read.image.size(), picture.size());
+  const BitmapRead read = ReadBitmapFile(PathOf(write("early-end.bmp", bytes)));
+  ASSERT_EQ(read.image.size(), QSize(40, 30));
   EXPECT_EQ(read.image.pixel(0, 0), qRgb(0, 0, 0));
   EXPECT_EQ(read.image.pixel(39, 0), qRgb(0, 0, 0));
-  EXPECT_EQ(read.image.pixel(5, 29), picture.pixel(5, 29));
+  EXPECT_EQ(read.image.pixel(5, 29), Greys(40, 30).pixel(5, 29));
 }
 
 // Files of other kinds read as Qt's reader reads them.
@@ -135,11 +185,11 @@ TEST_F(BitmapFileTest, OtherFilesReadAsQtReadsThem) {
   const QString paths[] = {write("indexed.bmp", BmpBytes(indexed)),
                            write("mono.bmp", BmpBytes(Gradient(17, 3).convertToFormat(QImage::Format_Mono)))};
   for (const QString& path : paths) {
-    const BitmapRead read = ReadBitmapFile(path);
+    const BitmapRead read = ReadBitmapFile(PathOf(path));
     EXPECT_EQ(read.image, ReadWithQt(path)) << path.toStdString();
     EXPECT_EQ(read.image.isNull(), !read.error.isEmpty()) << path.toStdString();
   }
-  EXPECT_EQ(ReadBitmapFile(paths[0]).image, indexed.convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(ReadBitmapFile(PathOf(paths[0])).image, indexed.convertToFormat(QImage::Format_RGB32));
 }
 
 // A picture in another format, whatever its name, is refused with the reader's reason.
@@ -149,7 +199,7 @@ TEST_F(BitmapFileTest, OtherFormatsAreRefused) {
   buffer.open(QIODevice::WriteOnly);
   ASSERT_TRUE(Gradient(4, 4).save(&buffer, "PNG"));
   for (const QString& path : {write("picture.bmp", png), dir.filePath("missing.bmp")}) {
-    const BitmapRead read = ReadBitmapFile(path);
+    const BitmapRead read = ReadBitmapFile(PathOf(path));
     EXPECT_TRUE(read.image.isNull()) << path.toStdString();
     EXPECT_FALSE(read.error.isEmpty()) << path.toStdString();
   }

@@ -4,12 +4,16 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "common/filepath.h"
 #include "app/mainwindow.h"
 #include "controls/gamemenu.h"
 #include "fakedialogs.h"
@@ -29,9 +33,15 @@ class CommandsTest : public ::testing::Test {
   QDialog wizard;
   std::unique_ptr<MainWindow> window;
 
-  void start(QStringList arguments = {}) {
-    arguments.prepend(QStringLiteral("splatto"));
-    window = std::make_unique<MainWindow>(dialogs, arguments);
+  void start(const QStringList& arguments = {}) {
+    std::vector<std::string> bytes;
+    for (const QString& argument : arguments) bytes.push_back(QFile::encodeName(argument).toStdString());
+    startWithBytes(bytes);
+  }
+  // The parameters as the system would give them, program name put in front.
+  void startWithBytes(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "splatto");
+    window = std::make_unique<MainWindow>(dialogs, std::move(arguments));
     window->attach(gameOver, wizard);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     window->show();
@@ -161,8 +171,54 @@ TEST_F(CommandsTest, ChangeImagesWithBadFirstBitmap) {
   dialogs.fileAnswers = {dir.filePath("missing.bmp"), bitmap("two.bmp", qRgb(1, 2, 3))};
   window->handleSystemCommand(cmdChangeImages);
   ASSERT_EQ(dialogs.boxes.size(), 1u);
-  EXPECT_TRUE(dialogs.boxes[0].text.contains(QStringLiteral("missing.bmp")));
+  EXPECT_EQ(dialogs.boxes[0].text, '"' + dir.filePath("missing.bmp") + "\" is not a readable bitmap file: No such file or directory.");
   EXPECT_EQ(window->texts().SetName, "Cats");
+}
+
+// A bitmap given directly that cannot be read names itself and says why, cut short included.
+TEST_F(CommandsTest, UnreadableBitmapNamesItself) {
+  const QString half = dir.filePath("half.bmp");
+  QFile::copy(bitmap("whole.bmp", qRgb(1, 2, 3)), half);
+  QFile::resize(half, QFileInfo(half).size() / 2);
+  const QString text = dir.filePath("text.bmp");
+  QFile file(text);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("not a bitmap") > 0);
+  file.close();
+  struct Case {
+    QString name;
+    QString reason;
+  };
+  const Case cases[] = {
+      {half, QStringLiteral("its pixel data is cut short.")},
+      {text, QString()},
+  };
+  for (const Case& c : cases) {
+    window.reset();
+    dialogs.boxes.clear();
+    start({c.name});
+    ASSERT_EQ(dialogs.boxes.size(), 1u) << c.name.toStdString();
+    EXPECT_EQ(dialogs.boxes[0].title, "Splatto");
+    EXPECT_TRUE(dialogs.boxes[0].text.startsWith('"' + c.name + "\" is not a readable bitmap file: " + c.reason))
+        << dialogs.boxes[0].text.toStdString();
+    EXPECT_NE(window->playfield().picture(Store::Mole).pixel(0, 0), qRgb(1, 2, 3));
+  }
+}
+
+// Parameters are bytes: a set and a bitmap whose names are not UTF-8 load all the same.
+TEST_F(CommandsTest, CommandLineNamesThatAreNotUtf8) {
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  const std::string set = folder + "/caf\xe9.SET";
+  std::filesystem::rename(PathOf(setFile("Cats")), set);
+  startWithBytes({"-K", set});
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("[Cats] Splatto"));
+
+  const std::string strip = folder + "/pi\xe9.bmp";
+  std::filesystem::rename(PathOf(bitmap("p2.bmp", qRgb(4, 5, 6), 1007, 106)), strip);
+  window.reset();
+  startWithBytes({"notes.txt", strip});
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_EQ(window->playfield().picture(Store::Pie).pixel(0, 0), qRgb(4, 5, 6));
 }
 
 // The wizard and the web site leave a running round going.

@@ -18,7 +18,7 @@ namespace {
 class MainWindowTest : public ::testing::Test {
  protected:
   FakeDialogs dialogs;
-  MainWindow window{dialogs, {QStringLiteral("splatto")}};
+  MainWindow window{dialogs, {"splatto"}};
   GameOverDialog gameOver;
   QDialog wizard;
 

@@ -103,6 +103,29 @@ TEST_F(OpenLinkTest, WebAddressWithoutSchemeOpensAsHttp) {
   EXPECT_EQ(opened[0], QUrl(QStringLiteral("http://www.example.com/scores")));
 }
 
+// A web address with a scheme reaches the shell as written; only one without gets "http://",
+// and a host with its port is no scheme.
+TEST_F(OpenLinkTest, WebAddressWithSchemeOpensAsWritten) {
+  struct Case {
+    QString address;
+    QString opened;
+  };
+  const Case cases[] = {
+      {QStringLiteral("http://a b/c d"), QStringLiteral("http://a b/c d")},
+      {QStringLiteral("https://splatto.example.com/scores?top=10#me"), QStringLiteral("https://splatto.example.com/scores?top=10#me")},
+      {QStringLiteral("ftp://files.example.com/pub/cats.SET"), QStringLiteral("ftp://files.example.com/pub/cats.SET")},
+      {QStringLiteral("file:///home/player/scores.html"), QStringLiteral("file:///home/player/scores.html")},
+      {QStringLiteral("example.com:8080/scores"), QStringLiteral("http://example.com:8080/scores")},
+      {QStringLiteral("splatto.example.com"), QStringLiteral("http://splatto.example.com")},
+  };
+  for (const Case& c : cases) {
+    opened.clear();
+    OpenLink(c.address, false, Platform(kDirectVersionWord));
+    ASSERT_EQ(opened.size(), 1u) << c.address.toStdString();
+    EXPECT_EQ(opened[0], QUrl(c.opened)) << c.address.toStdString() << " opened as " << opened[0].toString().toStdString();
+  }
+}
+
 // The redirect path writes the same page for mail and web addresses, the bare address in it, and opens that page.
 TEST_F(OpenLinkTest, RedirectPageIsTheSameForBothKinds) {
   for (const bool mail : {true, false}) {

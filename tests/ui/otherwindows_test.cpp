@@ -14,7 +14,7 @@ namespace {
 class OtherWindowsTest : public ::testing::Test {
  protected:
   FakeDialogs dialogs;
-  MainWindow window{dialogs, {QStringLiteral("splatto")}};
+  MainWindow window{dialogs, {"splatto"}};
   std::unique_ptr<GameOverDialog> gameOver;
   std::unique_ptr<QDialog> wizard;
   int created = 0;

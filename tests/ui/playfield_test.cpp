@@ -1,4 +1,5 @@
 // The playfield's pixels: frame copies into the hole surfaces, the rim, the counters, the layout.
+#include "common/filepath.h"
 #include "game/playfield.h"
 
 #include <sys/stat.h>
@@ -39,7 +40,7 @@ class PlayfieldTest : public ::testing::Test {
   }
   QImage& hole(int h) { return field.HoleImage(h)->surface(); }
   void loadStrip(Store store, const QImage& image) {
-    ASSERT_FALSE(field.LoadStrip(store, saveBmp(dir, "strip.bmp", image)).has_value());
+    ASSERT_FALSE(field.LoadStrip(store, PathOf(saveBmp(dir, "strip.bmp", image))).has_value());
   }
   // The digit shown in counter cell i, found by comparing with the digit cells of the Numbers picture.
   int digitIn(const PictureBox& counter, int cell) {
@@ -153,8 +154,8 @@ TEST_F(PlayfieldTest, CentreContentKeepsTheLayoutCentred) {
   EXPECT_EQ(field.counterPanel->x(), 600 - 220);
 }
 
-// A strip that cannot be read leaves the store as it was and gives an error text naming the file;
-// a pipe, a device or a folder is refused without being read.
+// A strip that cannot be read leaves the store as it was and gives the reason; a pipe, a device
+// or a folder is refused without being read.
 TEST_F(PlayfieldTest, LoadStripRejectsBadFiles) {
   const QImage before = field.picture(Store::Mole);
   QFile empty(dir.filePath("empty.bmp"));
@@ -174,9 +175,9 @@ TEST_F(PlayfieldTest, LoadStripRejectsBadFiles) {
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   for (const QString& name : {dir.filePath("missing.bmp"), empty.fileName(), text.fileName(),
                               dir.filePath("cut.bmp"), png, fifo, QStringLiteral("/dev/zero"), dir.path()}) {
-    const auto error = field.LoadStrip(Store::Mole, name);
-    ASSERT_TRUE(error.has_value()) << name.toStdString();
-    EXPECT_TRUE(error->contains(name));
+    const auto reason = field.LoadStrip(Store::Mole, PathOf(name));
+    ASSERT_TRUE(reason.has_value()) << name.toStdString();
+    EXPECT_FALSE(reason->isEmpty()) << name.toStdString();
     EXPECT_EQ(field.picture(Store::Mole), before);
   }
 }

@@ -15,9 +15,13 @@
 #include <QWidget>
 #include <climits>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
+#include "common/bitmapfile.h"
+#include "common/filepath.h"
 #include "../core/setbytes.h"
 #include "fakedialogs.h"
 #include "common/gametexts.h"
@@ -162,7 +166,7 @@ class FakeGame final : public ImageSetTarget {
   QImage pie = Pattern(4, 4, 22);
   std::vector<std::uint8_t> cursors;
   std::vector<std::string> captions;  // the set name each caption update saw
-  std::vector<QString> stripFiles;
+  std::vector<std::filesystem::path> stripFiles;
   std::vector<bool> hourglassWhileLoading;
   std::function<void(Strip)> onLoadStrip;
   QWidget widget;
@@ -172,14 +176,14 @@ class FakeGame final : public ImageSetTarget {
   void UpdateCaption() override { captions.push_back(gameTexts.SetName); }
   QWidget* window() override { return &widget; }
 
-  std::optional<QString> LoadStrip(Strip strip, const QString& fileName) override {
+  std::optional<QString> LoadStrip(Strip strip, const std::filesystem::path& fileName) override {
     stripFiles.push_back(fileName);
     const QCursor* cursor = QApplication::overrideCursor();
     hourglassWhileLoading.push_back(cursor && cursor->shape() == Qt::WaitCursor);
     if (onLoadStrip) onLoadStrip(strip);
-    QImageReader reader(fileName, "bmp");
-    QImage picture = reader.read();
-    if (picture.isNull()) return QStringLiteral("Cannot load the picture %1: %2").arg(fileName, reader.errorString());
+    const BitmapRead read = ReadBitmapFile(fileName);
+    if (read.image.isNull()) return read.error;
+    const QImage& picture = read.image;
     (strip == Strip::Mole ? mole : pie) = picture;
     return std::nullopt;
   }
@@ -215,7 +219,7 @@ class SetLoaderTest : public ::testing::Test {
     return path;
   }
 
-  void Load(const QString& fileName) { LoadImageSet(fileName, game, dialogs, state); }
+  void Load(const QString& fileName) { LoadImageSet(PathOf(fileName), game, dialogs, state); }
 
   void ExpectNothingChanged() {
     ExpectTexts(game.gameTexts, before);
@@ -278,7 +282,7 @@ TEST_F(SetLoaderTest, CurrentSetInstallsTextsCursorCaptionAndStrips) {
     const Bitmap pie = MakeBitmap(c.kind, 90);
     ASSERT_EQ(BitsPerPixel(mole.bytes), c.bits);
 
-    LoadImageSet(WriteFile(CurrentSet(SampleRecord(), mole.bytes, pie.bytes)), fresh, dialogs, state);
+    LoadImageSet(PathOf(WriteFile(CurrentSet(SampleRecord(), mole.bytes, pie.bytes))), fresh, dialogs, state);
 
     EXPECT_TRUE(dialogs.boxes.empty());
     ExpectTexts(fresh.gameTexts, TextsOf(SampleRecord()));
@@ -311,7 +315,8 @@ TEST_F(SetLoaderTest, ExtraBytesBehindBitmap2FailThePieStrip) {
 
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(dialogs.boxes[0].title, "Splatto");
-  EXPECT_TRUE(dialogs.boxes[0].text.startsWith("Cannot load the picture ")) << dialogs.boxes[0].text.toStdString();
+  EXPECT_TRUE(dialogs.boxes[0].text.startsWith("The pie strip (bitmap 2) of \"test.set\" is not a readable bitmap: "))
+      << dialogs.boxes[0].text.toStdString();
   ExpectTexts(game.gameTexts, TextsOf(SampleRecord()));
   EXPECT_EQ(Flat(game.mole), Flat(moleBmp.picture));
   EXPECT_EQ(game.pie, oldPie);
@@ -363,10 +368,10 @@ TEST_F(SetLoaderTest, UnusableFilesGiveTheirMessageAndChangeNothing) {
       {"inside the record", WriteFile(good.left(1200), "t1200.set"), damaged},
       {"record without bitmaps", WriteFile(good.left(2558), "t2558.set"), damaged},
       {"inside bitmap 1", WriteFile(good.left(end1 - 1), "in1.set"), damaged},
-      {"end of bitmap 1", WriteFile(good.left(end1), "end1.set"), damaged},
-      {"inside bitmap 2", WriteFile(good.left(good.size() - 1), "in2.set"), damaged},
+      {"Bitmap2Size alone beyond the end",
+       WriteFile(withSizes(moleBmp.bytes.size(), moleBmp.bytes.size() + pieBmp.bytes.size() + 1), "big2.set"), damaged},
       {"legacy inside the record", WriteFile(legacy.left(400), "legacy400.set"), damaged},
-      {"legacy inside bitmap 2", WriteFile(legacy.left(legacy.size() - 1), "legacyin2.set"), damaged},
+      {"legacy inside bitmap 1", WriteFile(legacy.left(477 + moleBmp.bytes.size() - 1), "legacyin1.set"), damaged},
       {"negative Bitmap1Size", WriteFile(withSizes(-1, pieBmp.bytes.size()), "neg1.set"), damaged},
       {"negative Bitmap2Size", WriteFile(withSizes(moleBmp.bytes.size(), INT32_MIN), "neg2.set"), damaged},
       {"huge Bitmap1Size", WriteFile(withSizes(INT32_MAX, pieBmp.bytes.size()), "huge1.set"), damaged},
@@ -480,7 +485,8 @@ TEST_F(SetLoaderTest, PlantedLinkUnderTheOldNameIsLeftAlone) {
   EXPECT_EQ(kept.readAll(), "precious");
   EXPECT_EQ(QFileInfo(link).symLinkTarget(), victim);
   const QRegularExpression unique(QStringLiteral("^~splatto.+\\.bmp$"));
-  for (const QString& used : game.stripFiles) {
+  for (const auto& path : game.stripFiles) {
+    const QString used = DisplayName(path);
     EXPECT_EQ(QFileInfo(used).absolutePath(), QFileInfo(tempFolder.path()).absoluteFilePath());
     EXPECT_TRUE(unique.match(QFileInfo(used).fileName()).hasMatch()) << used.toStdString();
   }
@@ -526,4 +532,71 @@ TEST_F(SetLoaderTest, ASignalDuringTheLoadLeavesNoTemporaryCopy) {
     EXPECT_EQ(signalsSeen, 1);
     EXPECT_EQ(leftAtSignal, QStringList());
   }
+}
+
+// Each section is read on its own, bitmap 1 from behind the record and bitmap 2 from the end:
+// sizes that together exceed the file but each fit in it give both strips.
+TEST_F(SetLoaderTest, SectionsAreReadEachOnItsOwn) {
+  QByteArray file = CurrentSet(SampleRecord(), moleBmp.bytes, pieBmp.bytes);
+  PutLe(file, 18, moleBmp.bytes.size() + pieBmp.bytes.size(), 4);
+  Load(WriteFile(file));
+
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_EQ(Flat(game.mole), Flat(moleBmp.picture));
+  EXPECT_EQ(Flat(game.pie), Flat(pieBmp.picture));
+}
+
+// A bitmap that cannot be read is named by its strip and the set's file name, with the reason;
+// that strip keeps its picture. A bitmap cut short is one of them.
+TEST_F(SetLoaderTest, UnreadableBitmapIsNamedByStripAndSet) {
+  const QByteArray halfMole = moleBmp.bytes.left(moleBmp.bytes.size() / 2);
+  const QByteArray halfPie = pieBmp.bytes.left(pieBmp.bytes.size() / 2);
+  struct Case {
+    const char* name;
+    QByteArray mole;
+    QByteArray pie;
+    QString text;
+    bool moleLoads;
+  };
+  const Case cases[] = {
+      {"pop-up strip not a bitmap", "not a bitmap", pieBmp.bytes,
+       QStringLiteral("The pop-up strip (bitmap 1) of \"cats.SET\" is not a readable bitmap: "), false},
+      {"pop-up strip cut in half", halfMole, pieBmp.bytes,
+       QStringLiteral("The pop-up strip (bitmap 1) of \"cats.SET\" is not a readable bitmap: its pixel data is cut short."),
+       false},
+      {"pie strip cut in half", moleBmp.bytes, halfPie,
+       QStringLiteral("The pie strip (bitmap 2) of \"cats.SET\" is not a readable bitmap: its pixel data is cut short."),
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeGame fresh;
+    dialogs.boxes.clear();
+    LoadImageSet(PathOf(WriteFile(CurrentSet(SampleRecord(), c.mole, c.pie), "cats.SET")), fresh, dialogs, state);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].title, "Splatto");
+    EXPECT_TRUE(dialogs.boxes[0].text.startsWith(c.text)) << dialogs.boxes[0].text.toStdString();
+    EXPECT_FALSE(dialogs.boxes[0].text.contains("~splatto")) << dialogs.boxes[0].text.toStdString();
+    EXPECT_EQ(Flat(fresh.mole), c.moleLoads ? Flat(moleBmp.picture) : Flat(FakeGame().mole));
+    EXPECT_EQ(fresh.pie, FakeGame().pie);
+  }
+}
+
+// Names that are not UTF-8 load: a set file named in Latin-1, and a temporary folder named so.
+TEST_F(SetLoaderTest, NamesThatAreNotUtf8Load) {
+  const std::filesystem::path folder = PathOf(files.path());
+  const std::filesystem::path latin1Temp = folder / "temp\xe9";
+  ASSERT_TRUE(std::filesystem::create_directory(latin1Temp));
+  qputenv("TEMP", QByteArray::fromStdString(latin1Temp.native()));
+  const std::filesystem::path set = folder / "caf\xe9.SET";
+  const QByteArray bytes = CurrentSet(SampleRecord(), moleBmp.bytes, pieBmp.bytes);
+  std::ofstream(set, std::ios::binary).write(bytes.constData(), bytes.size());
+
+  LoadImageSet(set, game, dialogs, state);
+
+  EXPECT_TRUE(dialogs.boxes.empty()) << dialogs.boxes[0].text.toStdString();
+  EXPECT_EQ(game.gameTexts.SetName, "Cats");
+  EXPECT_EQ(Flat(game.mole), Flat(moleBmp.picture));
+  EXPECT_EQ(Flat(game.pie), Flat(pieBmp.picture));
+  EXPECT_TRUE(std::filesystem::is_empty(latin1Temp));
 }

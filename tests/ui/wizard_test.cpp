@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/filepath.h"
 #include "../core/setbytes.h"
 #include "controls/bargauge.h"
 #include "fakedialogs.h"
@@ -47,8 +48,8 @@ class LoadedGame final : public ImageSetTarget {
   void SetGameCursor(std::uint8_t number) override { cursor = number; }
   void UpdateCaption() override {}
   QWidget* window() override { return &widget; }
-  std::optional<QString> LoadStrip(Strip strip, const QString& fileName) override {
-    (strip == Strip::Mole ? mole : pie) = QImageReader(fileName, "bmp").read();
+  std::optional<QString> LoadStrip(Strip strip, const std::filesystem::path& fileName) override {
+    (strip == Strip::Mole ? mole : pie) = QImageReader(DisplayName(fileName), "bmp").read();
     return std::nullopt;
   }
 };
@@ -408,7 +409,7 @@ TEST_F(WizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
 
   LoadedGame game;
   SetLoaderState state;
-  LoadImageSet(output, game, dialogs, state);
+  LoadImageSet(PathOf(output), game, dialogs, state);
   EXPECT_EQ(dialogs.boxes.size(), 1U);
   EXPECT_EQ(game.gameTexts.SetName, "Cats & Dogs \xE9");
   EXPECT_EQ(game.cursor, 6);
@@ -480,7 +481,7 @@ TEST_F(WizardTest, APngStripIsStoredAsABitmapTheGameLoads) {
   EXPECT_TRUE(file.endsWith(ReadAll(bitmap2)));
   LoadedGame game;
   SetLoaderState state;
-  LoadImageSet(output, game, dialogs, state);
+  LoadImageSet(PathOf(output), game, dialogs, state);
   EXPECT_EQ(game.mole.convertToFormat(QImage::Format_RGB32), face);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"cats.set", "pict1.bmp", "pict1.png", "pict2.bmp"}));
 }

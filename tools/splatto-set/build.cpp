@@ -107,9 +107,9 @@ std::variant<BuildCommand, int> Parse(const Arguments& operands) {
 std::optional<int> Check(const BuildCommand& command) {
   for (const auto& bitmap : {command.request.bitmap1, command.request.bitmap2}) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(bitmap, error)) {
-      return Fail("bitmap file " + bitmap.string() + " does not exist");
-    }
+    const auto status = std::filesystem::status(bitmap, error);
+    if (error) return Fail(bitmap.string() + ": " + error.message());
+    if (!std::filesystem::is_regular_file(status)) return Fail(bitmap.string() + ": not a regular file");
   }
   const auto& output = command.request.output;
   if (output.filename().empty()) return Fail("no output file name in " + output.string());

@@ -29,6 +29,10 @@ expect 0 '^Cursor: +6 \(Dart Board Target 2\)$' info "$set"
 expect 0 '^Bitmap 1: +pop-up strip, [0-9]+ bytes at offset 2558: 559 x 107, strip size ok$' info "$set"
 expect 0 '^Bitmap 2: +pie strip, .*: 1007 x 106, strip size ok$' info "$set"
 
+# Names are bytes: a set whose name is not UTF-8 is read all the same.
+cp "$set" "$work/caf"$'\xe9'".SET"
+expect 0 '^Set name: +"Cats"$' info "$work/caf"$'\xe9'".SET"
+
 # Extract gives both bitmaps back, and replaces existing ones only with --force.
 expect 0 "" extract "$set" "$work"
 same "$work/PICT1.BMP" "$mole"
@@ -89,7 +93,9 @@ expect 0 "" build --force "$pie" "$mole" "$set"
 expect 0 '^Bitmap 1: .*1007 x 106, smaller than the 559 x 107 strip the game expects$' info "$set"
 expect 1 "is one of the bitmap files" build --force "$mole" "$pie" "$pie"
 same "$pie" "$pictures/pie.bmp"
-expect 1 "does not exist" build "$work/none.bmp" "$pie" "$work/new.set"
+expect 1 "none.bmp: No such file or directory$" build "$work/none.bmp" "$pie" "$work/new.set"
+expect 1 "^splatto-set: /dev/zero: not a regular file$" build /dev/zero "$pie" "$work/new.set"
+expect 1 "/dev/full: not a file" build --force "$mole" "$pie" /dev/full
 expect 1 "no output file name" build "$mole" "$pie" "$work/"
 [[ ! -e "$work/new.set" ]] || fail "a failed build left new.set"
 
@@ -101,6 +107,9 @@ printf 'not a bitmap' >"$work/text.bmp"
 expect 0 "" build "$work/text.bmp" "$pie" "$work/broken.set"
 expect 1 "^Bitmap 1: .*does not decode as a bitmap" info "$work/broken.set"
 expect 1 "cannot show the pictures of this set" info "$work/broken.set"
+head -c $(($(size "$mole") / 2)) "$mole" >"$work/half.bmp"
+expect 0 "" build "$mole" "$work/half.bmp" "$work/half.set"
+expect 1 "^Bitmap 2: .*does not decode as a bitmap \(its pixel data is cut short\)$" info "$work/half.set"
 
 # A strip in another picture format is stored as a 24-bit uncompressed bitmap of the same pixels;
 # a file that is no picture at all is stored as it is (above), one Qt cannot decode is refused.

@@ -73,7 +73,7 @@ int Extract(const Arguments& operands) {
   const QDir folder(FromArgument(rest[1]));
   if (!folder.exists()) return Fail("no folder " + std::string(rest[1]));
 
-  auto read = ReadSetFile(FromArgument(rest[0]));
+  auto read = ReadSetFile(std::filesystem::path(std::string(rest[0])));
   if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
   const OpenedSet& set = std::get<OpenedSet>(read);
   const fs::path names[] = {QFile::encodeName(folder.filePath(QStringLiteral("PICT1.BMP"))).toStdString(),

@@ -3,7 +3,7 @@
 
 #include <QFile>
 
-#include "common/regularqfile.h"
+#include "common/filepath.h"
 
 namespace {
 
@@ -25,24 +25,23 @@ QString FromArgument(std::string_view operand) {
   return QString::fromLocal8Bit(operand.data(), static_cast<qsizetype>(operand.size()));
 }
 
-std::variant<OpenedSet, std::string> ReadSetFile(const QString& name) {
+std::variant<OpenedSet, std::string> ReadSetFile(const std::filesystem::path& path) {
+  const std::string name = path.string();
   QFile file;
-  if (const auto error = OpenRegularForReading(file, name)) {
-    return "cannot open " + name.toStdString() + ": " + error->toStdString();
-  }
+  if (const auto reason = OpenToRead(file, path)) return "cannot open " + name + ": " + reason->toStdString();
   const QByteArray head = file.read(static_cast<qint64>(kHeaderSize));
   const SetReadResult read = ReadImageSet(BytesOf(head), file.size());
   switch (read.status) {
     case SetFileStatus::NotImageSet:
-      return name.toStdString() + " is not a Splatto image set file";
+      return name + " is not a Splatto image set file";
     case SetFileStatus::Damaged:
-      return name.toStdString() + " is damaged: its record is cut short or its bitmap sizes exceed the file";
+      return name + " is damaged: its record is cut short or its bitmap sizes exceed the file";
     case SetFileStatus::Ok:
       break;
   }
   const ImageSetFile& set = read.file;
   auto bitmap1 = ReadSection(file, set.bitmap1Offset, set.record.Bitmap1Size);
   auto bitmap2 = ReadSection(file, set.bitmap2Offset, set.record.Bitmap2Size);
-  if (!bitmap1 || !bitmap2) return "cannot read the bitmaps of " + name.toStdString();
+  if (!bitmap1 || !bitmap2) return "cannot read the bitmaps of " + name;
   return OpenedSet{set, std::move(*bitmap1), std::move(*bitmap2)};
 }

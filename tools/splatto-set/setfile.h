@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <filesystem>
 #include <string>
 #include <variant>
 
@@ -15,7 +16,7 @@ struct OpenedSet {
 };
 
 // The set in `name`, located as the game's loader locates it, or why it cannot be used.
-std::variant<OpenedSet, std::string> ReadSetFile(const QString& name);
+std::variant<OpenedSet, std::string> ReadSetFile(const std::filesystem::path& name);
 
 // A command-line operand, in the locale's encoding, as a Qt string.
 QString FromArgument(std::string_view operand);

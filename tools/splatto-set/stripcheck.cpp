@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "common/bitmapfile.h"
+#include "common/filepath.h"
 
 std::vector<std::string> SizeWarningLines(StripKind kind, int width, int height) {
   std::vector<std::string> lines;
@@ -14,7 +15,7 @@ std::vector<std::string> SizeWarningLines(StripKind kind, int width, int height)
 void WarnAboutStrip(StripKind kind, const QString& bitmap, const std::string& shownName) {
   const std::string& name = shownName;
   const std::string role(ShapeOf(kind).role);
-  const BitmapRead read = ReadBitmapFile(bitmap);
+  const BitmapRead read = ReadBitmapFile(PathOf(bitmap));
   if (read.image.isNull()) {
     std::cerr << "splatto-set: warning: " << name << ": the " << role
               << " does not decode as a bitmap: " << read.error.toStdString() << '\n';

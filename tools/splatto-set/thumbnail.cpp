@@ -78,7 +78,7 @@ int Thumbnail(const Arguments& operands) {
     rest.erase(rest.begin(), rest.begin() + 2);
   }
   if (rest.size() != 2) return UsageError("thumbnail needs a set file and the output file");
-  auto read = ReadSetFile(FromArgument(rest[0]));
+  auto read = ReadSetFile(std::filesystem::path(std::string(rest[0])));
   if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
   const OpenedSet& set = std::get<OpenedSet>(read);
   QBuffer buffer;
