@@ -179,7 +179,7 @@ TEST_F(WizardTest, EveryShowingStartsAfresh) {
   EXPECT_EQ(wizard.C[0]->text(), "Hey, you're not very good at this are you...");
   EXPECT_EQ(wizard.C[2]->text(), "COOL! but a really bad score still!");
   EXPECT_EQ(wizard.C[7]->text(), "A VERY good score, but there isn't a high score table, oh what a shame...");
-  EXPECT_EQ(wizard.Progress->Progress(), 0);
+  EXPECT_EQ(wizard.Progress->progress(), 0);
   EXPECT_EQ(wizard.SelectedCursor, 1);
   EXPECT_EQ(Panels(), Lowered(1));
 }
@@ -378,7 +378,7 @@ TEST_F(WizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
   std::vector<Seen> writes;
   wizard.services.write = [this, &writes](std::FILE* file, ByteView bytes) {
     writes.push_back({Page(), wizard.Button1->isEnabled() || wizard.Button2->isEnabled() || wizard.Button3->isEnabled(),
-                      wizard.Progress->Progress()});
+                      wizard.Progress->progress()});
     return WriteBytes(file, bytes);
   };
   QTest::mouseClick(wizard.Button2, Qt::LeftButton);
@@ -390,8 +390,8 @@ TEST_F(WizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
   EXPECT_FALSE(writes[0].anyButton);
   EXPECT_EQ(writes[0].progress, 5);
   EXPECT_EQ(writes[1].progress, 10);
-  EXPECT_EQ(wizard.Progress->MaxValue(), BitmapBytes() + 10);
-  EXPECT_EQ(wizard.Progress->Progress(), wizard.Progress->MaxValue());
+  EXPECT_EQ(wizard.Progress->maxValue(), BitmapBytes() + 10);
+  EXPECT_EQ(wizard.Progress->progress(), wizard.Progress->maxValue());
   EXPECT_EQ(wizard.Progress->grab().toImage().pixel(10, 12), qRgb(0x80, 0x00, 0x80));
 
   const setbytes::Bytes file = BytesOf(ReadAll(output));
