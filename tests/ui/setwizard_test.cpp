@@ -53,7 +53,7 @@ class LoadedGame final : public ImageSetTarget {
   }
 };
 
-class WizardTest : public ::testing::Test {
+class SetWizardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
@@ -121,7 +121,7 @@ class WizardTest : public ::testing::Test {
 };
 
 // The window: its caption and fixed client size, a title bar without boxes, always on top.
-TEST_F(WizardTest, WindowIsAFixedDialogWithoutBoxesAlwaysOnTop) {
+TEST_F(SetWizardTest, WindowIsAFixedDialogWithoutBoxesAlwaysOnTop) {
   EXPECT_EQ(wizard.windowTitle(), "Splatto - Create New Image Set Wizard");
   EXPECT_EQ(wizard.size(), QSize(452, 286));
   EXPECT_EQ(wizard.minimumSize(), wizard.maximumSize());
@@ -135,7 +135,7 @@ TEST_F(WizardTest, WindowIsAFixedDialogWithoutBoxesAlwaysOnTop) {
 
 // Every text lies wholly inside the window and clear of the edits, buttons, panels and gauge
 // of its page: nothing is cut off or runs into a control.
-TEST_F(WizardTest, EveryTextFitsWhereItIsPlaced) {
+TEST_F(SetWizardTest, EveryTextFitsWhereItIsPlaced) {
   for (int page = 0; page < kPageCount; ++page) {
     QWidget* sheet = wizard.Notebook1->widget(page);
     for (const QLabel* label : sheet->findChildren<QLabel*>()) {
@@ -160,7 +160,7 @@ TEST_F(WizardTest, EveryTextFitsWhereItIsPlaced) {
 
 // Each showing starts afresh: page 0, Back disabled, empty file names and set name, the
 // built-in texts in the message and comment edits, gauge at 0, panel 1 lowered.
-TEST_F(WizardTest, EveryShowingStartsAfresh) {
+TEST_F(SetWizardTest, EveryShowingStartsAfresh) {
   GoToCursorPage();
   wizard.M1->setText("typed");
   wizard.C[2]->clear();
@@ -185,7 +185,7 @@ TEST_F(WizardTest, EveryShowingStartsAfresh) {
 }
 
 // Next on page 0 runs its checks in order; the first that fails shows its box and page 0 stays.
-TEST_F(WizardTest, FilesPageChecksShowTheirBoxAndKeepThePage) {
+TEST_F(SetWizardTest, FilesPageChecksShowTheirBoxAndKeepThePage) {
   const QString missing = folder.filePath("none.bmp");
   const QString longName = QString(240, u'x');
   struct Case {
@@ -221,7 +221,7 @@ TEST_F(WizardTest, FilesPageChecksShowTheirBoxAndKeepThePage) {
 
 // Back is enabled on pages 1 and 2 only, Next and Cancel on pages 0 to 2; Back returns with
 // every entry kept.
-TEST_F(WizardTest, PagesFlowWithTheButtonRuleAndBackKeepsEntries) {
+TEST_F(SetWizardTest, PagesFlowWithTheButtonRuleAndBackKeepsEntries) {
   FillFilesPage();
   struct State {
     bool back, next, cancel;
@@ -253,7 +253,7 @@ TEST_F(WizardTest, PagesFlowWithTheButtonRuleAndBackKeepsEntries) {
 }
 
 // Clicking a panel lowers it and raises the one chosen before; each panel shows its own cursor.
-TEST_F(WizardTest, CursorPanelsShowTheirCursorAndOneIsLowered) {
+TEST_F(SetWizardTest, CursorPanelsShowTheirCursorAndOneIsLowered) {
   GoToCursorPage();
   EXPECT_EQ(Panels(), Lowered(1));
   QTest::mouseClick(wizard.B[3], Qt::LeftButton);
@@ -271,7 +271,7 @@ TEST_F(WizardTest, CursorPanelsShowTheirCursorAndOneIsLowered) {
 }
 
 // The labels' access keys focus their edits, the "1" of page 1 belonging to the pies' sample.
-TEST_F(WizardTest, AccessKeysFocusTheirEdits) {
+TEST_F(SetWizardTest, AccessKeysFocusTheirEdits) {
   wizard.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
   const auto focusAfter = [this](Qt::Key key) {
@@ -289,7 +289,7 @@ TEST_F(WizardTest, AccessKeysFocusTheirEdits) {
 }
 
 // Tab walks each page's controls in their order, then Cancel, Back and Next (when enabled).
-TEST_F(WizardTest, TabWalksThePageThenCancelBackNext) {
+TEST_F(SetWizardTest, TabWalksThePageThenCancelBackNext) {
   wizard.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
   const auto walk = [](QWidget* start, std::size_t steps) {
@@ -313,7 +313,7 @@ TEST_F(WizardTest, TabWalksThePageThenCancelBackNext) {
 }
 
 // While the flag is clear, Escape and close requests are refused; Cancel closes.
-TEST_F(WizardTest, OnlyCancelOrTheBuildCloseTheWizard) {
+TEST_F(SetWizardTest, OnlyCancelOrTheBuildCloseTheWizard) {
   wizard.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
   QTest::keyClick(&wizard, Qt::Key_Escape);
@@ -328,7 +328,7 @@ TEST_F(WizardTest, OnlyCancelOrTheBuildCloseTheWizard) {
 
 // The Browse buttons ask with their titles, filters and options and put the choice into the
 // edit; a cancelled question, or a name longer than the edit holds, keeps what was there.
-TEST_F(WizardTest, BrowseAsksForTheFileAndTakesTheChoice) {
+TEST_F(SetWizardTest, BrowseAsksForTheFileAndTakesTheChoice) {
   dialogs.fileAnswers = {bitmap1, bitmap2, output, std::nullopt, QString("/") + QString(300, u'y')};
   wizard.Browse1Click();
   wizard.Browse2Click();
@@ -357,7 +357,7 @@ TEST_F(WizardTest, BrowseAsksForTheFileAndTakesTheChoice) {
 // Next on the cursor page shows the progress page with all buttons disabled and builds: the
 // file holds the texts as typed, the last panel's cursor and both bitmaps, the gauge went
 // 5 and 10 around the record and ends full, and the game's loader reads the set back.
-TEST_F(WizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
+TEST_F(SetWizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
   FillFilesPage();
   wizard.Button2Click();
   wizard.Name->clear();
@@ -418,7 +418,7 @@ TEST_F(WizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
 
 // The free space must be both sizes + 3574 bytes: exactly that builds, one byte less ends
 // with the disk-space box, no file, the normal cursor and the wizard closed.
-TEST_F(WizardTest, FreeSpaceOfBothSizesPlus3574IsEnough) {
+TEST_F(SetWizardTest, FreeSpaceOfBothSizesPlus3574IsEnough) {
   for (const qint64 extra : {-1, 0}) {
     SCOPED_TRACE(extra);
     dialogs.boxes.clear();
@@ -439,7 +439,7 @@ TEST_F(WizardTest, FreeSpaceOfBothSizesPlus3574IsEnough) {
 
 // A write that stores fewer bytes than asked ends with an error, not "Done.", and the set that
 // was there before keeps every byte.
-TEST_F(WizardTest, AShortWriteIsReportedAndKeepsTheOldSet) {
+TEST_F(SetWizardTest, AShortWriteIsReportedAndKeepsTheOldSet) {
   const QByteArray old = BmpOf({5, 5}, qRgb(1, 2, 3));
   Place("cats.set", old);
   GoToCursorPage();
@@ -455,7 +455,7 @@ TEST_F(WizardTest, AShortWriteIsReportedAndKeepsTheOldSet) {
 }
 
 // A bitmap that vanished after page 0 ends the build with the open/create box; nothing is written.
-TEST_F(WizardTest, ABitmapThatCannotBeOpenedEndsTheBuild) {
+TEST_F(SetWizardTest, ABitmapThatCannotBeOpenedEndsTheBuild) {
   GoToCursorPage();
   QFile::remove(bitmap2);
   wizard.Button2Click();
