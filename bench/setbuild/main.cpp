@@ -70,10 +70,10 @@ double WizardBuild(SetWizard& wizard, SilentDialogs& dialogs, const QString& one
   wizard.BMP1->setText(one);
   wizard.BMP2->setText(two);
   wizard.Output->setText(out);
-  wizard.Button2Click();
-  wizard.Button2Click();
+  wizard.goNext();
+  wizard.goNext();
   const auto start = Clock::now();
-  wizard.Button2Click();
+  wizard.goNext();
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   if (dialogs.lastBox != QStringLiteral("Done.")) return -1;
   return seconds;

@@ -191,9 +191,9 @@ SetWizard::SetWizard(UserDialogs& dialogs, const CursorRegistry& cursors, QWidge
   Button3 = MakeButton(this, "Button3", {208, 256, 73, 25}, QStringLiteral("<< Back"));
   Button2 = MakeButton(this, "Button2", {288, 256, 73, 25}, QStringLiteral("Next >>"));
   Button1 = MakeButton(this, "Button1", {368, 256, 81, 25}, QStringLiteral("Cancel"));
-  connect(Button3, &QPushButton::clicked, this, &SetWizard::Button3Click);
-  connect(Button2, &QPushButton::clicked, this, &SetWizard::Button2Click);
-  connect(Button1, &QPushButton::clicked, this, &SetWizard::Button1Click);
+  connect(Button3, &QPushButton::clicked, this, &SetWizard::goBack);
+  connect(Button2, &QPushButton::clicked, this, &SetWizard::goNext);
+  connect(Button1, &QPushButton::clicked, this, &SetWizard::cancel);
   setTabOrders();
   for (QLabel* label : findChildren<QLabel*>()) FitIntoRoom(label);
 
@@ -226,9 +226,9 @@ void SetWizard::buildFilesPage(QWidget* page) {
   Label1->setBuddy(BMP1);
   Label2->setBuddy(BMP2);
   Label20->setBuddy(Output);
-  connect(Browse1, &QPushButton::clicked, this, &SetWizard::Browse1Click);
-  connect(Browse2, &QPushButton::clicked, this, &SetWizard::Browse2Click);
-  connect(Browse4, &QPushButton::clicked, this, &SetWizard::Browse4Click);
+  connect(Browse1, &QPushButton::clicked, this, &SetWizard::browsePopUpStrip);
+  connect(Browse2, &QPushButton::clicked, this, &SetWizard::browsePieStrip);
+  connect(Browse4, &QPushButton::clicked, this, &SetWizard::browseOutput);
 }
 
 void SetWizard::buildDataPage(QWidget* page) {
@@ -313,7 +313,7 @@ void SetWizard::setTabOrders() {
   for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
-void SetWizard::FormShow() {
+void SetWizard::startAfresh() {
   Button3->setEnabled(false);
   Button2->setEnabled(true);
   Button1->setEnabled(true);
@@ -325,10 +325,10 @@ void SetWizard::FormShow() {
   PutText(M2, FromSingleByte(defaults.EndMessage2));
   for (std::size_t i = 0; i < kCommentCount; ++i) PutText(C[i], FromSingleByte(defaults.Comments[i]));
   Notebook1->setCurrentIndex(0);
-  WizardMayClose = false;
-  MarkCursorPanel(SelectedCursor, false);
-  SelectedCursor = 1;
-  MarkCursorPanel(SelectedCursor, true);
+  mayClose_ = false;
+  MarkCursorPanel(selectedCursor_, false);
+  selectedCursor_ = 1;
+  MarkCursorPanel(selectedCursor_, true);
   for (int n = 1; n <= kCursorCount; ++n) cursors_.apply(*B[std::size_t(n - 1)], n);
   BMP1->setFocus();
 }
@@ -338,15 +338,15 @@ void SetWizard::MarkCursorPanel(int number, bool lowered) {
   B[std::size_t(number - 1)]->setFrameShadow(lowered ? QFrame::Sunken : QFrame::Raised);
 }
 
-void SetWizard::B7Click(int tag) {
-  MarkCursorPanel(SelectedCursor, false);
-  SelectedCursor = static_cast<std::uint8_t>(tag);
-  MarkCursorPanel(SelectedCursor, true);
+void SetWizard::chooseCursor(int number) {
+  MarkCursorPanel(selectedCursor_, false);
+  selectedCursor_ = static_cast<std::uint8_t>(number);
+  MarkCursorPanel(selectedCursor_, true);
 }
 
 bool SetWizard::FileFound(const QString& name) { return !name.isEmpty() && QFileInfo(name).isFile(); }
 
-void SetWizard::TakeFileName(QLineEdit* edit, const std::optional<QString>& chosen) {
+void SetWizard::takeFileName(QLineEdit* edit, const std::optional<QString>& chosen) {
   if (!chosen) return;
   if (chosen->size() > edit->maxLength()) {
     ErrorBox(kErrorTitle, QStringLiteral("Error, the name of this file is longer than %1 characters...").arg(kPathLength));
@@ -355,27 +355,27 @@ void SetWizard::TakeFileName(QLineEdit* edit, const std::optional<QString>& chos
   PutText(edit, *chosen);
 }
 
-void SetWizard::Browse1Click() {
+void SetWizard::browsePopUpStrip() {
   OpenDialogue1.title = QStringLiteral("Please select BMP File 1 (PICT1.BMP)");
   const auto chosen = dialogs_.askFile(this, OpenDialogue1);
   if (chosen) OpenDialogue1.start = *chosen;
-  TakeFileName(BMP1, chosen);
+  takeFileName(BMP1, chosen);
 }
 
-void SetWizard::Browse2Click() {
+void SetWizard::browsePieStrip() {
   OpenDialogue1.title = QStringLiteral("Please select BMP File 2 (PICT2.BMP)");
   const auto chosen = dialogs_.askFile(this, OpenDialogue1);
   if (chosen) OpenDialogue1.start = *chosen;
-  TakeFileName(BMP2, chosen);
+  takeFileName(BMP2, chosen);
 }
 
-void SetWizard::Browse4Click() {
+void SetWizard::browseOutput() {
   const auto chosen = dialogs_.askFile(this, Saver);
   if (chosen) Saver.start = *chosen;
-  TakeFileName(Output, chosen);
+  takeFileName(Output, chosen);
 }
 
-bool SetWizard::FilesPageAccepted() {
+bool SetWizard::filesPageAccepted() {
   for (const QLineEdit* bitmap : {BMP1, BMP2}) {
     if (!FileFound(bitmap->text())) {
       ErrorBox(QStringLiteral("Error, File Not Found..."),
@@ -387,7 +387,7 @@ bool SetWizard::FilesPageAccepted() {
     ErrorBox(kErrorTitle, QStringLiteral("You have not selected an output file..."));
     return false;
   }
-  if (OutputIsAnInput(RequestFromFields())) {
+  if (OutputIsAnInput(requestFromFields())) {
     const Message refusal = MessageFor(BuildOutcome::OutputIsInput);
     ErrorBox(refusal.title, refusal.text);
     return false;
@@ -395,34 +395,34 @@ bool SetWizard::FilesPageAccepted() {
   return true;
 }
 
-void SetWizard::Button2Click() {
+void SetWizard::goNext() {
   const int page = Notebook1->currentIndex();
-  if (page > 0 || FilesPageAccepted()) Notebook1->setCurrentIndex(std::min(page + 1, kLastPage));
-  UpdateButtons();
+  if (page > 0 || filesPageAccepted()) Notebook1->setCurrentIndex(std::min(page + 1, kLastPage));
+  updateButtons();
   if (Notebook1->currentIndex() == kLastPage) {
     Notebook1->repaint();
     BuildImageSet();
   }
 }
 
-void SetWizard::Button3Click() {
+void SetWizard::goBack() {
   Notebook1->setCurrentIndex(std::max(Notebook1->currentIndex() - 1, 0));
-  UpdateButtons();
+  updateButtons();
 }
 
-void SetWizard::Button1Click() {
-  WizardMayClose = true;
+void SetWizard::cancel() {
+  mayClose_ = true;
   close();
 }
 
-void SetWizard::UpdateButtons() {
+void SetWizard::updateButtons() {
   const int page = Notebook1->currentIndex();
   Button3->setEnabled(page == 1 || page == 2);
   Button2->setEnabled(page < kLastPage);
   Button1->setEnabled(page < kLastPage);
 }
 
-BuildRequest SetWizard::RequestFromFields() const {
+BuildRequest SetWizard::requestFromFields() const {
   BuildRequest request;
   request.bitmap1 = PathOf(BMP1->text());
   request.bitmap2 = PathOf(BMP2->text());
@@ -431,7 +431,7 @@ BuildRequest SetWizard::RequestFromFields() const {
   request.record.EndMessage1 = ToSingleByte(M1->text());
   request.record.EndMessage2 = ToSingleByte(M2->text());
   for (std::size_t i = 0; i < kCommentCount; ++i) request.record.Comments[i] = ToSingleByte(C[i]->text());
-  request.record.CursorNumber = SelectedCursor;
+  request.record.CursorNumber = selectedCursor_;
   return request;
 }
 
@@ -451,7 +451,7 @@ void SetWizard::BuildImageSet() {
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto normalCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    result = ::BuildImageSet(RequestFromFields(), progress, services);
+    result = ::BuildImageSet(requestFromFields(), progress, services);
   }
   const Message message = MessageFor(result.outcome);
   CloseWizardWithMessage(message.title, message.text);
@@ -459,24 +459,24 @@ void SetWizard::BuildImageSet() {
 
 void SetWizard::CloseWizardWithMessage(const QString& title, const QString& text) {
   ErrorBox(title, text);
-  WizardMayClose = true;
+  mayClose_ = true;
   close();
 }
 
 void SetWizard::ErrorBox(const QString& title, const QString& text) { dialogs_.errorBox(this, title, text); }
 
 void SetWizard::reject() {
-  if (FormCloseQuery()) QDialog::reject();
+  if (mayClose()) QDialog::reject();
 }
 
 void SetWizard::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) startAfresh();
   QDialog::showEvent(event);
   CentreOnScreen(*this);
 }
 
 void SetWizard::closeEvent(QCloseEvent* event) {
-  if (!FormCloseQuery()) {
+  if (!mayClose()) {
     event->ignore();
     return;
   }
@@ -489,7 +489,7 @@ bool SetWizard::eventFilter(QObject* watched, QEvent* event) {
   if (panel == B.end() || event->type() != QEvent::MouseButtonRelease) return QDialog::eventFilter(watched, event);
   const auto* mouse = static_cast<QMouseEvent*>(event);
   if (mouse->button() == Qt::LeftButton && (*panel)->rect().contains(mouse->position().toPoint())) {
-    B7Click(int(panel - B.begin()) + 1);
+    chooseCursor(int(panel - B.begin()) + 1);
   }
   return true;
 }

@@ -28,15 +28,15 @@ class SetWizard final : public QDialog {
   SetWizard(UserDialogs& dialogs, const CursorRegistry& cursors, QWidget* parent = nullptr);
 
   // Event handlers.
-  void FormShow();
-  bool FormCloseQuery() const { return WizardMayClose; }
-  void Button1Click();  // Cancel
-  void Button2Click();  // Next
-  void Button3Click();  // Back
-  void Browse1Click();
-  void Browse2Click();
-  void Browse4Click();
-  void B7Click(int tag);  // any of the seven cursor panels
+  void startAfresh();  // each showing: page 0, the default texts, cursor 1
+  bool mayClose() const { return mayClose_; }
+  void cancel();
+  void goNext();
+  void goBack();
+  void browsePopUpStrip();
+  void browsePieStrip();
+  void browseOutput();
+  void chooseCursor(int number);  // a click on any of the seven cursor panels
 
   // Routines.
   void MarkCursorPanel(int number, bool lowered);
@@ -45,8 +45,9 @@ class SetWizard final : public QDialog {
   void CloseWizardWithMessage(const QString& title, const QString& text);
   void ErrorBox(const QString& title, const QString& text);
 
-  bool WizardMayClose = false;
-  std::uint8_t SelectedCursor = 0;  // 0 until the first showing, then 1 to 7
+  // The chosen cursor: 0 until the first showing, then 1 to 7.
+  std::uint8_t selectedCursor() const { return selectedCursor_; }
+
   // Free space and writing as the build sees them; tests replace them.
   BuildServices services;
 
@@ -100,7 +101,7 @@ class SetWizard final : public QDialog {
   QLabel* Label25 = nullptr;
 
  public slots:
-  // Escape and every other close request end here; refused while WizardMayClose is clear.
+  // Escape and every other close request end here; refused until the wizard may close.
   void reject() override;
 
  protected:
@@ -114,12 +115,15 @@ class SetWizard final : public QDialog {
   void buildOutputPage(QWidget* page);
   void buildProgressPage(QWidget* page);
   void setTabOrders();
-  void UpdateButtons();
+  void updateButtons();
   // The page 0 checks in order; true when all pass, else the first failure's box is shown.
-  bool FilesPageAccepted();
+  bool filesPageAccepted();
   // Puts a chosen file name into `edit`, or says why it does not fit there.
-  void TakeFileName(QLineEdit* edit, const std::optional<QString>& chosen);
-  BuildRequest RequestFromFields() const;
+  void takeFileName(QLineEdit* edit, const std::optional<QString>& chosen);
+  BuildRequest requestFromFields() const;
+
+  bool mayClose_ = false;  // set by Cancel and by the end of a build, cleared by each showing
+  std::uint8_t selectedCursor_ = 0;
 
   UserDialogs& dialogs_;
   const CursorRegistry& cursors_;

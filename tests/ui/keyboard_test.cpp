@@ -212,7 +212,7 @@ TEST_F(WizardKeyboardTest, CancelIsReachedByTabAndPressedBySpaceOnEveryPage) {
     ShowActive(wizard);
     ASSERT_TRUE(FocusReaches(wizard.BMP1));
     FillFilesPage();
-    for (int i = 0; i < way.page; ++i) wizard.Button2Click();
+    for (int i = 0; i < way.page; ++i) wizard.goNext();
     ASSERT_EQ(Page(), way.page);
     wizard.Button2->setFocus();
     for (const QWidget* next : way.path) {

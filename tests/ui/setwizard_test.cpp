@@ -88,8 +88,8 @@ class SetWizardTest : public ::testing::Test {
   // From the first page to the cursor page, through the checks.
   void GoToCursorPage() {
     FillFilesPage();
-    wizard.Button2Click();
-    wizard.Button2Click();
+    wizard.goNext();
+    wizard.goNext();
     ASSERT_EQ(wizard.Notebook1->currentIndex(), 2);
   }
 
@@ -164,9 +164,9 @@ TEST_F(SetWizardTest, EveryShowingStartsAfresh) {
   GoToCursorPage();
   wizard.M1->setText("typed");
   wizard.C[2]->clear();
-  wizard.B7Click(4);
+  wizard.chooseCursor(4);
   EXPECT_EQ(Panels(), Lowered(4));
-  wizard.Button1Click();
+  wizard.cancel();
   ASSERT_FALSE(wizard.isVisible());
 
   wizard.show();
@@ -180,7 +180,7 @@ TEST_F(SetWizardTest, EveryShowingStartsAfresh) {
   EXPECT_EQ(wizard.C[2]->text(), "COOL! but a really bad score still!");
   EXPECT_EQ(wizard.C[7]->text(), "A VERY good score, but there isn't a high score table, oh what a shame...");
   EXPECT_EQ(wizard.Progress->progress(), 0);
-  EXPECT_EQ(wizard.SelectedCursor, 1);
+  EXPECT_EQ(wizard.selectedCursor(), 1);
   EXPECT_EQ(Panels(), Lowered(1));
 }
 
@@ -209,7 +209,7 @@ TEST_F(SetWizardTest, FilesPageChecksShowTheirBoxAndKeepThePage) {
     wizard.BMP1->setText(c.bmp1);
     wizard.BMP2->setText(c.bmp2);
     wizard.Output->setText(c.output);
-    wizard.Button2Click();
+    wizard.goNext();
     ExpectOneBox(c.title, c.text);
     EXPECT_EQ(Page(), 0);
     EXPECT_EQ(wizard.BMP1->text(), c.bmp1);
@@ -241,11 +241,11 @@ TEST_F(SetWizardTest, PagesFlowWithTheButtonRuleAndBackKeepsEntries) {
   expect({false, true, true});
   EXPECT_EQ(wizard.BMP1->text(), bitmap1);
   EXPECT_EQ(wizard.Output->text(), output);
-  wizard.Button2Click();
-  wizard.Button2Click();
+  wizard.goNext();
+  wizard.goNext();
   EXPECT_EQ(Page(), 2);
   expect({true, true, true});
-  wizard.Button3Click();
+  wizard.goBack();
   EXPECT_EQ(Page(), 1);
   EXPECT_EQ(wizard.Name->text(), "Cats");
   EXPECT_EQ(wizard.C[4]->text(), "");
@@ -258,7 +258,7 @@ TEST_F(SetWizardTest, CursorPanelsShowTheirCursorAndOneIsLowered) {
   EXPECT_EQ(Panels(), Lowered(1));
   QTest::mouseClick(wizard.B[3], Qt::LeftButton);
   EXPECT_EQ(Panels(), Lowered(4));
-  EXPECT_EQ(wizard.SelectedCursor, 4);
+  EXPECT_EQ(wizard.selectedCursor(), 4);
   QTest::mouseClick(wizard.B[6], Qt::RightButton);
   EXPECT_EQ(Panels(), Lowered(4));
   // Lowered means the panel's top-left edge is drawn dark, raised means light.
@@ -282,7 +282,7 @@ TEST_F(SetWizardTest, AccessKeysFocusTheirEdits) {
   EXPECT_EQ(focusAfter(Qt::Key_2), wizard.BMP2);
   EXPECT_EQ(focusAfter(Qt::Key_1), wizard.BMP1);
   FillFilesPage();
-  wizard.Button2Click();
+  wizard.goNext();
   EXPECT_EQ(focusAfter(Qt::Key_N), wizard.Name);
   EXPECT_EQ(focusAfter(Qt::Key_E), wizard.M1);
   EXPECT_EQ(focusAfter(Qt::Key_1), wizard.M2);
@@ -305,7 +305,7 @@ TEST_F(SetWizardTest, TabWalksThePageThenCancelBackNext) {
                                        wizard.Browse4, wizard.Button1, wizard.Button2, wizard.BMP1};
   EXPECT_EQ(walk(wizard.BMP1, files.size()), files);
   FillFilesPage();
-  wizard.Button2Click();
+  wizard.goNext();
   std::vector<QWidget*> data = {wizard.Name, wizard.M1, wizard.M2};
   data.insert(data.end(), wizard.C.begin(), wizard.C.end());
   data.insert(data.end(), {wizard.Button1, wizard.Button3, wizard.Button2, wizard.Name});
@@ -320,7 +320,7 @@ TEST_F(SetWizardTest, OnlyCancelOrTheBuildCloseTheWizard) {
   EXPECT_TRUE(wizard.isVisible());
   EXPECT_FALSE(wizard.close());
   EXPECT_TRUE(wizard.isVisible());
-  EXPECT_FALSE(wizard.FormCloseQuery());
+  EXPECT_FALSE(wizard.mayClose());
   QTest::mouseClick(wizard.Button1, Qt::LeftButton);
   EXPECT_FALSE(wizard.isVisible());
   EXPECT_TRUE(dialogs.boxes.empty());
@@ -330,11 +330,11 @@ TEST_F(SetWizardTest, OnlyCancelOrTheBuildCloseTheWizard) {
 // edit; a cancelled question, or a name longer than the edit holds, keeps what was there.
 TEST_F(SetWizardTest, BrowseAsksForTheFileAndTakesTheChoice) {
   dialogs.fileAnswers = {bitmap1, bitmap2, output, std::nullopt, QString("/") + QString(300, u'y')};
-  wizard.Browse1Click();
-  wizard.Browse2Click();
-  wizard.Browse4Click();
-  wizard.Browse1Click();
-  wizard.Browse4Click();
+  wizard.browsePopUpStrip();
+  wizard.browsePieStrip();
+  wizard.browseOutput();
+  wizard.browsePopUpStrip();
+  wizard.browseOutput();
   EXPECT_EQ(wizard.BMP1->text(), bitmap1);
   EXPECT_EQ(wizard.BMP2->text(), bitmap2);
   EXPECT_EQ(wizard.Output->text(), output);
@@ -359,14 +359,14 @@ TEST_F(SetWizardTest, BrowseAsksForTheFileAndTakesTheChoice) {
 // 5 and 10 around the record and ends full, and the game's loader reads the set back.
 TEST_F(SetWizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
   FillFilesPage();
-  wizard.Button2Click();
+  wizard.goNext();
   wizard.Name->clear();
   QTest::keyClicks(wizard.Name, "Cats & Dogs ");
   QTest::sendKeyEvent(QTest::Click, wizard.Name, Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
   wizard.M1->clear();
   QTest::keyClicks(wizard.M1, "You threw");
   wizard.C[2]->clear();
-  wizard.Button2Click();
+  wizard.goNext();
   QTest::mouseClick(wizard.B[2], Qt::LeftButton);
   QTest::mouseClick(wizard.B[5], Qt::LeftButton);
 
@@ -425,7 +425,7 @@ TEST_F(SetWizardTest, FreeSpaceOfBothSizesPlus3574IsEnough) {
     wizard.show();
     GoToCursorPage();
     wizard.services.freeSpace = [this, extra](const std::filesystem::path&) { return BitmapBytes() + 3574 + extra; };
-    wizard.Button2Click();
+    wizard.goNext();
     if (extra < 0) {
       ExpectOneBox("Error", "Error, not enough disk space available...");
     } else {
@@ -447,7 +447,7 @@ TEST_F(SetWizardTest, AShortWriteIsReportedAndKeepsTheOldSet) {
   wizard.services.write = [&writes](std::FILE* file, ByteView bytes) {
     return WriteBytes(file, ++writes == 3 ? bytes.first(bytes.size() / 2) : bytes);
   };
-  wizard.Button2Click();
+  wizard.goNext();
   ExpectOneBox("Error", "Error, the image set file could not be written completely. Nothing was saved...");
   EXPECT_EQ(ReadAll(output), old);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"cats.set", "pict1.bmp", "pict2.bmp"}));
@@ -458,7 +458,7 @@ TEST_F(SetWizardTest, AShortWriteIsReportedAndKeepsTheOldSet) {
 TEST_F(SetWizardTest, ABitmapThatCannotBeOpenedEndsTheBuild) {
   GoToCursorPage();
   QFile::remove(bitmap2);
-  wizard.Button2Click();
+  wizard.goNext();
   ExpectOneBox("Error", "Error, can't create/open output file...");
   EXPECT_FALSE(QFileInfo::exists(output));
   EXPECT_FALSE(wizard.isVisible());
