@@ -21,6 +21,7 @@
 #include "common/gametexts.h"
 #include "imageset/loader.h"
 #include "imageset/setwizard.h"
+#include "setwizardcontrols.h"
 #include "testbitmaps.h"
 
 namespace {
@@ -64,6 +65,7 @@ class SetWizardTest : public ::testing::Test {
                                                               Qt::SizeAllCursor, Qt::UpArrowCursor,     Qt::ForbiddenCursor,
                                                               Qt::WhatsThisCursor};
     for (int n = 1; n <= kCursorCount; ++n) cursors.registerCursor(n, QCursor(shapes[std::size_t(n - 1)]));
+    ASSERT_NO_FATAL_FAILURE(FindControls(wizard, controls));
     wizard.show();
   }
 
@@ -80,9 +82,9 @@ class SetWizardTest : public ::testing::Test {
   }
 
   void FillFilesPage() {
-    wizard.BMP1->setText(bitmap1);
-    wizard.BMP2->setText(bitmap2);
-    wizard.Output->setText(output);
+    controls.popUpStripEdit->setText(bitmap1);
+    controls.pieStripEdit->setText(bitmap2);
+    controls.outputEdit->setText(output);
   }
 
   // From the first page to the cursor page, through the checks.
@@ -90,14 +92,14 @@ class SetWizardTest : public ::testing::Test {
     FillFilesPage();
     wizard.goNext();
     wizard.goNext();
-    ASSERT_EQ(wizard.Notebook1->currentIndex(), 2);
+    ASSERT_EQ(controls.pages->currentIndex(), 2);
   }
 
-  int Page() const { return wizard.Notebook1->currentIndex(); }
+  int Page() const { return controls.pages->currentIndex(); }
   qint64 BitmapBytes() const { return QFileInfo(bitmap1).size() + QFileInfo(bitmap2).size(); }
   std::vector<QFrame::Shadow> Panels() const {
     std::vector<QFrame::Shadow> shadows;
-    for (const QFrame* panel : wizard.B) shadows.push_back(panel->frameShadow());
+    for (const QFrame* panel : controls.cursorPanels) shadows.push_back(panel->frameShadow());
     return shadows;
   }
   static std::vector<QFrame::Shadow> Lowered(int number) {
@@ -118,6 +120,7 @@ class SetWizardTest : public ::testing::Test {
   FakeDialogs dialogs;
   CursorRegistry cursors;
   SetWizard wizard{dialogs, cursors};
+  SetWizardControls controls;
 };
 
 // The window: its caption and fixed client size, a title bar without boxes, always on top.
@@ -137,7 +140,7 @@ TEST_F(SetWizardTest, WindowIsAFixedDialogWithoutBoxesAlwaysOnTop) {
 // of its page: nothing is cut off or runs into a control.
 TEST_F(SetWizardTest, EveryTextFitsWhereItIsPlaced) {
   for (int page = 0; page < kPageCount; ++page) {
-    QWidget* sheet = wizard.Notebook1->widget(page);
+    QWidget* sheet = controls.pages->widget(page);
     for (const QLabel* label : sheet->findChildren<QLabel*>()) {
       SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
       const QSize need = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
@@ -149,7 +152,7 @@ TEST_F(SetWizardTest, EveryTextFitsWhereItIsPlaced) {
       if (label->alignment() & Qt::AlignHCenter) text.moveCenter({label->geometry().center().x(), text.center().y()});
       EXPECT_TRUE(QRect(0, 0, 452, 249).contains(text)) << text.x() << "," << text.y();
       for (const QWidget* control : sheet->findChildren<QWidget*>()) {
-        const bool frame = qobject_cast<const QLabel*>(control) || control->objectName().startsWith("Bevel");
+        const bool frame = qobject_cast<const QLabel*>(control) || control->objectName().endsWith("Bevel");
         if (!frame) {
           EXPECT_FALSE(text.intersects(control->geometry())) << control->objectName().toStdString();
         }
@@ -162,8 +165,8 @@ TEST_F(SetWizardTest, EveryTextFitsWhereItIsPlaced) {
 // built-in texts in the message and comment edits, gauge at 0, panel 1 lowered.
 TEST_F(SetWizardTest, EveryShowingStartsAfresh) {
   GoToCursorPage();
-  wizard.M1->setText("typed");
-  wizard.C[2]->clear();
+  controls.message1Edit->setText("typed");
+  controls.commentEdits[2]->clear();
   wizard.chooseCursor(4);
   EXPECT_EQ(Panels(), Lowered(4));
   wizard.cancel();
@@ -171,15 +174,19 @@ TEST_F(SetWizardTest, EveryShowingStartsAfresh) {
 
   wizard.show();
   EXPECT_EQ(Page(), 0);
-  EXPECT_FALSE(wizard.Button3->isEnabled());
-  EXPECT_TRUE(wizard.Button2->isEnabled() && wizard.Button1->isEnabled());
-  for (const QLineEdit* edit : {wizard.BMP1, wizard.BMP2, wizard.Output, wizard.Name}) EXPECT_EQ(edit->text(), "");
-  EXPECT_EQ(wizard.M1->text(), "Congratulations, in 30 seconds you managed to throw");
-  EXPECT_EQ(wizard.M2->text(), "pies at Tycoon.  Did you enjoy it?  Your Score Is:");
-  EXPECT_EQ(wizard.C[0]->text(), "Hey, you're not very good at this are you...");
-  EXPECT_EQ(wizard.C[2]->text(), "COOL! but a really bad score still!");
-  EXPECT_EQ(wizard.C[7]->text(), "A VERY good score, but there isn't a high score table, oh what a shame...");
-  EXPECT_EQ(wizard.Progress->progress(), 0);
+  EXPECT_FALSE(controls.backButton->isEnabled());
+  EXPECT_TRUE(controls.nextButton->isEnabled() && controls.cancelButton->isEnabled());
+  for (const QLineEdit* edit :
+       {controls.popUpStripEdit, controls.pieStripEdit, controls.outputEdit, controls.setNameEdit}) {
+    EXPECT_EQ(edit->text(), "");
+  }
+  EXPECT_EQ(controls.message1Edit->text(), "Congratulations, in 30 seconds you managed to throw");
+  EXPECT_EQ(controls.message2Edit->text(), "pies at Tycoon.  Did you enjoy it?  Your Score Is:");
+  EXPECT_EQ(controls.commentEdits[0]->text(), "Hey, you're not very good at this are you...");
+  EXPECT_EQ(controls.commentEdits[2]->text(), "COOL! but a really bad score still!");
+  EXPECT_EQ(controls.commentEdits[7]->text(),
+            "A VERY good score, but there isn't a high score table, oh what a shame...");
+  EXPECT_EQ(controls.progressGauge->progress(), 0);
   EXPECT_EQ(wizard.selectedCursor(), 1);
   EXPECT_EQ(Panels(), Lowered(1));
 }
@@ -206,13 +213,13 @@ TEST_F(SetWizardTest, FilesPageChecksShowTheirBoxAndKeepThePage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.left(80).toStdString());
     dialogs.boxes.clear();
-    wizard.BMP1->setText(c.bmp1);
-    wizard.BMP2->setText(c.bmp2);
-    wizard.Output->setText(c.output);
+    controls.popUpStripEdit->setText(c.bmp1);
+    controls.pieStripEdit->setText(c.bmp2);
+    controls.outputEdit->setText(c.output);
     wizard.goNext();
     ExpectOneBox(c.title, c.text);
     EXPECT_EQ(Page(), 0);
-    EXPECT_EQ(wizard.BMP1->text(), c.bmp1);
+    EXPECT_EQ(controls.popUpStripEdit->text(), c.bmp1);
     EXPECT_TRUE(wizard.isVisible());
   }
   EXPECT_EQ(ReadAll(bitmap2).size(), QFileInfo(bitmap2).size());
@@ -227,28 +234,28 @@ TEST_F(SetWizardTest, PagesFlowWithTheButtonRuleAndBackKeepsEntries) {
     bool back, next, cancel;
   };
   const auto expect = [this](State s) {
-    EXPECT_EQ(wizard.Button3->isEnabled(), s.back);
-    EXPECT_EQ(wizard.Button2->isEnabled(), s.next);
-    EXPECT_EQ(wizard.Button1->isEnabled(), s.cancel);
+    EXPECT_EQ(controls.backButton->isEnabled(), s.back);
+    EXPECT_EQ(controls.nextButton->isEnabled(), s.next);
+    EXPECT_EQ(controls.cancelButton->isEnabled(), s.cancel);
   };
-  QTest::mouseClick(wizard.Button2, Qt::LeftButton);
+  QTest::mouseClick(controls.nextButton, Qt::LeftButton);
   EXPECT_EQ(Page(), 1);
   expect({true, true, true});
-  wizard.Name->setText("Cats");
-  wizard.C[4]->clear();
-  QTest::mouseClick(wizard.Button3, Qt::LeftButton);
+  controls.setNameEdit->setText("Cats");
+  controls.commentEdits[4]->clear();
+  QTest::mouseClick(controls.backButton, Qt::LeftButton);
   EXPECT_EQ(Page(), 0);
   expect({false, true, true});
-  EXPECT_EQ(wizard.BMP1->text(), bitmap1);
-  EXPECT_EQ(wizard.Output->text(), output);
+  EXPECT_EQ(controls.popUpStripEdit->text(), bitmap1);
+  EXPECT_EQ(controls.outputEdit->text(), output);
   wizard.goNext();
   wizard.goNext();
   EXPECT_EQ(Page(), 2);
   expect({true, true, true});
   wizard.goBack();
   EXPECT_EQ(Page(), 1);
-  EXPECT_EQ(wizard.Name->text(), "Cats");
-  EXPECT_EQ(wizard.C[4]->text(), "");
+  EXPECT_EQ(controls.setNameEdit->text(), "Cats");
+  EXPECT_EQ(controls.commentEdits[4]->text(), "");
   EXPECT_TRUE(dialogs.boxes.empty());
 }
 
@@ -256,17 +263,17 @@ TEST_F(SetWizardTest, PagesFlowWithTheButtonRuleAndBackKeepsEntries) {
 TEST_F(SetWizardTest, CursorPanelsShowTheirCursorAndOneIsLowered) {
   GoToCursorPage();
   EXPECT_EQ(Panels(), Lowered(1));
-  QTest::mouseClick(wizard.B[3], Qt::LeftButton);
+  QTest::mouseClick(controls.cursorPanels[3], Qt::LeftButton);
   EXPECT_EQ(Panels(), Lowered(4));
   EXPECT_EQ(wizard.selectedCursor(), 4);
-  QTest::mouseClick(wizard.B[6], Qt::RightButton);
+  QTest::mouseClick(controls.cursorPanels[6], Qt::RightButton);
   EXPECT_EQ(Panels(), Lowered(4));
   // Lowered means the panel's top-left edge is drawn dark, raised means light.
-  const QImage sunken = wizard.B[3]->grab().toImage();
-  const QImage raised = wizard.B[0]->grab().toImage();
+  const QImage sunken = controls.cursorPanels[3]->grab().toImage();
+  const QImage raised = controls.cursorPanels[0]->grab().toImage();
   EXPECT_LT(qGray(sunken.pixel(0, 0)), qGray(raised.pixel(0, 0)));
   for (int n = 1; n <= kCursorCount; ++n) {
-    EXPECT_EQ(wizard.B[std::size_t(n - 1)]->cursor().shape(), cursors.cursor(n).shape()) << n;
+    EXPECT_EQ(controls.cursorPanels[std::size_t(n - 1)]->cursor().shape(), cursors.cursor(n).shape()) << n;
   }
 }
 
@@ -278,14 +285,14 @@ TEST_F(SetWizardTest, AccessKeysFocusTheirEdits) {
     QTest::keyClick(&wizard, key, Qt::AltModifier);
     return QApplication::focusWidget();
   };
-  EXPECT_EQ(focusAfter(Qt::Key_O), wizard.Output);
-  EXPECT_EQ(focusAfter(Qt::Key_2), wizard.BMP2);
-  EXPECT_EQ(focusAfter(Qt::Key_1), wizard.BMP1);
+  EXPECT_EQ(focusAfter(Qt::Key_O), controls.outputEdit);
+  EXPECT_EQ(focusAfter(Qt::Key_2), controls.pieStripEdit);
+  EXPECT_EQ(focusAfter(Qt::Key_1), controls.popUpStripEdit);
   FillFilesPage();
   wizard.goNext();
-  EXPECT_EQ(focusAfter(Qt::Key_N), wizard.Name);
-  EXPECT_EQ(focusAfter(Qt::Key_E), wizard.M1);
-  EXPECT_EQ(focusAfter(Qt::Key_1), wizard.M2);
+  EXPECT_EQ(focusAfter(Qt::Key_N), controls.setNameEdit);
+  EXPECT_EQ(focusAfter(Qt::Key_E), controls.message1Edit);
+  EXPECT_EQ(focusAfter(Qt::Key_1), controls.message2Edit);
 }
 
 // Tab walks each page's controls in their order, then Cancel, Back and Next (when enabled).
@@ -301,15 +308,16 @@ TEST_F(SetWizardTest, TabWalksThePageThenCancelBackNext) {
     }
     return seen;
   };
-  const std::vector<QWidget*> files = {wizard.BMP1,    wizard.BMP2,    wizard.Output,  wizard.Browse1, wizard.Browse2,
-                                       wizard.Browse4, wizard.Button1, wizard.Button2, wizard.BMP1};
-  EXPECT_EQ(walk(wizard.BMP1, files.size()), files);
+  const std::vector<QWidget*> files = {controls.popUpStripEdit,   controls.pieStripEdit,   controls.outputEdit,
+                                       controls.popUpStripBrowse, controls.pieStripBrowse, controls.outputBrowse,
+                                       controls.cancelButton,     controls.nextButton,     controls.popUpStripEdit};
+  EXPECT_EQ(walk(controls.popUpStripEdit, files.size()), files);
   FillFilesPage();
   wizard.goNext();
-  std::vector<QWidget*> data = {wizard.Name, wizard.M1, wizard.M2};
-  data.insert(data.end(), wizard.C.begin(), wizard.C.end());
-  data.insert(data.end(), {wizard.Button1, wizard.Button3, wizard.Button2, wizard.Name});
-  EXPECT_EQ(walk(wizard.Name, data.size()), data);
+  std::vector<QWidget*> data = {controls.setNameEdit, controls.message1Edit, controls.message2Edit};
+  data.insert(data.end(), controls.commentEdits.begin(), controls.commentEdits.end());
+  data.insert(data.end(), {controls.cancelButton, controls.backButton, controls.nextButton, controls.setNameEdit});
+  EXPECT_EQ(walk(controls.setNameEdit, data.size()), data);
 }
 
 // While the flag is clear, Escape and close requests are refused; Cancel closes.
@@ -321,7 +329,7 @@ TEST_F(SetWizardTest, OnlyCancelOrTheBuildCloseTheWizard) {
   EXPECT_FALSE(wizard.close());
   EXPECT_TRUE(wizard.isVisible());
   EXPECT_FALSE(wizard.mayClose());
-  QTest::mouseClick(wizard.Button1, Qt::LeftButton);
+  QTest::mouseClick(controls.cancelButton, Qt::LeftButton);
   EXPECT_FALSE(wizard.isVisible());
   EXPECT_TRUE(dialogs.boxes.empty());
 }
@@ -335,9 +343,9 @@ TEST_F(SetWizardTest, BrowseAsksForTheFileAndTakesTheChoice) {
   wizard.browseOutput();
   wizard.browsePopUpStrip();
   wizard.browseOutput();
-  EXPECT_EQ(wizard.BMP1->text(), bitmap1);
-  EXPECT_EQ(wizard.BMP2->text(), bitmap2);
-  EXPECT_EQ(wizard.Output->text(), output);
+  EXPECT_EQ(controls.popUpStripEdit->text(), bitmap1);
+  EXPECT_EQ(controls.pieStripEdit->text(), bitmap2);
+  EXPECT_EQ(controls.outputEdit->text(), output);
   ExpectOneBox("Error", "Error, the name of this file is longer than 255 characters...");
 
   ASSERT_EQ(dialogs.questions.size(), 5U);
@@ -360,15 +368,15 @@ TEST_F(SetWizardTest, BrowseAsksForTheFileAndTakesTheChoice) {
 TEST_F(SetWizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
   FillFilesPage();
   wizard.goNext();
-  wizard.Name->clear();
-  QTest::keyClicks(wizard.Name, "Cats & Dogs ");
-  QTest::sendKeyEvent(QTest::Click, wizard.Name, Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
-  wizard.M1->clear();
-  QTest::keyClicks(wizard.M1, "You threw");
-  wizard.C[2]->clear();
+  controls.setNameEdit->clear();
+  QTest::keyClicks(controls.setNameEdit, "Cats & Dogs ");
+  QTest::sendKeyEvent(QTest::Click, controls.setNameEdit, Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
+  controls.message1Edit->clear();
+  QTest::keyClicks(controls.message1Edit, "You threw");
+  controls.commentEdits[2]->clear();
   wizard.goNext();
-  QTest::mouseClick(wizard.B[2], Qt::LeftButton);
-  QTest::mouseClick(wizard.B[5], Qt::LeftButton);
+  QTest::mouseClick(controls.cursorPanels[2], Qt::LeftButton);
+  QTest::mouseClick(controls.cursorPanels[5], Qt::LeftButton);
 
   struct Seen {
     int page;
@@ -377,11 +385,12 @@ TEST_F(SetWizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
   };
   std::vector<Seen> writes;
   wizard.services.write = [this, &writes](std::FILE* file, ByteView bytes) {
-    writes.push_back({Page(), wizard.Button1->isEnabled() || wizard.Button2->isEnabled() || wizard.Button3->isEnabled(),
-                      wizard.Progress->progress()});
+    const bool anyButton =
+        controls.cancelButton->isEnabled() || controls.nextButton->isEnabled() || controls.backButton->isEnabled();
+    writes.push_back({Page(), anyButton, controls.progressGauge->progress()});
     return WriteBytes(file, bytes);
   };
-  QTest::mouseClick(wizard.Button2, Qt::LeftButton);
+  QTest::mouseClick(controls.nextButton, Qt::LeftButton);
 
   ExpectOneBox("Done.", "Image Set Completed...");
   EXPECT_FALSE(wizard.isVisible());
@@ -390,9 +399,9 @@ TEST_F(SetWizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
   EXPECT_FALSE(writes[0].anyButton);
   EXPECT_EQ(writes[0].progress, 5);
   EXPECT_EQ(writes[1].progress, 10);
-  EXPECT_EQ(wizard.Progress->maxValue(), BitmapBytes() + 10);
-  EXPECT_EQ(wizard.Progress->progress(), wizard.Progress->maxValue());
-  EXPECT_EQ(wizard.Progress->grab().toImage().pixel(10, 12), qRgb(0x80, 0x00, 0x80));
+  EXPECT_EQ(controls.progressGauge->maxValue(), BitmapBytes() + 10);
+  EXPECT_EQ(controls.progressGauge->progress(), controls.progressGauge->maxValue());
+  EXPECT_EQ(controls.progressGauge->grab().toImage().pixel(10, 12), qRgb(0x80, 0x00, 0x80));
 
   const setbytes::Bytes file = BytesOf(ReadAll(output));
   ASSERT_EQ(qint64(file.size()), 2558 + BitmapBytes());
