@@ -196,7 +196,7 @@ TEST_F(SetWizardTest, FilesPageChecksShowTheirBoxAndKeepThePage) {
   const QString missing = folder.filePath("none.bmp");
   const QString longName = QString(240, u'x');
   struct Case {
-    QString bmp1, bmp2, output, title, text;
+    QString popUpStrip, pieStrip, output, title, text;
   };
   const QString notFound = "Error, File Not Found...";
   const Case cases[] = {
@@ -213,13 +213,13 @@ TEST_F(SetWizardTest, FilesPageChecksShowTheirBoxAndKeepThePage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.left(80).toStdString());
     dialogs.boxes.clear();
-    controls.popUpStripEdit->setText(c.bmp1);
-    controls.pieStripEdit->setText(c.bmp2);
+    controls.popUpStripEdit->setText(c.popUpStrip);
+    controls.pieStripEdit->setText(c.pieStrip);
     controls.outputEdit->setText(c.output);
     wizard.goNext();
     ExpectOneBox(c.title, c.text);
     EXPECT_EQ(Page(), 0);
-    EXPECT_EQ(controls.popUpStripEdit->text(), c.bmp1);
+    EXPECT_EQ(controls.popUpStripEdit->text(), c.popUpStrip);
     EXPECT_TRUE(wizard.isVisible());
   }
   EXPECT_EQ(ReadAll(bitmap2).size(), QFileInfo(bitmap2).size());
