@@ -32,10 +32,10 @@ void BM_FullProgressRun(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     gauge.setProgress(0);
-    const int before = gauge.PaintCount();
+    const int before = gauge.paintCount();
     state.ResumeTiming();
     FullRun(gauge);
-    paints = gauge.PaintCount() - before;
+    paints = gauge.paintCount() - before;
   }
   state.counters["repaints"] = paints;
 }

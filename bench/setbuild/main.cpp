@@ -66,14 +66,18 @@ double Median(std::vector<double> values) {
 
 // Seconds for Next on the cursor page: the progress page, the whole build and the close.
 double WizardBuild(SetWizard& wizard, SilentDialogs& dialogs, const QString& one, const QString& two, const QString& out) {
+  auto* popUpStripEdit = wizard.findChild<QLineEdit*>(QStringLiteral("popUpStripEdit"));
+  auto* pieStripEdit = wizard.findChild<QLineEdit*>(QStringLiteral("pieStripEdit"));
+  auto* outputEdit = wizard.findChild<QLineEdit*>(QStringLiteral("outputEdit"));
+  if (!popUpStripEdit || !pieStripEdit || !outputEdit) return -1;
   wizard.show();
-  wizard.BMP1->setText(one);
-  wizard.BMP2->setText(two);
-  wizard.Output->setText(out);
-  wizard.Button2Click();
-  wizard.Button2Click();
+  popUpStripEdit->setText(one);
+  pieStripEdit->setText(two);
+  outputEdit->setText(out);
+  wizard.goNext();
+  wizard.goNext();
   const auto start = Clock::now();
-  wizard.Button2Click();
+  wizard.goNext();
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   if (dialogs.lastBox != QStringLiteral("Done.")) return -1;
   return seconds;

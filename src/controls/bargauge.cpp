@@ -9,23 +9,23 @@ namespace {
 constexpr int kCreationSize = 100;
 
 QRect ToQRect(const GaugeRect& r) {
-  return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
+  return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
 }
 
 // Fills r solidly; an empty or inverted rectangle draws nothing.
 void Fill(QPainter& painter, const GaugeRect& r, const QColor& color) {
-  if (r.Right <= r.Left || r.Bottom <= r.Top) return;
+  if (r.right <= r.left || r.bottom <= r.top) return;
   painter.fillRect(ToQRect(r), color);
 }
 
 // A one-pixel frame on the border of r: left and top in topLeft, right and bottom in
 // bottomRight, the top-right and bottom-left corners in bottomRight too. Then r shrinks by one.
 void DrawFrame(QPainter& painter, GaugeRect& r, const QColor& topLeft, const QColor& bottomRight) {
-  Fill(painter, {r.Left, r.Top, r.Right - 1, r.Top + 1}, topLeft);
-  Fill(painter, {r.Left, r.Top, r.Left + 1, r.Bottom - 1}, topLeft);
-  Fill(painter, {r.Right - 1, r.Top, r.Right, r.Bottom}, bottomRight);
-  Fill(painter, {r.Left, r.Bottom - 1, r.Right, r.Bottom}, bottomRight);
-  r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+  Fill(painter, {r.left, r.top, r.right - 1, r.top + 1}, topLeft);
+  Fill(painter, {r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
+  Fill(painter, {r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+  Fill(painter, {r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+  r = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
 }
 
 }  // namespace
@@ -36,20 +36,20 @@ BarGauge::BarGauge(QWidget* parent) : QWidget(parent) {
 }
 
 template <typename T>
-void BarGauge::Store(T& field, const T& value) {
+void BarGauge::storeAndRepaint(T& field, const T& value) {
   if (field == value) return;
   field = value;
   repaint();
 }
 
-void BarGauge::setMinValue(std::int32_t value) { Store(minValue_, value); }
-void BarGauge::setMaxValue(std::int32_t value) { Store(maxValue_, value); }
-void BarGauge::setShowText(bool value) { Store(showText_, value); }
-void BarGauge::setBorderStyle(TBorderStyle value) { Store(borderStyle_, value); }
-void BarGauge::setForeColor(const QColor& value) { Store(foreColor_, value); }
-void BarGauge::setBackColor(const QColor& value) { Store(backColor_, value); }
-void BarGauge::setCtl3D(bool value) { Store(ctl3D_, value); }
-void BarGauge::setKind(TBarKind value) { Store(kind_, value); }
+void BarGauge::setMinValue(std::int32_t value) { storeAndRepaint(minValue_, value); }
+void BarGauge::setMaxValue(std::int32_t value) { storeAndRepaint(maxValue_, value); }
+void BarGauge::setShowText(bool value) { storeAndRepaint(showText_, value); }
+void BarGauge::setBorderStyle(BorderStyle value) { storeAndRepaint(borderStyle_, value); }
+void BarGauge::setForeColor(const QColor& value) { storeAndRepaint(foreColor_, value); }
+void BarGauge::setBackColor(const QColor& value) { storeAndRepaint(backColor_, value); }
+void BarGauge::setCtl3D(bool value) { storeAndRepaint(ctl3D_, value); }
+void BarGauge::setKind(BarKind value) { storeAndRepaint(kind_, value); }
 
 void BarGauge::setProgress(std::int32_t value) {
   if (value == progress_ || value < minValue_ || value > maxValue_) return;
@@ -65,7 +65,7 @@ void BarGauge::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const GaugeRect control{0, 0, width(), height()};
   GaugeRect inner = control;
-  if (borderStyle_ == TBorderStyle::bsSingle) {
+  if (borderStyle_ == BorderStyle::Single) {
     if (ctl3D_) {
       DrawFrame(painter, inner, palette().color(QPalette::Dark), palette().color(QPalette::Light));
     }
@@ -73,9 +73,9 @@ void BarGauge::paintEvent(QPaintEvent*) {
   }
   const std::int16_t percent = GetPercent();
   const BarFills fills = SplitBar(control, inner, kind_, percent);
-  Fill(painter, fills.Fore, foreColor_);
-  Fill(painter, fills.Back, backColor_);
-  if (!showText_ || inner.Right <= inner.Left || inner.Bottom <= inner.Top) return;
+  Fill(painter, fills.fore, foreColor_);
+  Fill(painter, fills.back, backColor_);
+  if (!showText_ || inner.right <= inner.left || inner.bottom <= inner.top) return;
   const QString text = QString::fromStdString(GaugeText(percent));
   const QFontMetrics metrics(font());
   const int x = (width() + 1 - metrics.horizontalAdvance(text)) / 2;

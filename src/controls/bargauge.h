@@ -7,48 +7,50 @@
 
 #include "controls/gaugemath.h"
 
-enum class TBorderStyle : std::uint8_t { bsNone = 0, bsSingle = 1 };
-
-// Each property is read with its own name (MinValue()) and written with set + name
+// Each property is read with its own name (minValue()) and written with set + name
 // (setMinValue()). Writing the stored value does nothing; any other value is stored and the
-// gauge repaints before the write returns (repaint(), not update()). MinValue and MaxValue
-// take any values in any order and leave Progress alone. A Progress outside
-// MinValue..MaxValue is dropped, and a stored Progress repaints only when the whole
+// gauge repaints before the write returns (repaint(), not update()). minValue and maxValue
+// take any values in any order and leave progress alone. A progress outside
+// minValue..maxValue is dropped, and a stored progress repaints only when the whole
 // percentage changes.
 //
 // The gauge paints every pixel of its bounds (Qt::WA_OpaquePaintEvent): the sunken edge in
 // the palette's Dark (shadow) and Light (highlight) colours, a black frame, the bar in
-// ForeColor over BackColor, and the percentage in the widget's font and WindowText colour.
+// foreColor over backColor, and the percentage in the widget's font and WindowText colour.
 class BarGauge : public QWidget {
   Q_OBJECT
 
  public:
+  // Whether the gauge is framed: with None the bar fills the whole widget.
+  enum class BorderStyle : std::uint8_t { None = 0, Single = 1 };
+
   explicit BarGauge(QWidget* parent = nullptr);
 
-  std::int32_t MinValue() const { return minValue_; }
+  std::int32_t minValue() const { return minValue_; }
   void setMinValue(std::int32_t value);
-  std::int32_t MaxValue() const { return maxValue_; }
+  std::int32_t maxValue() const { return maxValue_; }
   void setMaxValue(std::int32_t value);
-  std::int32_t Progress() const { return progress_; }
+  std::int32_t progress() const { return progress_; }
   void setProgress(std::int32_t value);
-  bool ShowText() const { return showText_; }
+  bool showText() const { return showText_; }
   void setShowText(bool value);
-  TBorderStyle BorderStyle() const { return borderStyle_; }
-  void setBorderStyle(TBorderStyle value);
-  QColor ForeColor() const { return foreColor_; }
+  BorderStyle borderStyle() const { return borderStyle_; }
+  void setBorderStyle(BorderStyle value);
+  QColor foreColor() const { return foreColor_; }
   void setForeColor(const QColor& value);
-  QColor BackColor() const { return backColor_; }
+  QColor backColor() const { return backColor_; }
   void setBackColor(const QColor& value);
-  bool Ctl3D() const { return ctl3D_; }
+  // Whether a framed gauge has the sunken edge outside its black frame.
+  bool ctl3D() const { return ctl3D_; }
   void setCtl3D(bool value);
-  TBarKind Kind() const { return kind_; }
-  void setKind(TBarKind value);
+  BarKind kind() const { return kind_; }
+  void setKind(BarKind value);
 
   // The whole percentage the gauge shows; see ::GetPercent.
   std::int16_t GetPercent() const;
 
   // How many times the gauge has painted itself, for callers that watch its drawing cost.
-  int PaintCount() const { return paintCount_; }
+  int paintCount() const { return paintCount_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -56,16 +58,16 @@ class BarGauge : public QWidget {
  private:
   // Stores value in field and repaints, unless the field already holds it.
   template <typename T>
-  void Store(T& field, const T& value);
+  void storeAndRepaint(T& field, const T& value);
 
   std::int32_t minValue_ = 0;
   std::int32_t maxValue_ = 100;
   std::int32_t progress_ = 0;
   bool showText_ = true;
-  TBorderStyle borderStyle_ = TBorderStyle::bsSingle;
+  BorderStyle borderStyle_ = BorderStyle::Single;
   QColor foreColor_ = Qt::black;
   QColor backColor_ = Qt::white;
   bool ctl3D_ = true;
-  TBarKind kind_ = TBarKind::bkHorizontal;
+  BarKind kind_ = BarKind::Horizontal;
   int paintCount_ = 0;
 };

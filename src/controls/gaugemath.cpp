@@ -18,8 +18,8 @@ std::int32_t ClampTo(std::int64_t value, std::int32_t low, std::int32_t high) {
 }
 
 GaugeRect CutTo(const GaugeRect& r, const GaugeRect& bounds) {
-  return {std::max(r.Left, bounds.Left), std::max(r.Top, bounds.Top),
-          std::min(r.Right, bounds.Right), std::min(r.Bottom, bounds.Bottom)};
+  return {std::max(r.left, bounds.left), std::max(r.top, bounds.top),
+          std::min(r.right, bounds.right), std::min(r.bottom, bounds.bottom)};
 }
 
 }  // namespace
@@ -39,19 +39,19 @@ std::int64_t BarExtent(std::int32_t size, std::int16_t percent) {
   return (product + half) / 100;
 }
 
-BarFills SplitBar(const GaugeRect& control, const GaugeRect& inner, TBarKind kind,
+BarFills SplitBar(const GaugeRect& control, const GaugeRect& inner, BarKind kind,
                   std::int16_t percent) {
   BarFills fills{inner, inner};
-  if (kind == TBarKind::bkHorizontal) {
-    const std::int64_t edge = inner.Left + BarExtent(inner.Right - inner.Left, percent);
-    fills.Fore.Right = ClampTo(edge, control.Left, control.Right);
-    fills.Back.Left = fills.Fore.Right;
+  if (kind == BarKind::Horizontal) {
+    const std::int64_t edge = inner.left + BarExtent(inner.right - inner.left, percent);
+    fills.fore.right = ClampTo(edge, control.left, control.right);
+    fills.back.left = fills.fore.right;
   } else {
-    const std::int64_t edge = inner.Bottom - BarExtent(inner.Bottom - inner.Top, percent);
-    fills.Fore.Top = ClampTo(edge, control.Top, control.Bottom);
-    fills.Back.Bottom = fills.Fore.Top;
+    const std::int64_t edge = inner.bottom - BarExtent(inner.bottom - inner.top, percent);
+    fills.fore.top = ClampTo(edge, control.top, control.bottom);
+    fills.back.bottom = fills.fore.top;
   }
-  return {CutTo(fills.Fore, control), CutTo(fills.Back, control)};
+  return {CutTo(fills.fore, control), CutTo(fills.back, control)};
 }
 
 std::string GaugeText(std::int16_t percent) {

@@ -6,22 +6,22 @@
 #include <string>
 
 // Which side the bar grows from: the left, or the bottom.
-enum class TBarKind : std::uint8_t { bkHorizontal = 0, bkVertical = 1 };
+enum class BarKind : std::uint8_t { Horizontal = 0, Vertical = 1 };
 
-// A rectangle of pixels; Right and Bottom are exclusive.
+// A rectangle of pixels; right and bottom are exclusive.
 struct GaugeRect {
-  std::int32_t Left = 0;
-  std::int32_t Top = 0;
-  std::int32_t Right = 0;
-  std::int32_t Bottom = 0;
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
 
   friend bool operator==(const GaugeRect&, const GaugeRect&) = default;
 };
 
 // The two solid fills of the bar, foreground first.
 struct BarFills {
-  GaugeRect Fore;
-  GaugeRect Back;
+  GaugeRect fore;
+  GaugeRect back;
 };
 
 // (progress - minValue) / (maxValue - minValue) * 100 with 32-bit wrapping differences,
@@ -34,7 +34,7 @@ std::int64_t BarExtent(std::int32_t size, std::int16_t percent);
 
 // The foreground and background fills of the bar inside `inner`, growing from the left or from
 // the bottom, unclamped by percent but cut to `control` (the bounds every drawing is clipped to).
-BarFills SplitBar(const GaugeRect& control, const GaugeRect& inner, TBarKind kind,
+BarFills SplitBar(const GaugeRect& control, const GaugeRect& inner, BarKind kind,
                   std::int16_t percent);
 
 // The percentage as "%d%%", cut to four characters.

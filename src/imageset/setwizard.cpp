@@ -126,7 +126,7 @@ QFrame* MakeBevel(QWidget* page, const char* name, const QRect& place) {
 
 // "Step N of 4", right-aligned at the page's top right corner.
 void AddStepLabel(QWidget* page, int pageIndex) {
-  MakeLabel(page, "StepLabel", Line(368, 8, 81), QStringLiteral("Step %1 of %2").arg(pageIndex + 1).arg(kPageCount),
+  MakeLabel(page, "stepLabel", Line(368, 8, 81), QStringLiteral("Step %1 of %2").arg(pageIndex + 1).arg(kPageCount),
             {.alignment = Qt::AlignRight});
 }
 
@@ -166,85 +166,91 @@ SetWizard::SetWizard(UserDialogs& dialogs, const CursorRegistry& cursors, QWidge
   setFixedSize(kClientWidth, kClientHeight);
   setFont(WizardFont());
 
-  Notebook1 = new QStackedWidget(this);
-  Notebook1->setObjectName(QStringLiteral("Notebook1"));
-  Notebook1->setGeometry(0, 0, 457, 249);
-  const std::array<const char*, kPageCount> pageNames = {"Files", "Data", "Output", "Progress"};
+  pages_ = new QStackedWidget(this);
+  pages_->setObjectName(QStringLiteral("pages"));
+  pages_->setGeometry(0, 0, 457, 249);
+  const std::array<const char*, kPageCount> pageNames = {"filesPage", "dataPage", "outputPage", "progressPage"};
   for (int i = 0; i < kPageCount; ++i) {
-    auto* page = new QWidget(Notebook1);
+    auto* page = new QWidget(pages_);
     page->setObjectName(QString::fromLatin1(pageNames[std::size_t(i)]));
     AddStepLabel(page, i);
-    Notebook1->addWidget(page);
+    pages_->addWidget(page);
   }
-  buildFilesPage(Notebook1->widget(0));
-  buildDataPage(Notebook1->widget(1));
-  buildOutputPage(Notebook1->widget(2));
-  buildProgressPage(Notebook1->widget(3));
+  buildFilesPage(pages_->widget(0));
+  buildDataPage(pages_->widget(1));
+  buildOutputPage(pages_->widget(2));
+  buildProgressPage(pages_->widget(3));
 
-  Button3 = MakeButton(this, "Button3", {208, 256, 73, 25}, QStringLiteral("<< Back"));
-  Button2 = MakeButton(this, "Button2", {288, 256, 73, 25}, QStringLiteral("Next >>"));
-  Button1 = MakeButton(this, "Button1", {368, 256, 81, 25}, QStringLiteral("Cancel"));
-  connect(Button3, &QPushButton::clicked, this, &SetWizard::Button3Click);
-  connect(Button2, &QPushButton::clicked, this, &SetWizard::Button2Click);
-  connect(Button1, &QPushButton::clicked, this, &SetWizard::Button1Click);
+  backButton_ = MakeButton(this, "backButton", {208, 256, 73, 25}, QStringLiteral("<< Back"));
+  nextButton_ = MakeButton(this, "nextButton", {288, 256, 73, 25}, QStringLiteral("Next >>"));
+  cancelButton_ = MakeButton(this, "cancelButton", {368, 256, 81, 25}, QStringLiteral("Cancel"));
+  connect(backButton_, &QPushButton::clicked, this, &SetWizard::goBack);
+  connect(nextButton_, &QPushButton::clicked, this, &SetWizard::goNext);
+  connect(cancelButton_, &QPushButton::clicked, this, &SetWizard::cancel);
   setTabOrders();
   for (QLabel* label : findChildren<QLabel*>()) FitIntoRoom(label);
 
-  OpenDialogue1.filter = QStringLiteral("Windows Bitmap (*.BMP);;All Files (*.*)");
-  OpenDialogue1.defaultSuffix = QStringLiteral("BMP");
-  OpenDialogue1.fileMustExist = true;
-  Saver.title = QStringLiteral("Enter the name for the new .SET file to be created:");
-  Saver.filter = QStringLiteral("Splatto Image Set Files (*.SET);;All Files (*.*)");
-  Saver.defaultSuffix = QStringLiteral("SET");
-  Saver.save = true;
-  Saver.confirmOverwrite = true;
+  bitmapQuestion_.filter = QStringLiteral("Windows Bitmap (*.BMP);;All Files (*.*)");
+  bitmapQuestion_.defaultSuffix = QStringLiteral("BMP");
+  bitmapQuestion_.fileMustExist = true;
+  outputQuestion_.title = QStringLiteral("Enter the name for the new .SET file to be created:");
+  outputQuestion_.filter = QStringLiteral("Splatto Image Set Files (*.SET);;All Files (*.*)");
+  outputQuestion_.defaultSuffix = QStringLiteral("SET");
+  outputQuestion_.save = true;
+  outputQuestion_.confirmOverwrite = true;
 }
 
 void SetWizard::buildFilesPage(QWidget* page) {
-  Label3 = MakeLabel(page, "Label3", {8, 32, 433, 41},
-                     QStringLiteral("This wizard will guide you through the creation process for customisation of the "
-                                    "images and text that appears in this game.  Simply follow the on-screen prompts:"),
-                     {.wordWrap = true});
-  Label4 = MakeLabel(page, "Label4", Line(8, 80, 441), QStringLiteral("Please select the new BMP pictures to use:"));
-  Label1 = MakeLabel(page, "Label1", LineBefore(8, 107, 136), QStringLiteral("BMP File &1 (PICT1.BMP) :"));
-  BMP1 = MakeEdit(page, "BMP1", {136, 104, 233, 20}, kPathLength);
-  Browse1 = MakeButton(page, "Browse1", {376, 104, 73, 19}, QStringLiteral("Browse..."));
-  Label2 = MakeLabel(page, "Label2", LineBefore(8, 131, 136), QStringLiteral("BMP File &2 (PICT2.BMP) :"));
-  BMP2 = MakeEdit(page, "BMP2", {136, 128, 233, 20}, kPathLength);
-  Browse2 = MakeButton(page, "Browse2", {376, 128, 73, 19}, QStringLiteral("Browse..."));
-  Label20 = MakeLabel(page, "Label20", Line(8, 195, 121), QStringLiteral("&Output File (.SET File) :"),
-                      {.alignment = Qt::AlignRight});
-  Output = MakeEdit(page, "Output", {136, 192, 233, 20}, kPathLength);
-  Browse4 = MakeButton(page, "Browse4", {376, 192, 73, 19}, QStringLiteral("Browse..."));
-  Label1->setBuddy(BMP1);
-  Label2->setBuddy(BMP2);
-  Label20->setBuddy(Output);
-  connect(Browse1, &QPushButton::clicked, this, &SetWizard::Browse1Click);
-  connect(Browse2, &QPushButton::clicked, this, &SetWizard::Browse2Click);
-  connect(Browse4, &QPushButton::clicked, this, &SetWizard::Browse4Click);
+  MakeLabel(page, "filesIntroLabel", {8, 32, 433, 41},
+            QStringLiteral("This wizard will guide you through the creation process for customisation of the "
+                           "images and text that appears in this game.  Simply follow the on-screen prompts:"),
+            {.wordWrap = true});
+  MakeLabel(page, "bitmapsLabel", Line(8, 80, 441), QStringLiteral("Please select the new BMP pictures to use:"));
+  QLabel* popUpStripLabel =
+      MakeLabel(page, "popUpStripLabel", LineBefore(8, 107, 136), QStringLiteral("BMP File &1 (PICT1.BMP) :"));
+  popUpStripEdit_ = MakeEdit(page, "popUpStripEdit", {136, 104, 233, 20}, kPathLength);
+  popUpStripBrowse_ = MakeButton(page, "popUpStripBrowse", {376, 104, 73, 19}, QStringLiteral("Browse..."));
+  QLabel* pieStripLabel =
+      MakeLabel(page, "pieStripLabel", LineBefore(8, 131, 136), QStringLiteral("BMP File &2 (PICT2.BMP) :"));
+  pieStripEdit_ = MakeEdit(page, "pieStripEdit", {136, 128, 233, 20}, kPathLength);
+  pieStripBrowse_ = MakeButton(page, "pieStripBrowse", {376, 128, 73, 19}, QStringLiteral("Browse..."));
+  QLabel* outputLabel = MakeLabel(page, "outputLabel", Line(8, 195, 121), QStringLiteral("&Output File (.SET File) :"),
+                                  {.alignment = Qt::AlignRight});
+  outputEdit_ = MakeEdit(page, "outputEdit", {136, 192, 233, 20}, kPathLength);
+  outputBrowse_ = MakeButton(page, "outputBrowse", {376, 192, 73, 19}, QStringLiteral("Browse..."));
+  popUpStripLabel->setBuddy(popUpStripEdit_);
+  pieStripLabel->setBuddy(pieStripEdit_);
+  outputLabel->setBuddy(outputEdit_);
+  connect(popUpStripBrowse_, &QPushButton::clicked, this, &SetWizard::browsePopUpStrip);
+  connect(pieStripBrowse_, &QPushButton::clicked, this, &SetWizard::browsePieStrip);
+  connect(outputBrowse_, &QPushButton::clicked, this, &SetWizard::browseOutput);
 }
 
 void SetWizard::buildDataPage(QWidget* page) {
   // The bevels first, so that the labels and edits lie on top of them.
-  Bevel1 = MakeBevel(page, "Bevel1", {8, 120, 217, 125});
-  Bevel2 = MakeBevel(page, "Bevel2", {230, 120, 219, 125});
-  Label5 = MakeLabel(page, "Label5", Line(8, 32, 441),
-                     QStringLiteral("This screen allows you to customize the messages that appear on Splatto:"));
-  Label6 = MakeLabel(page, "Label6", LineBefore(8, 59, 200), QStringLiteral("Image Set &Name (Appears in Title Bar):"));
-  Name = MakeEdit(page, "Name", {200, 56, 249, 20}, int(kTextCapacity));
-  Label7 = MakeLabel(page, "Label7", LineBefore(8, 83, 120), QStringLiteral("&End of game Message:"));
-  M1 = MakeEdit(page, "M1", {120, 80, 145, 20}, int(kTextCapacity));
-  Label8 = MakeLabel(page, "Label8", LineBefore(270, 83, 288), QStringLiteral("&10"));
-  M2 = MakeEdit(page, "M2", {288, 80, 145, 20}, int(kTextCapacity));
-  Label30 = MakeLabel(page, "Label30", Line(438, 83, 14), QStringLiteral("20"));
+  MakeBevel(page, "leftCommentsBevel", {8, 120, 217, 125});
+  MakeBevel(page, "rightCommentsBevel", {230, 120, 219, 125});
+  MakeLabel(page, "dataIntroLabel", Line(8, 32, 441),
+            QStringLiteral("This screen allows you to customize the messages that appear on Splatto:"));
+  QLabel* setNameLabel =
+      MakeLabel(page, "setNameLabel", LineBefore(8, 59, 200), QStringLiteral("Image Set &Name (Appears in Title Bar):"));
+  setNameEdit_ = MakeEdit(page, "setNameEdit", {200, 56, 249, 20}, int(kTextCapacity));
+  QLabel* message1Label =
+      MakeLabel(page, "message1Label", LineBefore(8, 83, 120), QStringLiteral("&End of game Message:"));
+  message1Edit_ = MakeEdit(page, "message1Edit", {120, 80, 145, 20}, int(kTextCapacity));
+  // The sample pie count between the two halves is also the access key of the second half.
+  QLabel* pieCountSampleLabel = MakeLabel(page, "pieCountSampleLabel", LineBefore(270, 83, 288), QStringLiteral("&10"));
+  message2Edit_ = MakeEdit(page, "message2Edit", {288, 80, 145, 20}, int(kTextCapacity));
+  MakeLabel(page, "scoreSampleLabel", Line(438, 83, 14), QStringLiteral("20"));
   // Underlined like an access key, but the label focuses nothing.
-  Label9 = MakeLabel(page, "Label9", Line(8, 104, 441), QStringLiteral("End of game <u>C</u>omments:"));
-  Label9->setTextFormat(Qt::RichText);
-  Label18 = MakeLabel(page, "Label18", Line(16, 126, 209), QStringLiteral("Score:   Comment:"));
-  Label19 = MakeLabel(page, "Label19", Line(240, 126, 209), QStringLiteral("Score:   Comment:"));
-  Label6->setBuddy(Name);
-  Label7->setBuddy(M1);
-  Label8->setBuddy(M2);
+  QLabel* commentsLabel =
+      MakeLabel(page, "commentsLabel", Line(8, 104, 441), QStringLiteral("End of game <u>C</u>omments:"));
+  commentsLabel->setTextFormat(Qt::RichText);
+  MakeLabel(page, "leftCommentsHeadingLabel", Line(16, 126, 209), QStringLiteral("Score:   Comment:"));
+  MakeLabel(page, "rightCommentsHeadingLabel", Line(240, 126, 209), QStringLiteral("Score:   Comment:"));
+  setNameLabel->setBuddy(setNameEdit_);
+  message1Label->setBuddy(message1Edit_);
+  pieCountSampleLabel->setBuddy(message2Edit_);
 
   constexpr std::array<const char*, kCommentCount> kBands = {"0-5:",    "6-20:",    "21-40:",   "41-80:",
                                                              "81-130:", "131-190:", "191-230:", "231+:"};
@@ -254,92 +260,93 @@ void SetWizard::buildDataPage(QWidget* page) {
     // The score bands end at x = 51 and 275, and start inside their column's bevel.
     const int bandStart = left ? 9 : 231;
     const int bandEnd = left ? 51 : 275;
-    const QByteArray name = "C" + QByteArray::number(int(i) + 1);
-    C[i] = MakeEdit(page, name.constData(), {left ? 56 : 280, top, 161, 20}, int(kCommentCapacity));
-    MakeLabel(page, (name + "Band").constData(), Line(bandStart, top + 3, bandEnd - bandStart),
+    const QByteArray band = QByteArray::number(int(i) + 1);
+    commentEdits_[i] = MakeEdit(page, ("commentEdit" + band).constData(), {left ? 56 : 280, top, 161, 20},
+                                int(kCommentCapacity));
+    MakeLabel(page, ("commentBandLabel" + band).constData(), Line(bandStart, top + 3, bandEnd - bandStart),
               QString::fromLatin1(kBands[i]), {.alignment = Qt::AlignRight});
   }
 }
 
 void SetWizard::buildOutputPage(QWidget* page) {
-  Label21 = MakeLabel(page, "Label21", {8, 32, 441, 33},
-                      QStringLiteral("The last step is to choose the screen cursor (mouse pointer) that should be used. "
-                                     "Move the mouse over one of the boxes below to see the cursor, and click on the box "
-                                     "to select it..."),
-                      {.wordWrap = true});
+  MakeLabel(page, "cursorIntroLabel", {8, 32, 441, 33},
+            QStringLiteral("The last step is to choose the screen cursor (mouse pointer) that should be used. "
+                           "Move the mouse over one of the boxes below to see the cursor, and click on the box "
+                           "to select it..."),
+            {.wordWrap = true});
   for (int n = 1; n <= kCursorCount; ++n) {
     const auto index = std::size_t(n - 1);
     const int left = 32 + 56 * (n - 1);
     auto* panel = new QFrame(page);
-    panel->setObjectName(QStringLiteral("B%1").arg(n));
+    panel->setObjectName(QStringLiteral("cursorPanel%1").arg(n));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(left, 72, 49, 49);
     panel->installEventFilter(this);
-    B[index] = panel;
-    CursorCaptions[index] = MakeLabel(page, QByteArray("Label" + QByteArray::number(30 + n)).constData(),
-                                      {left, 128, 49, 41}, QString::fromLatin1(kCursorCaptions[index]),
-                                      {.alignment = Qt::AlignHCenter, .wordWrap = true});
+    cursorPanels_[index] = panel;
+    MakeLabel(page, ("cursorCaptionLabel" + QByteArray::number(n)).constData(), {left, 128, 49, 41},
+              QString::fromLatin1(kCursorCaptions[index]), {.alignment = Qt::AlignHCenter, .wordWrap = true});
   }
-  Label22 = MakeLabel(page, "Label22", Line(8, 208, 449),
-                      QStringLiteral("NOTE:    By pressing [NEXT] you will start the creation process..."),
-                      {.alignment = Qt::AlignHCenter});
-  Label22->setFont(WizardFont(true));
+  QLabel* startNote = MakeLabel(page, "startNoteLabel", Line(8, 208, 449),
+                                QStringLiteral("NOTE:    By pressing [NEXT] you will start the creation process..."),
+                                {.alignment = Qt::AlignHCenter});
+  startNote->setFont(WizardFont(true));
 }
 
 void SetWizard::buildProgressPage(QWidget* page) {
-  Label23 = MakeLabel(page, "Label23", Line(8, 32, 441),
-                      QStringLiteral("Please wait while Splatto Image Set Creation Wizard creates the image set..."));
-  Label24 = MakeLabel(page, "Label24", Line(8, 64, 441), QStringLiteral("Progress:"));
-  Progress = new BarGauge(page);
-  Progress->setObjectName(QStringLiteral("Progress"));
-  Progress->setGeometry(8, 80, 441, 25);
-  Progress->setForeColor(kPurple);
-  Label25 = MakeLabel(page, "Label25", Line(8, 136, 441), QStringLiteral("Please Wait..."),
-                      {.alignment = Qt::AlignHCenter});
+  MakeLabel(page, "progressIntroLabel", Line(8, 32, 441),
+            QStringLiteral("Please wait while Splatto Image Set Creation Wizard creates the image set..."));
+  MakeLabel(page, "progressLabel", Line(8, 64, 441), QStringLiteral("Progress:"));
+  progressGauge_ = new BarGauge(page);
+  progressGauge_->setObjectName(QStringLiteral("progressGauge"));
+  progressGauge_->setGeometry(8, 80, 441, 25);
+  progressGauge_->setForeColor(kPurple);
+  MakeLabel(page, "pleaseWaitLabel", Line(8, 136, 441), QStringLiteral("Please Wait..."),
+            {.alignment = Qt::AlignHCenter});
 }
 
-// The notebook's controls page by page, then Cancel, Back, Next.
+// Each page's controls in turn, then Cancel, Back, Next.
 void SetWizard::setTabOrders() {
-  std::vector<QWidget*> chain = {BMP1, BMP2, Output, Browse1, Browse2, Browse4, Name, M1, M2};
-  chain.insert(chain.end(), C.begin(), C.end());
-  chain.insert(chain.end(), {Button1, Button3, Button2});
+  std::vector<QWidget*> chain = {popUpStripEdit_, pieStripEdit_, outputEdit_,  popUpStripBrowse_, pieStripBrowse_,
+                                 outputBrowse_,   setNameEdit_,  message1Edit_, message2Edit_};
+  chain.insert(chain.end(), commentEdits_.begin(), commentEdits_.end());
+  chain.insert(chain.end(), {cancelButton_, backButton_, nextButton_});
   for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
-void SetWizard::FormShow() {
-  Button3->setEnabled(false);
-  Button2->setEnabled(true);
-  Button1->setEnabled(true);
-  for (QLineEdit* edit : {Output, BMP1, BMP2, Name}) edit->clear();
-  Progress->setProgress(0);
+void SetWizard::startAfresh() {
+  backButton_->setEnabled(false);
+  nextButton_->setEnabled(true);
+  cancelButton_->setEnabled(true);
+  for (QLineEdit* edit : {outputEdit_, popUpStripEdit_, pieStripEdit_, setNameEdit_}) edit->clear();
+  progressGauge_->setProgress(0);
   GameTexts defaults;
   LoadDefaultTexts(defaults);
-  PutText(M1, FromSingleByte(defaults.EndMessage1));
-  PutText(M2, FromSingleByte(defaults.EndMessage2));
-  for (std::size_t i = 0; i < kCommentCount; ++i) PutText(C[i], FromSingleByte(defaults.Comments[i]));
-  Notebook1->setCurrentIndex(0);
-  WizardMayClose = false;
-  MarkCursorPanel(SelectedCursor, false);
-  SelectedCursor = 1;
-  MarkCursorPanel(SelectedCursor, true);
-  for (int n = 1; n <= kCursorCount; ++n) cursors_.apply(*B[std::size_t(n - 1)], n);
-  BMP1->setFocus();
+  PutText(message1Edit_, FromSingleByte(defaults.EndMessage1));
+  PutText(message2Edit_, FromSingleByte(defaults.EndMessage2));
+  for (std::size_t i = 0; i < kCommentCount; ++i) PutText(commentEdits_[i], FromSingleByte(defaults.Comments[i]));
+  pages_->setCurrentIndex(0);
+  mayClose_ = false;
+  MarkCursorPanel(selectedCursor_, false);
+  selectedCursor_ = 1;
+  MarkCursorPanel(selectedCursor_, true);
+  for (int n = 1; n <= kCursorCount; ++n) cursors_.apply(*cursorPanels_[std::size_t(n - 1)], n);
+  popUpStripEdit_->setFocus();
 }
 
 void SetWizard::MarkCursorPanel(int number, bool lowered) {
   if (number < 1 || number > kCursorCount) return;
-  B[std::size_t(number - 1)]->setFrameShadow(lowered ? QFrame::Sunken : QFrame::Raised);
+  cursorPanels_[std::size_t(number - 1)]->setFrameShadow(lowered ? QFrame::Sunken : QFrame::Raised);
 }
 
-void SetWizard::B7Click(int tag) {
-  MarkCursorPanel(SelectedCursor, false);
-  SelectedCursor = static_cast<std::uint8_t>(tag);
-  MarkCursorPanel(SelectedCursor, true);
+void SetWizard::chooseCursor(int number) {
+  MarkCursorPanel(selectedCursor_, false);
+  selectedCursor_ = static_cast<std::uint8_t>(number);
+  MarkCursorPanel(selectedCursor_, true);
 }
 
 bool SetWizard::FileFound(const QString& name) { return !name.isEmpty() && QFileInfo(name).isFile(); }
 
-void SetWizard::TakeFileName(QLineEdit* edit, const std::optional<QString>& chosen) {
+void SetWizard::takeFileName(QLineEdit* edit, const std::optional<QString>& chosen) {
   if (!chosen) return;
   if (chosen->size() > edit->maxLength()) {
     ErrorBox(kErrorTitle, QStringLiteral("Error, the name of this file is longer than %1 characters...").arg(kPathLength));
@@ -348,39 +355,39 @@ void SetWizard::TakeFileName(QLineEdit* edit, const std::optional<QString>& chos
   PutText(edit, *chosen);
 }
 
-void SetWizard::Browse1Click() {
-  OpenDialogue1.title = QStringLiteral("Please select BMP File 1 (PICT1.BMP)");
-  const auto chosen = dialogs_.askFile(this, OpenDialogue1);
-  if (chosen) OpenDialogue1.start = *chosen;
-  TakeFileName(BMP1, chosen);
+void SetWizard::browsePopUpStrip() {
+  bitmapQuestion_.title = QStringLiteral("Please select BMP File 1 (PICT1.BMP)");
+  const auto chosen = dialogs_.askFile(this, bitmapQuestion_);
+  if (chosen) bitmapQuestion_.start = *chosen;
+  takeFileName(popUpStripEdit_, chosen);
 }
 
-void SetWizard::Browse2Click() {
-  OpenDialogue1.title = QStringLiteral("Please select BMP File 2 (PICT2.BMP)");
-  const auto chosen = dialogs_.askFile(this, OpenDialogue1);
-  if (chosen) OpenDialogue1.start = *chosen;
-  TakeFileName(BMP2, chosen);
+void SetWizard::browsePieStrip() {
+  bitmapQuestion_.title = QStringLiteral("Please select BMP File 2 (PICT2.BMP)");
+  const auto chosen = dialogs_.askFile(this, bitmapQuestion_);
+  if (chosen) bitmapQuestion_.start = *chosen;
+  takeFileName(pieStripEdit_, chosen);
 }
 
-void SetWizard::Browse4Click() {
-  const auto chosen = dialogs_.askFile(this, Saver);
-  if (chosen) Saver.start = *chosen;
-  TakeFileName(Output, chosen);
+void SetWizard::browseOutput() {
+  const auto chosen = dialogs_.askFile(this, outputQuestion_);
+  if (chosen) outputQuestion_.start = *chosen;
+  takeFileName(outputEdit_, chosen);
 }
 
-bool SetWizard::FilesPageAccepted() {
-  for (const QLineEdit* bitmap : {BMP1, BMP2}) {
+bool SetWizard::filesPageAccepted() {
+  for (const QLineEdit* bitmap : {popUpStripEdit_, pieStripEdit_}) {
     if (!FileFound(bitmap->text())) {
       ErrorBox(QStringLiteral("Error, File Not Found..."),
                (QStringLiteral("Error, file ") + bitmap->text() + QStringLiteral(" does not exist...")).left(kShortStringMax));
       return false;
     }
   }
-  if (FileNamePart(Output->text()).isEmpty()) {
+  if (FileNamePart(outputEdit_->text()).isEmpty()) {
     ErrorBox(kErrorTitle, QStringLiteral("You have not selected an output file..."));
     return false;
   }
-  if (OutputIsAnInput(RequestFromFields())) {
+  if (OutputIsAnInput(requestFromFields())) {
     const Message refusal = MessageFor(BuildOutcome::OutputIsInput);
     ErrorBox(refusal.title, refusal.text);
     return false;
@@ -388,50 +395,50 @@ bool SetWizard::FilesPageAccepted() {
   return true;
 }
 
-void SetWizard::Button2Click() {
-  const int page = Notebook1->currentIndex();
-  if (page > 0 || FilesPageAccepted()) Notebook1->setCurrentIndex(std::min(page + 1, kLastPage));
-  UpdateButtons();
-  if (Notebook1->currentIndex() == kLastPage) {
-    Notebook1->repaint();
+void SetWizard::goNext() {
+  const int page = pages_->currentIndex();
+  if (page > 0 || filesPageAccepted()) pages_->setCurrentIndex(std::min(page + 1, kLastPage));
+  updateButtons();
+  if (pages_->currentIndex() == kLastPage) {
+    pages_->repaint();
     BuildImageSet();
   }
 }
 
-void SetWizard::Button3Click() {
-  Notebook1->setCurrentIndex(std::max(Notebook1->currentIndex() - 1, 0));
-  UpdateButtons();
+void SetWizard::goBack() {
+  pages_->setCurrentIndex(std::max(pages_->currentIndex() - 1, 0));
+  updateButtons();
 }
 
-void SetWizard::Button1Click() {
-  WizardMayClose = true;
+void SetWizard::cancel() {
+  mayClose_ = true;
   close();
 }
 
-void SetWizard::UpdateButtons() {
-  const int page = Notebook1->currentIndex();
-  Button3->setEnabled(page == 1 || page == 2);
-  Button2->setEnabled(page < kLastPage);
-  Button1->setEnabled(page < kLastPage);
+void SetWizard::updateButtons() {
+  const int page = pages_->currentIndex();
+  backButton_->setEnabled(page == 1 || page == 2);
+  nextButton_->setEnabled(page < kLastPage);
+  cancelButton_->setEnabled(page < kLastPage);
 }
 
-BuildRequest SetWizard::RequestFromFields() const {
+BuildRequest SetWizard::requestFromFields() const {
   BuildRequest request;
-  request.bitmap1 = PathOf(BMP1->text());
-  request.bitmap2 = PathOf(BMP2->text());
-  request.output = PathOf(Output->text());
-  request.record.SetName = ToSingleByte(Name->text());
-  request.record.EndMessage1 = ToSingleByte(M1->text());
-  request.record.EndMessage2 = ToSingleByte(M2->text());
-  for (std::size_t i = 0; i < kCommentCount; ++i) request.record.Comments[i] = ToSingleByte(C[i]->text());
-  request.record.CursorNumber = SelectedCursor;
+  request.bitmap1 = PathOf(popUpStripEdit_->text());
+  request.bitmap2 = PathOf(pieStripEdit_->text());
+  request.output = PathOf(outputEdit_->text());
+  request.record.SetName = ToSingleByte(setNameEdit_->text());
+  request.record.EndMessage1 = ToSingleByte(message1Edit_->text());
+  request.record.EndMessage2 = ToSingleByte(message2Edit_->text());
+  for (std::size_t i = 0; i < kCommentCount; ++i) request.record.Comments[i] = ToSingleByte(commentEdits_[i]->text());
+  request.record.CursorNumber = selectedCursor_;
   return request;
 }
 
 void SetWizard::BuildImageSet() {
   BuildProgress progress;
-  progress.setMaxValue = [this](std::int32_t value) { Progress->setMaxValue(value); };
-  progress.setProgress = [this](std::int32_t value) { Progress->setProgress(value); };
+  progress.setMaxValue = [this](std::int32_t value) { progressGauge_->setMaxValue(value); };
+  progress.setProgress = [this](std::int32_t value) { progressGauge_->setProgress(value); };
   // The build asks after every block; the event loop runs for the first ask and then at most
   // once a frame, which keeps the window live without thousands of empty passes.
   QElapsedTimer sinceEvents;
@@ -444,7 +451,7 @@ void SetWizard::BuildImageSet() {
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto normalCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    result = BuildImageSetFromPictures(RequestFromFields(), progress, services);
+    result = BuildImageSetFromPictures(requestFromFields(), progress, services);
   }
   const Message message = MessageFor(result.outcome);
   CloseWizardWithMessage(message.title, message.text);
@@ -452,24 +459,24 @@ void SetWizard::BuildImageSet() {
 
 void SetWizard::CloseWizardWithMessage(const QString& title, const QString& text) {
   ErrorBox(title, text);
-  WizardMayClose = true;
+  mayClose_ = true;
   close();
 }
 
 void SetWizard::ErrorBox(const QString& title, const QString& text) { dialogs_.errorBox(this, title, text); }
 
 void SetWizard::reject() {
-  if (FormCloseQuery()) QDialog::reject();
+  if (mayClose()) QDialog::reject();
 }
 
 void SetWizard::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) startAfresh();
   QDialog::showEvent(event);
   CentreOnScreen(*this);
 }
 
 void SetWizard::closeEvent(QCloseEvent* event) {
-  if (!FormCloseQuery()) {
+  if (!mayClose()) {
     event->ignore();
     return;
   }
@@ -478,11 +485,13 @@ void SetWizard::closeEvent(QCloseEvent* event) {
 
 // A click on a cursor panel: the left button pressed on it and released over it.
 bool SetWizard::eventFilter(QObject* watched, QEvent* event) {
-  const auto panel = std::find(B.begin(), B.end(), watched);
-  if (panel == B.end() || event->type() != QEvent::MouseButtonRelease) return QDialog::eventFilter(watched, event);
+  const auto panel = std::find(cursorPanels_.begin(), cursorPanels_.end(), watched);
+  if (panel == cursorPanels_.end() || event->type() != QEvent::MouseButtonRelease) {
+    return QDialog::eventFilter(watched, event);
+  }
   const auto* mouse = static_cast<QMouseEvent*>(event);
   if (mouse->button() == Qt::LeftButton && (*panel)->rect().contains(mouse->position().toPoint())) {
-    B7Click(int(panel - B.begin()) + 1);
+    chooseCursor(int(panel - cursorPanels_.begin()) + 1);
   }
   return true;
 }

@@ -12,7 +12,6 @@
 
 class CursorRegistry;
 class QFrame;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -28,15 +27,15 @@ class SetWizard final : public QDialog {
   SetWizard(UserDialogs& dialogs, const CursorRegistry& cursors, QWidget* parent = nullptr);
 
   // Event handlers.
-  void FormShow();
-  bool FormCloseQuery() const { return WizardMayClose; }
-  void Button1Click();  // Cancel
-  void Button2Click();  // Next
-  void Button3Click();  // Back
-  void Browse1Click();
-  void Browse2Click();
-  void Browse4Click();
-  void B7Click(int tag);  // any of the seven cursor panels
+  void startAfresh();  // each showing: page 0, the default texts, cursor 1
+  bool mayClose() const { return mayClose_; }
+  void cancel();
+  void goNext();
+  void goBack();
+  void browsePopUpStrip();
+  void browsePieStrip();
+  void browseOutput();
+  void chooseCursor(int number);  // a click on any of the seven cursor panels
 
   // Routines.
   void MarkCursorPanel(int number, bool lowered);
@@ -45,62 +44,14 @@ class SetWizard final : public QDialog {
   void CloseWizardWithMessage(const QString& title, const QString& text);
   void ErrorBox(const QString& title, const QString& text);
 
-  bool WizardMayClose = false;
-  std::uint8_t SelectedCursor = 0;  // 0 until the first showing, then 1 to 7
+  // The chosen cursor: 0 until the first showing, then 1 to 7.
+  std::uint8_t selectedCursor() const { return selectedCursor_; }
+
   // Free space and writing as the build sees them; tests replace them.
   BuildServices services;
 
-  FileQuestion OpenDialogue1;  // the bitmap files; its title is set before each use
-  FileQuestion Saver;          // the output file
-
-  QStackedWidget* Notebook1 = nullptr;  // pages 0 to 3: "Files", "Data", "Output", "Progress"
-  QPushButton* Button3 = nullptr;       // << Back
-  QPushButton* Button2 = nullptr;       // Next >>
-  QPushButton* Button1 = nullptr;       // Cancel
-
-  // Page 0, "Files".
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLineEdit* BMP1 = nullptr;
-  QPushButton* Browse1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLineEdit* BMP2 = nullptr;
-  QPushButton* Browse2 = nullptr;
-  QLabel* Label20 = nullptr;
-  QLineEdit* Output = nullptr;
-  QPushButton* Browse4 = nullptr;
-
-  // Page 1, "Data".
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;
-  QLineEdit* Name = nullptr;
-  QLabel* Label7 = nullptr;
-  QLineEdit* M1 = nullptr;
-  QLabel* Label8 = nullptr;
-  QLineEdit* M2 = nullptr;
-  QLabel* Label30 = nullptr;
-  QLabel* Label9 = nullptr;
-  QFrame* Bevel1 = nullptr;
-  QFrame* Bevel2 = nullptr;
-  QLabel* Label18 = nullptr;
-  QLabel* Label19 = nullptr;
-  std::array<QLineEdit*, kCommentCount> C{};  // C1 to C8 at indexes 0 to 7
-
-  // Page 2, "Output".
-  QLabel* Label21 = nullptr;
-  std::array<QFrame*, kCursorCount> B{};               // panels B1 to B7 at indexes 0 to 6
-  std::array<QLabel*, kCursorCount> CursorCaptions{};  // Label31 to Label37
-  QLabel* Label22 = nullptr;
-
-  // Page 3, "Progress".
-  QLabel* Label23 = nullptr;
-  QLabel* Label24 = nullptr;
-  BarGauge* Progress = nullptr;
-  QLabel* Label25 = nullptr;
-
  public slots:
-  // Escape and every other close request end here; refused while WizardMayClose is clear.
+  // Escape and every other close request end here; refused until the wizard may close.
   void reject() override;
 
  protected:
@@ -114,12 +65,43 @@ class SetWizard final : public QDialog {
   void buildOutputPage(QWidget* page);
   void buildProgressPage(QWidget* page);
   void setTabOrders();
-  void UpdateButtons();
+  void updateButtons();
   // The page 0 checks in order; true when all pass, else the first failure's box is shown.
-  bool FilesPageAccepted();
+  bool filesPageAccepted();
   // Puts a chosen file name into `edit`, or says why it does not fit there.
-  void TakeFileName(QLineEdit* edit, const std::optional<QString>& chosen);
-  BuildRequest RequestFromFields() const;
+  void takeFileName(QLineEdit* edit, const std::optional<QString>& chosen);
+  BuildRequest requestFromFields() const;
+
+  bool mayClose_ = false;  // set by Cancel and by the end of a build, cleared by each showing
+  std::uint8_t selectedCursor_ = 0;
+
+  FileQuestion bitmapQuestion_;  // the bitmap files; its title is set before each use
+  FileQuestion outputQuestion_;  // the set file to write
+
+  QStackedWidget* pages_ = nullptr;  // pages 0 to 3: "Files", "Data", "Output", "Progress"
+  QPushButton* backButton_ = nullptr;
+  QPushButton* nextButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+
+  // Page 0, "Files".
+  QLineEdit* popUpStripEdit_ = nullptr;
+  QPushButton* popUpStripBrowse_ = nullptr;
+  QLineEdit* pieStripEdit_ = nullptr;
+  QPushButton* pieStripBrowse_ = nullptr;
+  QLineEdit* outputEdit_ = nullptr;
+  QPushButton* outputBrowse_ = nullptr;
+
+  // Page 1, "Data".
+  QLineEdit* setNameEdit_ = nullptr;
+  QLineEdit* message1Edit_ = nullptr;
+  QLineEdit* message2Edit_ = nullptr;
+  std::array<QLineEdit*, kCommentCount> commentEdits_{};  // bands 1 to 8 at indexes 0 to 7
+
+  // Page 2, "Output".
+  std::array<QFrame*, kCursorCount> cursorPanels_{};  // cursors 1 to 7 at indexes 0 to 6
+
+  // Page 3, "Progress".
+  BarGauge* progressGauge_ = nullptr;
 
   UserDialogs& dialogs_;
   const CursorRegistry& cursors_;

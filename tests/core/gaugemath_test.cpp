@@ -9,7 +9,7 @@
 
 // Failures name the rectangle's edges.
 static void PrintTo(const GaugeRect& r, std::ostream* os) {
-  *os << "(" << r.Left << ", " << r.Top << ")-(" << r.Right << ", " << r.Bottom << ")";
+  *os << "(" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
 }
 
 namespace {
@@ -72,7 +72,7 @@ TEST(GaugeMath, SplitBarFillsFromTheStartSideAndCutsToTheControl) {
   struct Case {
     const char* name;
     GaugeRect control, inner;
-    TBarKind kind;
+    BarKind kind;
     std::int16_t percent;
     GaugeRect fore, back;
   };
@@ -80,49 +80,49 @@ TEST(GaugeMath, SplitBarFillsFromTheStartSideAndCutsToTheControl) {
   const GaugeRect inside{2, 2, 98, 98};
   const GaugeRect huge{0, 0, 16777215, 100};
   const Case cases[] = {
-      {"empty", box, inside, TBarKind::bkHorizontal, 0, {2, 2, 2, 98}, {2, 2, 98, 98}},
-      {"half", box, inside, TBarKind::bkHorizontal, 50, {2, 2, 50, 98}, {50, 2, 98, 98}},
-      {"full", box, inside, TBarKind::bkHorizontal, 100, {2, 2, 98, 98}, {98, 2, 98, 98}},
+      {"empty", box, inside, BarKind::Horizontal, 0, {2, 2, 2, 98}, {2, 2, 98, 98}},
+      {"half", box, inside, BarKind::Horizontal, 50, {2, 2, 50, 98}, {50, 2, 98, 98}},
+      {"full", box, inside, BarKind::Horizontal, 100, {2, 2, 98, 98}, {98, 2, 98, 98}},
       {"over-full covers the right frame",
        box,
        inside,
-       TBarKind::bkHorizontal,
+       BarKind::Horizontal,
        150,
        {2, 2, 100, 98},
        {100, 2, 98, 98}},
       {"negative backs over the left frame",
        box,
        inside,
-       TBarKind::bkHorizontal,
+       BarKind::Horizontal,
        -100,
        {2, 2, 0, 98},
        {0, 2, 98, 98}},
-      {"vertical quarter", box, inside, TBarKind::bkVertical, 25, {2, 74, 98, 98}, {2, 2, 98, 74}},
+      {"vertical quarter", box, inside, BarKind::Vertical, 25, {2, 74, 98, 98}, {2, 2, 98, 74}},
       {"vertical over-full covers the top frame",
        box,
        inside,
-       TBarKind::bkVertical,
+       BarKind::Vertical,
        150,
        {2, 0, 98, 98},
        {2, 2, 98, 0}},
       {"vertical negative backs over the bottom frame",
        box,
        inside,
-       TBarKind::bkVertical,
+       BarKind::Vertical,
        -50,
        {2, 100, 98, 98},
        {2, 2, 98, 100}},
       {"wizard gauge",
        {0, 0, 441, 25},
        {2, 2, 439, 23},
-       TBarKind::bkHorizontal,
+       BarKind::Horizontal,
        50,
        {2, 2, 221, 23},
        {221, 2, 439, 23}},
       {"extent beyond 32 bits",
        huge,
        huge,
-       TBarKind::bkHorizontal,
+       BarKind::Horizontal,
        32767,
        huge,
        {16777215, 0, 16777215, 100}},
@@ -130,8 +130,8 @@ TEST(GaugeMath, SplitBarFillsFromTheStartSideAndCutsToTheControl) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const BarFills fills = SplitBar(c.control, c.inner, c.kind, c.percent);
-    EXPECT_EQ(fills.Fore, c.fore);
-    EXPECT_EQ(fills.Back, c.back);
+    EXPECT_EQ(fills.fore, c.fore);
+    EXPECT_EQ(fills.back, c.back);
   }
 }
 

@@ -96,19 +96,19 @@ std::string FirstDifference(const QImage& actual, const QImage& expected) {
 }
 
 // A created gauge is 100 x 100 and paints every pixel of its bounds itself.
-TEST(BarGauge, CreationGivesTheTableValuesAndAnOpaqueSquare) {
+TEST(BarGauge, CreationGivesTheDefaultsAndAnOpaqueSquare) {
   BarGauge gauge;
   EXPECT_EQ(gauge.size(), QSize(100, 100));
   EXPECT_TRUE(gauge.testAttribute(Qt::WA_OpaquePaintEvent));
-  EXPECT_EQ(gauge.MinValue(), 0);
-  EXPECT_EQ(gauge.MaxValue(), 100);
-  EXPECT_EQ(gauge.Progress(), 0);
-  EXPECT_TRUE(gauge.ShowText());
-  EXPECT_EQ(gauge.BorderStyle(), TBorderStyle::bsSingle);
-  EXPECT_EQ(gauge.ForeColor(), QColor(Qt::black));
-  EXPECT_EQ(gauge.BackColor(), QColor(Qt::white));
-  EXPECT_TRUE(gauge.Ctl3D());
-  EXPECT_EQ(gauge.Kind(), TBarKind::bkHorizontal);
+  EXPECT_EQ(gauge.minValue(), 0);
+  EXPECT_EQ(gauge.maxValue(), 100);
+  EXPECT_EQ(gauge.progress(), 0);
+  EXPECT_TRUE(gauge.showText());
+  EXPECT_EQ(gauge.borderStyle(), BarGauge::BorderStyle::Single);
+  EXPECT_EQ(gauge.foreColor(), QColor(Qt::black));
+  EXPECT_EQ(gauge.backColor(), QColor(Qt::white));
+  EXPECT_TRUE(gauge.ctl3D());
+  EXPECT_EQ(gauge.kind(), BarKind::Horizontal);
 }
 
 // Each picture: frames, the two fills growing from the start side without clamping, and the
@@ -151,13 +151,13 @@ TEST(BarGauge, PaintsFramesBarAndCentredText) {
        [](BarGauge& g) { g.setForeColor(Qt::white); g.setProgress(50); }, blank, inside,
        Text{"50%"}},
       {"no border", square,
-       [&](BarGauge& g) { colours(g); g.setBorderStyle(TBorderStyle::bsNone); g.setProgress(50); },
+       [&](BarGauge& g) { colours(g); g.setBorderStyle(BarGauge::BorderStyle::None); g.setProgress(50); },
        {{QRect(0, 0, 50, 100), kFore}, {QRect(50, 0, 50, 100), kBack}}, QRect(0, 0, 100, 100),
        std::nullopt},
-      {"no border ignores Ctl3D", square,
+      {"no border ignores ctl3D", square,
        [&](BarGauge& g) {
          colours(g);
-         g.setBorderStyle(TBorderStyle::bsNone);
+         g.setBorderStyle(BarGauge::BorderStyle::None);
          g.setCtl3D(false);
          g.setProgress(50);
        },
@@ -170,13 +170,13 @@ TEST(BarGauge, PaintsFramesBarAndCentredText) {
         {QRect(50, 1, 49, 98), kBack}},
        QRect(1, 1, 98, 98), std::nullopt},
       {"vertical rises from the bottom", square,
-       [&](BarGauge& g) { colours(g); g.setKind(TBarKind::bkVertical); g.setProgress(25); },
+       [&](BarGauge& g) { colours(g); g.setKind(BarKind::Vertical); g.setProgress(25); },
        framed + std::vector<Fill>{{QRect(2, 74, 96, 24), kFore}, {QRect(2, 2, 96, 72), kBack}},
        inside, std::nullopt},
       {"over-full covers the right frame", square, [&](BarGauge& g) { colours(g); overFull(g); },
        framed + std::vector<Fill>{{QRect(2, 2, 98, 96), kFore}}, inside, std::nullopt},
       {"over-full vertical covers the top frame", square,
-       [&](BarGauge& g) { colours(g); g.setKind(TBarKind::bkVertical); overFull(g); },
+       [&](BarGauge& g) { colours(g); g.setKind(BarKind::Vertical); overFull(g); },
        framed + std::vector<Fill>{{QRect(2, 0, 96, 98), kFore}}, inside, std::nullopt},
       {"over-full shows its percentage", square,
        [&](BarGauge& g) { g.setForeColor(Qt::white); overFull(g); },
@@ -245,9 +245,9 @@ void ShowGauge(BarGauge& gauge) {
 
 // Paints of gauge caused by action, which must all happen before it returns.
 int PaintsDuring(const BarGauge& gauge, const std::function<void()>& action) {
-  const int before = gauge.PaintCount();
+  const int before = gauge.paintCount();
   action();
-  return gauge.PaintCount() - before;
+  return gauge.paintCount() - before;
 }
 
 // Widget fixture for repaint counts: one shown gauge.
@@ -270,31 +270,31 @@ TEST(BarGaugeWrites, EveryWriteRepaintsOnceUnlessTheValueIsTheSame) {
     std::function<bool(const BarGauge&)> stored;
   };
   const Case cases[] = {
-      {"ShowText", [](BarGauge& g) { g.setShowText(true); },
+      {"showText", [](BarGauge& g) { g.setShowText(true); },
        [](BarGauge& g) { g.setShowText(false); },
-       [](const BarGauge& g) { return !g.ShowText(); }},
-      {"BorderStyle", [](BarGauge& g) { g.setBorderStyle(TBorderStyle::bsSingle); },
-       [](BarGauge& g) { g.setBorderStyle(TBorderStyle::bsNone); },
-       [](const BarGauge& g) { return g.BorderStyle() == TBorderStyle::bsNone; }},
-      {"ForeColor", [](BarGauge& g) { g.setForeColor(Qt::black); },
+       [](const BarGauge& g) { return !g.showText(); }},
+      {"borderStyle", [](BarGauge& g) { g.setBorderStyle(BarGauge::BorderStyle::Single); },
+       [](BarGauge& g) { g.setBorderStyle(BarGauge::BorderStyle::None); },
+       [](const BarGauge& g) { return g.borderStyle() == BarGauge::BorderStyle::None; }},
+      {"foreColor", [](BarGauge& g) { g.setForeColor(Qt::black); },
        [](BarGauge& g) { g.setForeColor(kPurple); },
-       [](const BarGauge& g) { return g.ForeColor() == kPurple; }},
-      {"BackColor", [](BarGauge& g) { g.setBackColor(Qt::white); },
+       [](const BarGauge& g) { return g.foreColor() == kPurple; }},
+      {"backColor", [](BarGauge& g) { g.setBackColor(Qt::white); },
        [](BarGauge& g) { g.setBackColor(kBack); },
-       [](const BarGauge& g) { return g.BackColor() == kBack; }},
-      {"MinValue leaves Progress", [](BarGauge& g) { g.setMinValue(0); },
+       [](const BarGauge& g) { return g.backColor() == kBack; }},
+      {"minValue leaves progress", [](BarGauge& g) { g.setMinValue(0); },
        [](BarGauge& g) { g.setMinValue(500); },
-       [](const BarGauge& g) { return g.MinValue() == 500 && g.Progress() == 0; }},
-      {"MaxValue leaves Progress", [](BarGauge& g) { g.setMaxValue(100); },
+       [](const BarGauge& g) { return g.minValue() == 500 && g.progress() == 0; }},
+      {"maxValue leaves progress", [](BarGauge& g) { g.setMaxValue(100); },
        [](BarGauge& g) { g.setMaxValue(-7); },
-       [](const BarGauge& g) { return g.MaxValue() == -7 && g.Progress() == 0; }},
-      {"Ctl3D", [](BarGauge& g) { g.setCtl3D(true); }, [](BarGauge& g) { g.setCtl3D(false); },
-       [](const BarGauge& g) { return !g.Ctl3D(); }},
-      {"Kind", [](BarGauge& g) { g.setKind(TBarKind::bkHorizontal); },
-       [](BarGauge& g) { g.setKind(TBarKind::bkVertical); },
-       [](const BarGauge& g) { return g.Kind() == TBarKind::bkVertical; }},
-      {"Progress", [](BarGauge& g) { g.setProgress(0); }, [](BarGauge& g) { g.setProgress(40); },
-       [](const BarGauge& g) { return g.Progress() == 40; }},
+       [](const BarGauge& g) { return g.maxValue() == -7 && g.progress() == 0; }},
+      {"ctl3D", [](BarGauge& g) { g.setCtl3D(true); }, [](BarGauge& g) { g.setCtl3D(false); },
+       [](const BarGauge& g) { return !g.ctl3D(); }},
+      {"kind", [](BarGauge& g) { g.setKind(BarKind::Horizontal); },
+       [](BarGauge& g) { g.setKind(BarKind::Vertical); },
+       [](const BarGauge& g) { return g.kind() == BarKind::Vertical; }},
+      {"progress", [](BarGauge& g) { g.setProgress(0); }, [](BarGauge& g) { g.setProgress(40); },
+       [](const BarGauge& g) { return g.progress() == 40; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -306,35 +306,35 @@ TEST(BarGaugeWrites, EveryWriteRepaintsOnceUnlessTheValueIsTheSame) {
   }
 }
 
-// A Progress outside MinValue..MaxValue is dropped: value and picture stay.
+// A progress outside minValue..maxValue is dropped: value and picture stay.
 TEST_F(BarGaugeRepaints, ProgressOutsideTheRangeIsIgnored) {
   gauge.setProgress(30);
   const QImage before = Render(gauge);
   for (const int value : {101, -1}) {
     EXPECT_EQ(PaintsDuring([&] { gauge.setProgress(value); }), 0) << value;
-    EXPECT_EQ(gauge.Progress(), 30) << value;
+    EXPECT_EQ(gauge.progress(), 30) << value;
   }
   EXPECT_EQ(FirstDifference(Render(gauge), before), "");
   EXPECT_EQ(PaintsDuring([&] { gauge.setProgress(100); }), 1);
   EXPECT_EQ(PaintsDuring([&] { gauge.setProgress(0); }), 1);
 }
 
-// Progress is stored silently while the whole percentage stays, and repaints when it moves.
+// A progress is stored silently while the whole percentage stays, and repaints when it moves.
 TEST_F(BarGaugeRepaints, ProgressRepaintsOnlyWhenThePercentageChanges) {
   gauge.setMaxValue(1000);
   EXPECT_EQ(PaintsDuring([&] { gauge.setProgress(1); }), 0);
   EXPECT_EQ(PaintsDuring([&] { gauge.setProgress(3); }), 0);
-  EXPECT_EQ(gauge.Progress(), 3);
+  EXPECT_EQ(gauge.progress(), 3);
   EXPECT_EQ(PaintsDuring([&] { gauge.setProgress(10); }), 1);
   EXPECT_EQ(gauge.GetPercent(), 1);
 }
 
-// Shrinking MaxValue under a stored Progress repaints an over-full gauge.
+// Shrinking maxValue under a stored progress repaints an over-full gauge.
 TEST_F(BarGaugeRepaints, ShrinkingTheMaximumRepaintsOverFull) {
   gauge.setMaxValue(200);
   gauge.setProgress(150);
   EXPECT_EQ(PaintsDuring([&] { gauge.setMaxValue(100); }), 1);
-  EXPECT_EQ(gauge.Progress(), 150);
+  EXPECT_EQ(gauge.progress(), 150);
   EXPECT_EQ(gauge.GetPercent(), 150);
 }
 

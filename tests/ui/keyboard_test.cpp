@@ -20,6 +20,7 @@
 #include "gameover/gameoverdialog.h"
 #include "imageset/format.h"
 #include "imageset/setwizard.h"
+#include "setwizardcontrols.h"
 #include "testbitmaps.h"
 
 namespace {
@@ -96,6 +97,7 @@ class WizardKeyboardTest : public ::testing::Test {
     bitmap1 = Place("pict1.bmp", BmpOf({559, 107}, qRgb(0, 255, 0)));
     bitmap2 = Place("pict2.bmp", BmpOf({1007, 106}, qRgb(255, 0, 255)));
     output = folder.filePath("keys.set");
+    ASSERT_NO_FATAL_FAILURE(FindControls(wizard, controls));
     ShowActive(wizard);
   }
 
@@ -122,20 +124,20 @@ class WizardKeyboardTest : public ::testing::Test {
 
   // Escape, as every close request, is refused while the wizard runs.
   void ExpectEscapeRefused() {
-    const int page = wizard.Notebook1->currentIndex();
+    const int page = controls.pages->currentIndex();
     Press(Qt::Key_Escape);
     EXPECT_TRUE(wizard.isVisible());
-    EXPECT_EQ(wizard.Notebook1->currentIndex(), page);
+    EXPECT_EQ(controls.pages->currentIndex(), page);
   }
 
   // The files page filled in with the access keys and the typed names.
   void FillFilesPage() {
-    TypeInto(Qt::Key_1, wizard.BMP1, bitmap1);
-    TypeInto(Qt::Key_2, wizard.BMP2, bitmap2);
-    TypeInto(Qt::Key_O, wizard.Output, output);
+    TypeInto(Qt::Key_1, controls.popUpStripEdit, bitmap1);
+    TypeInto(Qt::Key_2, controls.pieStripEdit, bitmap2);
+    TypeInto(Qt::Key_O, controls.outputEdit, output);
   }
 
-  int Page() const { return wizard.Notebook1->currentIndex(); }
+  int Page() const { return controls.pages->currentIndex(); }
 
   QTemporaryDir folder;
   QString bitmap1;
@@ -144,42 +146,44 @@ class WizardKeyboardTest : public ::testing::Test {
   FakeDialogs dialogs;
   CursorRegistry cursors;
   SetWizard wizard{dialogs, cursors};
+  SetWizardControls controls;
 };
 
 // The whole wizard is gone through with the keyboard: access keys fill the edits, Tab walks
-// each page's controls as its table orders them and then Cancel, Back, Next; Space presses
+// each page's controls in their order and then Cancel, Back, Next; Space presses
 // Next and Back; Escape never closes it; the set is written with what was typed.
 TEST_F(WizardKeyboardTest, SetIsBuiltWithKeysAlone) {
-  ASSERT_TRUE(FocusReaches(wizard.BMP1));
+  ASSERT_TRUE(FocusReaches(controls.popUpStripEdit));
   ExpectEscapeRefused();
   FillFilesPage();
   // Back is disabled on the first page, so Tab skips it.
-  TabThrough({wizard.Browse1, wizard.Browse2, wizard.Browse4, wizard.Button1, wizard.Button2});
+  TabThrough({controls.popUpStripBrowse, controls.pieStripBrowse, controls.outputBrowse, controls.cancelButton,
+              controls.nextButton});
   Press(Qt::Key_Space);
   ASSERT_EQ(Page(), 1);
   ASSERT_TRUE(dialogs.boxes.empty());
 
   ExpectEscapeRefused();
   Press(Qt::Key_Tab);
-  ASSERT_TRUE(FocusReaches(wizard.Name)) << "Tab from Next goes round to the page's first edit";
-  TypeInto(Qt::Key_N, wizard.Name, QStringLiteral("Keyboard Set"));
-  TypeInto(Qt::Key_E, wizard.M1, QStringLiteral("You threw"));  // the access key selects the default text
-  TypeInto(Qt::Key_1, wizard.M2, QStringLiteral("pies, score"));
-  std::vector<QWidget*> rest(wizard.C.begin(), wizard.C.end());
-  rest.insert(rest.end(), {wizard.Button1, wizard.Button3});
+  ASSERT_TRUE(FocusReaches(controls.setNameEdit)) << "Tab from Next goes round to the page's first edit";
+  TypeInto(Qt::Key_N, controls.setNameEdit, QStringLiteral("Keyboard Set"));
+  TypeInto(Qt::Key_E, controls.message1Edit, QStringLiteral("You threw"));  // the access key selects the default text
+  TypeInto(Qt::Key_1, controls.message2Edit, QStringLiteral("pies, score"));
+  std::vector<QWidget*> rest(controls.commentEdits.begin(), controls.commentEdits.end());
+  rest.insert(rest.end(), {controls.cancelButton, controls.backButton});
   TabThrough(rest);
   Press(Qt::Key_Space);
   ASSERT_EQ(Page(), 0);
-  EXPECT_EQ(wizard.Output->text(), output) << "going back keeps the entries";
+  EXPECT_EQ(controls.outputEdit->text(), output) << "going back keeps the entries";
 
-  ASSERT_TRUE(FocusReaches(wizard.Button2)) << "Back, disabled on the first page, hands the focus to Next";
+  ASSERT_TRUE(FocusReaches(controls.nextButton)) << "Back, disabled on the first page, hands the focus to Next";
   Press(Qt::Key_Backtab, Qt::ShiftModifier);
-  ASSERT_TRUE(FocusReaches(wizard.Button1)) << "Shift+Tab from Next passes the disabled Back";
+  ASSERT_TRUE(FocusReaches(controls.cancelButton)) << "Shift+Tab from Next passes the disabled Back";
   Press(Qt::Key_Tab);
-  ASSERT_TRUE(FocusReaches(wizard.Button2));
+  ASSERT_TRUE(FocusReaches(controls.nextButton));
   Press(Qt::Key_Space);
   ASSERT_EQ(Page(), 1);
-  EXPECT_EQ(wizard.Name->text(), "Keyboard Set");
+  EXPECT_EQ(controls.setNameEdit->text(), "Keyboard Set");
   Press(Qt::Key_Space);
   ASSERT_EQ(Page(), 2);
   ExpectEscapeRefused();
@@ -209,16 +213,16 @@ TEST_F(WizardKeyboardTest, CancelIsReachedByTabAndPressedBySpaceOnEveryPage) {
     Qt::Key key;
     std::vector<QWidget*> path;
   };
-  const std::vector<Way> ways{{0, Qt::Key_Backtab, {wizard.Button1}},
-                              {1, Qt::Key_Backtab, {wizard.Button3, wizard.Button1}},
-                              {2, Qt::Key_Tab, {wizard.Button1}}};  // the cursor page has no controls to tab to
+  const std::vector<Way> ways{{0, Qt::Key_Backtab, {controls.cancelButton}},
+                              {1, Qt::Key_Backtab, {controls.backButton, controls.cancelButton}},
+                              {2, Qt::Key_Tab, {controls.cancelButton}}};  // the cursor page has no controls to tab to
   for (const Way& way : ways) {
     ShowActive(wizard);
-    ASSERT_TRUE(FocusReaches(wizard.BMP1));
+    ASSERT_TRUE(FocusReaches(controls.popUpStripEdit));
     FillFilesPage();
-    for (int i = 0; i < way.page; ++i) wizard.Button2Click();
+    for (int i = 0; i < way.page; ++i) wizard.goNext();
     ASSERT_EQ(Page(), way.page);
-    wizard.Button2->setFocus();
+    controls.nextButton->setFocus();
     for (const QWidget* next : way.path) {
       Press(way.key, way.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
       ASSERT_TRUE(FocusReaches(next)) << "page " << way.page << ": " << next->objectName().toStdString();

@@ -22,6 +22,7 @@
 #include "common/gametexts.h"
 #include "imageset/loader.h"
 #include "imageset/setwizard.h"
+#include "setwizardcontrols.h"
 #include "testbitmaps.h"
 
 namespace {
@@ -54,7 +55,7 @@ class LoadedGame final : public ImageSetTarget {
   }
 };
 
-class WizardTest : public ::testing::Test {
+class SetWizardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
@@ -65,6 +66,7 @@ class WizardTest : public ::testing::Test {
                                                               Qt::SizeAllCursor, Qt::UpArrowCursor,     Qt::ForbiddenCursor,
                                                               Qt::WhatsThisCursor};
     for (int n = 1; n <= kCursorCount; ++n) cursors.registerCursor(n, QCursor(shapes[std::size_t(n - 1)]));
+    ASSERT_NO_FATAL_FAILURE(FindControls(wizard, controls));
     wizard.show();
   }
 
@@ -81,24 +83,24 @@ class WizardTest : public ::testing::Test {
   }
 
   void FillFilesPage() {
-    wizard.BMP1->setText(bitmap1);
-    wizard.BMP2->setText(bitmap2);
-    wizard.Output->setText(output);
+    controls.popUpStripEdit->setText(bitmap1);
+    controls.pieStripEdit->setText(bitmap2);
+    controls.outputEdit->setText(output);
   }
 
   // From the first page to the cursor page, through the checks.
   void GoToCursorPage() {
     FillFilesPage();
-    wizard.Button2Click();
-    wizard.Button2Click();
-    ASSERT_EQ(wizard.Notebook1->currentIndex(), 2);
+    wizard.goNext();
+    wizard.goNext();
+    ASSERT_EQ(controls.pages->currentIndex(), 2);
   }
 
-  int Page() const { return wizard.Notebook1->currentIndex(); }
+  int Page() const { return controls.pages->currentIndex(); }
   qint64 BitmapBytes() const { return QFileInfo(bitmap1).size() + QFileInfo(bitmap2).size(); }
   std::vector<QFrame::Shadow> Panels() const {
     std::vector<QFrame::Shadow> shadows;
-    for (const QFrame* panel : wizard.B) shadows.push_back(panel->frameShadow());
+    for (const QFrame* panel : controls.cursorPanels) shadows.push_back(panel->frameShadow());
     return shadows;
   }
   static std::vector<QFrame::Shadow> Lowered(int number) {
@@ -119,10 +121,11 @@ class WizardTest : public ::testing::Test {
   FakeDialogs dialogs;
   CursorRegistry cursors;
   SetWizard wizard{dialogs, cursors};
+  SetWizardControls controls;
 };
 
 // The window: its caption and fixed client size, a title bar without boxes, always on top.
-TEST_F(WizardTest, WindowIsAFixedDialogWithoutBoxesAlwaysOnTop) {
+TEST_F(SetWizardTest, WindowIsAFixedDialogWithoutBoxesAlwaysOnTop) {
   EXPECT_EQ(wizard.windowTitle(), "Splatto - Create New Image Set Wizard");
   EXPECT_EQ(wizard.size(), QSize(452, 286));
   EXPECT_EQ(wizard.minimumSize(), wizard.maximumSize());
@@ -136,9 +139,9 @@ TEST_F(WizardTest, WindowIsAFixedDialogWithoutBoxesAlwaysOnTop) {
 
 // Every text lies wholly inside the window and clear of the edits, buttons, panels and gauge
 // of its page: nothing is cut off or runs into a control.
-TEST_F(WizardTest, EveryTextFitsWhereItIsPlaced) {
+TEST_F(SetWizardTest, EveryTextFitsWhereItIsPlaced) {
   for (int page = 0; page < kPageCount; ++page) {
-    QWidget* sheet = wizard.Notebook1->widget(page);
+    QWidget* sheet = controls.pages->widget(page);
     for (const QLabel* label : sheet->findChildren<QLabel*>()) {
       SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
       const QSize need = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
@@ -150,7 +153,7 @@ TEST_F(WizardTest, EveryTextFitsWhereItIsPlaced) {
       if (label->alignment() & Qt::AlignHCenter) text.moveCenter({label->geometry().center().x(), text.center().y()});
       EXPECT_TRUE(QRect(0, 0, 452, 249).contains(text)) << text.x() << "," << text.y();
       for (const QWidget* control : sheet->findChildren<QWidget*>()) {
-        const bool frame = qobject_cast<const QLabel*>(control) || control->objectName().startsWith("Bevel");
+        const bool frame = qobject_cast<const QLabel*>(control) || control->objectName().endsWith("Bevel");
         if (!frame) {
           EXPECT_FALSE(text.intersects(control->geometry())) << control->objectName().toStdString();
         }
@@ -161,36 +164,40 @@ TEST_F(WizardTest, EveryTextFitsWhereItIsPlaced) {
 
 // Each showing starts afresh: page 0, Back disabled, empty file names and set name, the
 // built-in texts in the message and comment edits, gauge at 0, panel 1 lowered.
-TEST_F(WizardTest, EveryShowingStartsAfresh) {
+TEST_F(SetWizardTest, EveryShowingStartsAfresh) {
   GoToCursorPage();
-  wizard.M1->setText("typed");
-  wizard.C[2]->clear();
-  wizard.B7Click(4);
+  controls.message1Edit->setText("typed");
+  controls.commentEdits[2]->clear();
+  wizard.chooseCursor(4);
   EXPECT_EQ(Panels(), Lowered(4));
-  wizard.Button1Click();
+  wizard.cancel();
   ASSERT_FALSE(wizard.isVisible());
 
   wizard.show();
   EXPECT_EQ(Page(), 0);
-  EXPECT_FALSE(wizard.Button3->isEnabled());
-  EXPECT_TRUE(wizard.Button2->isEnabled() && wizard.Button1->isEnabled());
-  for (const QLineEdit* edit : {wizard.BMP1, wizard.BMP2, wizard.Output, wizard.Name}) EXPECT_EQ(edit->text(), "");
-  EXPECT_EQ(wizard.M1->text(), "Congratulations, in 30 seconds you managed to throw");
-  EXPECT_EQ(wizard.M2->text(), "pies at Tycoon.  Did you enjoy it?  Your Score Is:");
-  EXPECT_EQ(wizard.C[0]->text(), "Hey, you're not very good at this are you...");
-  EXPECT_EQ(wizard.C[2]->text(), "COOL! but a really bad score still!");
-  EXPECT_EQ(wizard.C[7]->text(), "A VERY good score, but there isn't a high score table, oh what a shame...");
-  EXPECT_EQ(wizard.Progress->Progress(), 0);
-  EXPECT_EQ(wizard.SelectedCursor, 1);
+  EXPECT_FALSE(controls.backButton->isEnabled());
+  EXPECT_TRUE(controls.nextButton->isEnabled() && controls.cancelButton->isEnabled());
+  for (const QLineEdit* edit :
+       {controls.popUpStripEdit, controls.pieStripEdit, controls.outputEdit, controls.setNameEdit}) {
+    EXPECT_EQ(edit->text(), "");
+  }
+  EXPECT_EQ(controls.message1Edit->text(), "Congratulations, in 30 seconds you managed to throw");
+  EXPECT_EQ(controls.message2Edit->text(), "pies at Tycoon.  Did you enjoy it?  Your Score Is:");
+  EXPECT_EQ(controls.commentEdits[0]->text(), "Hey, you're not very good at this are you...");
+  EXPECT_EQ(controls.commentEdits[2]->text(), "COOL! but a really bad score still!");
+  EXPECT_EQ(controls.commentEdits[7]->text(),
+            "A VERY good score, but there isn't a high score table, oh what a shame...");
+  EXPECT_EQ(controls.progressGauge->progress(), 0);
+  EXPECT_EQ(wizard.selectedCursor(), 1);
   EXPECT_EQ(Panels(), Lowered(1));
 }
 
 // Next on page 0 runs its checks in order; the first that fails shows its box and page 0 stays.
-TEST_F(WizardTest, FilesPageChecksShowTheirBoxAndKeepThePage) {
+TEST_F(SetWizardTest, FilesPageChecksShowTheirBoxAndKeepThePage) {
   const QString missing = folder.filePath("none.bmp");
   const QString longName = QString(240, u'x');
   struct Case {
-    QString bmp1, bmp2, output, title, text;
+    QString popUpStrip, pieStrip, output, title, text;
   };
   const QString notFound = "Error, File Not Found...";
   const Case cases[] = {
@@ -207,13 +214,13 @@ TEST_F(WizardTest, FilesPageChecksShowTheirBoxAndKeepThePage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.left(80).toStdString());
     dialogs.boxes.clear();
-    wizard.BMP1->setText(c.bmp1);
-    wizard.BMP2->setText(c.bmp2);
-    wizard.Output->setText(c.output);
-    wizard.Button2Click();
+    controls.popUpStripEdit->setText(c.popUpStrip);
+    controls.pieStripEdit->setText(c.pieStrip);
+    controls.outputEdit->setText(c.output);
+    wizard.goNext();
     ExpectOneBox(c.title, c.text);
     EXPECT_EQ(Page(), 0);
-    EXPECT_EQ(wizard.BMP1->text(), c.bmp1);
+    EXPECT_EQ(controls.popUpStripEdit->text(), c.popUpStrip);
     EXPECT_TRUE(wizard.isVisible());
   }
   EXPECT_EQ(ReadAll(bitmap2).size(), QFileInfo(bitmap2).size());
@@ -222,75 +229,75 @@ TEST_F(WizardTest, FilesPageChecksShowTheirBoxAndKeepThePage) {
 
 // Back is enabled on pages 1 and 2 only, Next and Cancel on pages 0 to 2; Back returns with
 // every entry kept.
-TEST_F(WizardTest, PagesFlowWithTheButtonRuleAndBackKeepsEntries) {
+TEST_F(SetWizardTest, PagesFlowWithTheButtonRuleAndBackKeepsEntries) {
   FillFilesPage();
   struct State {
     bool back, next, cancel;
   };
   const auto expect = [this](State s) {
-    EXPECT_EQ(wizard.Button3->isEnabled(), s.back);
-    EXPECT_EQ(wizard.Button2->isEnabled(), s.next);
-    EXPECT_EQ(wizard.Button1->isEnabled(), s.cancel);
+    EXPECT_EQ(controls.backButton->isEnabled(), s.back);
+    EXPECT_EQ(controls.nextButton->isEnabled(), s.next);
+    EXPECT_EQ(controls.cancelButton->isEnabled(), s.cancel);
   };
-  QTest::mouseClick(wizard.Button2, Qt::LeftButton);
+  QTest::mouseClick(controls.nextButton, Qt::LeftButton);
   EXPECT_EQ(Page(), 1);
   expect({true, true, true});
-  wizard.Name->setText("Cats");
-  wizard.C[4]->clear();
-  QTest::mouseClick(wizard.Button3, Qt::LeftButton);
+  controls.setNameEdit->setText("Cats");
+  controls.commentEdits[4]->clear();
+  QTest::mouseClick(controls.backButton, Qt::LeftButton);
   EXPECT_EQ(Page(), 0);
   expect({false, true, true});
-  EXPECT_EQ(wizard.BMP1->text(), bitmap1);
-  EXPECT_EQ(wizard.Output->text(), output);
-  wizard.Button2Click();
-  wizard.Button2Click();
+  EXPECT_EQ(controls.popUpStripEdit->text(), bitmap1);
+  EXPECT_EQ(controls.outputEdit->text(), output);
+  wizard.goNext();
+  wizard.goNext();
   EXPECT_EQ(Page(), 2);
   expect({true, true, true});
-  wizard.Button3Click();
+  wizard.goBack();
   EXPECT_EQ(Page(), 1);
-  EXPECT_EQ(wizard.Name->text(), "Cats");
-  EXPECT_EQ(wizard.C[4]->text(), "");
+  EXPECT_EQ(controls.setNameEdit->text(), "Cats");
+  EXPECT_EQ(controls.commentEdits[4]->text(), "");
   EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 // Clicking a panel lowers it and raises the one chosen before; each panel shows its own cursor.
-TEST_F(WizardTest, CursorPanelsShowTheirCursorAndOneIsLowered) {
+TEST_F(SetWizardTest, CursorPanelsShowTheirCursorAndOneIsLowered) {
   GoToCursorPage();
   EXPECT_EQ(Panels(), Lowered(1));
-  QTest::mouseClick(wizard.B[3], Qt::LeftButton);
+  QTest::mouseClick(controls.cursorPanels[3], Qt::LeftButton);
   EXPECT_EQ(Panels(), Lowered(4));
-  EXPECT_EQ(wizard.SelectedCursor, 4);
-  QTest::mouseClick(wizard.B[6], Qt::RightButton);
+  EXPECT_EQ(wizard.selectedCursor(), 4);
+  QTest::mouseClick(controls.cursorPanels[6], Qt::RightButton);
   EXPECT_EQ(Panels(), Lowered(4));
   // Lowered means the panel's top-left edge is drawn dark, raised means light.
-  const QImage sunken = wizard.B[3]->grab().toImage();
-  const QImage raised = wizard.B[0]->grab().toImage();
+  const QImage sunken = controls.cursorPanels[3]->grab().toImage();
+  const QImage raised = controls.cursorPanels[0]->grab().toImage();
   EXPECT_LT(qGray(sunken.pixel(0, 0)), qGray(raised.pixel(0, 0)));
   for (int n = 1; n <= kCursorCount; ++n) {
-    EXPECT_EQ(wizard.B[std::size_t(n - 1)]->cursor().shape(), cursors.cursor(n).shape()) << n;
+    EXPECT_EQ(controls.cursorPanels[std::size_t(n - 1)]->cursor().shape(), cursors.cursor(n).shape()) << n;
   }
 }
 
 // The labels' access keys focus their edits, the "1" of page 1 belonging to the pies' sample.
-TEST_F(WizardTest, AccessKeysFocusTheirEdits) {
+TEST_F(SetWizardTest, AccessKeysFocusTheirEdits) {
   wizard.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
   const auto focusAfter = [this](Qt::Key key) {
     QTest::keyClick(&wizard, key, Qt::AltModifier);
     return QApplication::focusWidget();
   };
-  EXPECT_EQ(focusAfter(Qt::Key_O), wizard.Output);
-  EXPECT_EQ(focusAfter(Qt::Key_2), wizard.BMP2);
-  EXPECT_EQ(focusAfter(Qt::Key_1), wizard.BMP1);
+  EXPECT_EQ(focusAfter(Qt::Key_O), controls.outputEdit);
+  EXPECT_EQ(focusAfter(Qt::Key_2), controls.pieStripEdit);
+  EXPECT_EQ(focusAfter(Qt::Key_1), controls.popUpStripEdit);
   FillFilesPage();
-  wizard.Button2Click();
-  EXPECT_EQ(focusAfter(Qt::Key_N), wizard.Name);
-  EXPECT_EQ(focusAfter(Qt::Key_E), wizard.M1);
-  EXPECT_EQ(focusAfter(Qt::Key_1), wizard.M2);
+  wizard.goNext();
+  EXPECT_EQ(focusAfter(Qt::Key_N), controls.setNameEdit);
+  EXPECT_EQ(focusAfter(Qt::Key_E), controls.message1Edit);
+  EXPECT_EQ(focusAfter(Qt::Key_1), controls.message2Edit);
 }
 
 // Tab walks each page's controls in their order, then Cancel, Back and Next (when enabled).
-TEST_F(WizardTest, TabWalksThePageThenCancelBackNext) {
+TEST_F(SetWizardTest, TabWalksThePageThenCancelBackNext) {
   wizard.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
   const auto walk = [](QWidget* start, std::size_t steps) {
@@ -302,43 +309,44 @@ TEST_F(WizardTest, TabWalksThePageThenCancelBackNext) {
     }
     return seen;
   };
-  const std::vector<QWidget*> files = {wizard.BMP1,    wizard.BMP2,    wizard.Output,  wizard.Browse1, wizard.Browse2,
-                                       wizard.Browse4, wizard.Button1, wizard.Button2, wizard.BMP1};
-  EXPECT_EQ(walk(wizard.BMP1, files.size()), files);
+  const std::vector<QWidget*> files = {controls.popUpStripEdit,   controls.pieStripEdit,   controls.outputEdit,
+                                       controls.popUpStripBrowse, controls.pieStripBrowse, controls.outputBrowse,
+                                       controls.cancelButton,     controls.nextButton,     controls.popUpStripEdit};
+  EXPECT_EQ(walk(controls.popUpStripEdit, files.size()), files);
   FillFilesPage();
-  wizard.Button2Click();
-  std::vector<QWidget*> data = {wizard.Name, wizard.M1, wizard.M2};
-  data.insert(data.end(), wizard.C.begin(), wizard.C.end());
-  data.insert(data.end(), {wizard.Button1, wizard.Button3, wizard.Button2, wizard.Name});
-  EXPECT_EQ(walk(wizard.Name, data.size()), data);
+  wizard.goNext();
+  std::vector<QWidget*> data = {controls.setNameEdit, controls.message1Edit, controls.message2Edit};
+  data.insert(data.end(), controls.commentEdits.begin(), controls.commentEdits.end());
+  data.insert(data.end(), {controls.cancelButton, controls.backButton, controls.nextButton, controls.setNameEdit});
+  EXPECT_EQ(walk(controls.setNameEdit, data.size()), data);
 }
 
 // While the flag is clear, Escape and close requests are refused; Cancel closes.
-TEST_F(WizardTest, OnlyCancelOrTheBuildCloseTheWizard) {
+TEST_F(SetWizardTest, OnlyCancelOrTheBuildCloseTheWizard) {
   wizard.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
   QTest::keyClick(&wizard, Qt::Key_Escape);
   EXPECT_TRUE(wizard.isVisible());
   EXPECT_FALSE(wizard.close());
   EXPECT_TRUE(wizard.isVisible());
-  EXPECT_FALSE(wizard.FormCloseQuery());
-  QTest::mouseClick(wizard.Button1, Qt::LeftButton);
+  EXPECT_FALSE(wizard.mayClose());
+  QTest::mouseClick(controls.cancelButton, Qt::LeftButton);
   EXPECT_FALSE(wizard.isVisible());
   EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 // The Browse buttons ask with their titles, filters and options and put the choice into the
 // edit; a cancelled question, or a name longer than the edit holds, keeps what was there.
-TEST_F(WizardTest, BrowseAsksForTheFileAndTakesTheChoice) {
+TEST_F(SetWizardTest, BrowseAsksForTheFileAndTakesTheChoice) {
   dialogs.fileAnswers = {bitmap1, bitmap2, output, std::nullopt, QString("/") + QString(300, u'y')};
-  wizard.Browse1Click();
-  wizard.Browse2Click();
-  wizard.Browse4Click();
-  wizard.Browse1Click();
-  wizard.Browse4Click();
-  EXPECT_EQ(wizard.BMP1->text(), bitmap1);
-  EXPECT_EQ(wizard.BMP2->text(), bitmap2);
-  EXPECT_EQ(wizard.Output->text(), output);
+  wizard.browsePopUpStrip();
+  wizard.browsePieStrip();
+  wizard.browseOutput();
+  wizard.browsePopUpStrip();
+  wizard.browseOutput();
+  EXPECT_EQ(controls.popUpStripEdit->text(), bitmap1);
+  EXPECT_EQ(controls.pieStripEdit->text(), bitmap2);
+  EXPECT_EQ(controls.outputEdit->text(), output);
   ExpectOneBox("Error", "Error, the name of this file is longer than 255 characters...");
 
   ASSERT_EQ(dialogs.questions.size(), 5U);
@@ -358,18 +366,18 @@ TEST_F(WizardTest, BrowseAsksForTheFileAndTakesTheChoice) {
 // Next on the cursor page shows the progress page with all buttons disabled and builds: the
 // file holds the texts as typed, the last panel's cursor and both bitmaps, the gauge went
 // 5 and 10 around the record and ends full, and the game's loader reads the set back.
-TEST_F(WizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
+TEST_F(SetWizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
   FillFilesPage();
-  wizard.Button2Click();
-  wizard.Name->clear();
-  QTest::keyClicks(wizard.Name, "Cats & Dogs ");
-  QTest::sendKeyEvent(QTest::Click, wizard.Name, Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
-  wizard.M1->clear();
-  QTest::keyClicks(wizard.M1, "You threw");
-  wizard.C[2]->clear();
-  wizard.Button2Click();
-  QTest::mouseClick(wizard.B[2], Qt::LeftButton);
-  QTest::mouseClick(wizard.B[5], Qt::LeftButton);
+  wizard.goNext();
+  controls.setNameEdit->clear();
+  QTest::keyClicks(controls.setNameEdit, "Cats & Dogs ");
+  QTest::sendKeyEvent(QTest::Click, controls.setNameEdit, Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
+  controls.message1Edit->clear();
+  QTest::keyClicks(controls.message1Edit, "You threw");
+  controls.commentEdits[2]->clear();
+  wizard.goNext();
+  QTest::mouseClick(controls.cursorPanels[2], Qt::LeftButton);
+  QTest::mouseClick(controls.cursorPanels[5], Qt::LeftButton);
 
   struct Seen {
     int page;
@@ -378,11 +386,12 @@ TEST_F(WizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
   };
   std::vector<Seen> writes;
   wizard.services.write = [this, &writes](std::FILE* file, ByteView bytes) {
-    writes.push_back({Page(), wizard.Button1->isEnabled() || wizard.Button2->isEnabled() || wizard.Button3->isEnabled(),
-                      wizard.Progress->Progress()});
+    const bool anyButton =
+        controls.cancelButton->isEnabled() || controls.nextButton->isEnabled() || controls.backButton->isEnabled();
+    writes.push_back({Page(), anyButton, controls.progressGauge->progress()});
     return WriteBytes(file, bytes);
   };
-  QTest::mouseClick(wizard.Button2, Qt::LeftButton);
+  QTest::mouseClick(controls.nextButton, Qt::LeftButton);
 
   ExpectOneBox("Done.", "Image Set Completed...");
   EXPECT_FALSE(wizard.isVisible());
@@ -391,9 +400,9 @@ TEST_F(WizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
   EXPECT_FALSE(writes[0].anyButton);
   EXPECT_EQ(writes[0].progress, 5);
   EXPECT_EQ(writes[1].progress, 10);
-  EXPECT_EQ(wizard.Progress->MaxValue(), BitmapBytes() + 10);
-  EXPECT_EQ(wizard.Progress->Progress(), wizard.Progress->MaxValue());
-  EXPECT_EQ(wizard.Progress->grab().toImage().pixel(10, 12), qRgb(0x80, 0x00, 0x80));
+  EXPECT_EQ(controls.progressGauge->maxValue(), BitmapBytes() + 10);
+  EXPECT_EQ(controls.progressGauge->progress(), controls.progressGauge->maxValue());
+  EXPECT_EQ(controls.progressGauge->grab().toImage().pixel(10, 12), qRgb(0x80, 0x00, 0x80));
 
   const setbytes::Bytes file = BytesOf(ReadAll(output));
   ASSERT_EQ(qint64(file.size()), 2558 + BitmapBytes());
@@ -419,14 +428,14 @@ TEST_F(WizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
 
 // The free space must be both sizes + 3574 bytes: exactly that builds, one byte less ends
 // with the disk-space box, no file, the normal cursor and the wizard closed.
-TEST_F(WizardTest, FreeSpaceOfBothSizesPlus3574IsEnough) {
+TEST_F(SetWizardTest, FreeSpaceOfBothSizesPlus3574IsEnough) {
   for (const qint64 extra : {-1, 0}) {
     SCOPED_TRACE(extra);
     dialogs.boxes.clear();
     wizard.show();
     GoToCursorPage();
     wizard.services.freeSpace = [this, extra](const std::filesystem::path&) { return BitmapBytes() + 3574 + extra; };
-    wizard.Button2Click();
+    wizard.goNext();
     if (extra < 0) {
       ExpectOneBox("Error", "Error, not enough disk space available...");
     } else {
@@ -440,7 +449,7 @@ TEST_F(WizardTest, FreeSpaceOfBothSizesPlus3574IsEnough) {
 
 // A write that stores fewer bytes than asked ends with an error, not "Done.", and the set that
 // was there before keeps every byte.
-TEST_F(WizardTest, AShortWriteIsReportedAndKeepsTheOldSet) {
+TEST_F(SetWizardTest, AShortWriteIsReportedAndKeepsTheOldSet) {
   const QByteArray old = BmpOf({5, 5}, qRgb(1, 2, 3));
   Place("cats.set", old);
   GoToCursorPage();
@@ -448,7 +457,7 @@ TEST_F(WizardTest, AShortWriteIsReportedAndKeepsTheOldSet) {
   wizard.services.write = [&writes](std::FILE* file, ByteView bytes) {
     return WriteBytes(file, ++writes == 3 ? bytes.first(bytes.size() / 2) : bytes);
   };
-  wizard.Button2Click();
+  wizard.goNext();
   ExpectOneBox("Error", "Error, the image set file could not be written completely. Nothing was saved...");
   EXPECT_EQ(ReadAll(output), old);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"cats.set", "pict1.bmp", "pict2.bmp"}));
@@ -456,10 +465,10 @@ TEST_F(WizardTest, AShortWriteIsReportedAndKeepsTheOldSet) {
 }
 
 // A bitmap that vanished after page 0 ends the build with the open/create box; nothing is written.
-TEST_F(WizardTest, ABitmapThatCannotBeOpenedEndsTheBuild) {
+TEST_F(SetWizardTest, ABitmapThatCannotBeOpenedEndsTheBuild) {
   GoToCursorPage();
   QFile::remove(bitmap2);
-  wizard.Button2Click();
+  wizard.goNext();
   ExpectOneBox("Error", "Error, can't create/open output file...");
   EXPECT_FALSE(QFileInfo::exists(output));
   EXPECT_FALSE(wizard.isVisible());
@@ -467,13 +476,13 @@ TEST_F(WizardTest, ABitmapThatCannotBeOpenedEndsTheBuild) {
 
 // A strip picked as a PNG through "All Files" goes into the set as a bitmap of the same pixels,
 // so the game loads it; the bitmap strip beside it stays byte for byte.
-TEST_F(WizardTest, APngStripIsStoredAsABitmapTheGameLoads) {
+TEST_F(SetWizardTest, APngStripIsStoredAsABitmapTheGameLoads) {
   QImage face = SolidImage({559, 107}, qRgb(200, 10, 10));
   face.setPixel(448, 50, qRgb(1, 250, 3));
   ASSERT_TRUE(face.save(folder.filePath("pict1.png"), "png"));
   bitmap1 = folder.filePath("pict1.png");
   GoToCursorPage();
-  wizard.Button2Click();
+  wizard.goNext();
   ExpectOneBox("Done.", "Image Set Completed...");
 
   const QByteArray file = ReadAll(output);
