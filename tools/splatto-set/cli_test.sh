@@ -76,5 +76,6 @@ expect 2 "info needs exactly one set file" info
 [[ ! -e "$work/x.set" ]] || fail "a usage error wrote x.set"
 expect 0 "^Usage: splatto-set info FILE" --help
 expect 0 "^splatto-set [0-9]+\.[0-9]+\.[0-9]+$" --version
+expect_gnu_conventions splatto-set
 
 exit $((failures > 0))
