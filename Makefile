@@ -6,22 +6,35 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= setreader bmplayout
 
-.PHONY: run test build configure bootstrap bench fuzz sanitize package clean
+# A quiet terminal: no "Entering directory" lines from the builds that make runs.
+MAKEFLAGS += --no-print-directory
 
-bootstrap:
-	scripts/bootstrap
+# A new build folder is made for Ninja; one made before keeps the generator it was made with,
+# since CMake cannot change it.
+generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
+configure = cmake $(call generator,$(1)) -S . -B $(1)
 
-configure: bootstrap
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+.PHONY: run test build configure-play configure-test bench fuzz sanitize package clean
 
-build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+# The packages of scripts/packages: play for building and playing, test for the tests, fuzz for fuzzing.
+configure-play:
+	scripts/bootstrap play
+	$(call configure,$(BUILD)) -DCMAKE_BUILD_TYPE=Release
 
-run: build
+configure-test:
+	scripts/bootstrap play test
+	$(call configure,$(BUILD)) -DCMAKE_BUILD_TYPE=Release
+
+# The game alone.
+run: configure-play
+	cmake --build $(BUILD) --target splatto -j $(JOBS)
 	$(BUILD)/src/splatto
 
+build: configure-test
+	cmake --build $(BUILD) -j $(JOBS)
+
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # The Debian package from the Release build: $(BUILD)/splatto_<version>_<architecture>.deb.
 package: build
@@ -32,10 +45,11 @@ package: build
 sanitize: export ASAN_OPTIONS = detect_leaks=1:abort_on_error=1
 sanitize: export UBSAN_OPTIONS = halt_on_error=1:print_stacktrace=1
 sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
-sanitize: bootstrap
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSPLATTO_SANITIZE=ON -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS
+sanitize:
+	scripts/bootstrap play test
+	$(call configure,$(SANITIZE_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DSPLATTO_SANITIZE=ON -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # Every program in bench/ on the Release build, then one table of figures against their floors.
 bench: build
@@ -43,8 +57,9 @@ bench: build
 
 # Builds each fuzz target with clang and runs it for FUZZ_SECONDS on its committed seeds;
 # new inputs go to the build folder, crashes to $(FUZZ_BUILD)/<target>-crash-*.
-fuzz: bootstrap
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+fuzz:
+	scripts/bootstrap play test fuzz
+	CC=clang CXX=clang++ $(call configure,$(FUZZ_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DSPLATTO_FUZZ=ON
 	for t in $(FUZZ_TARGETS); do \
 	  cmake --build $(FUZZ_BUILD) --target $${t}_fuzz -j $(JOBS) && \

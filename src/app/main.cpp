@@ -10,7 +10,7 @@
 #include "app/mainwindow.h"
 #include "common/gamecursors.h"
 #include "common/centreonscreen.h"
-#include "buildsettings.h"
+#include "common/programinfo.h"
 #include "common/userdialogs.h"
 #include "gameover/openlink.h"
 #include "gameover/gameoverdialog.h"
@@ -31,20 +31,34 @@ constexpr const char* kUsage =
 bool answeredInfoRequest(int argc, char** argv) {
   if (argc < 2) return false;
   if (std::strcmp(argv[1], "--help") == 0) {
-    std::fputs(kUsage, stdout);
+    std::fputs((kUsage + HelpFooter()).c_str(), stdout);
     return true;
   }
   if (std::strcmp(argv[1], "--version") == 0) {
-    std::printf("splatto %s\n", settings::kVersion);
+    std::fputs(VersionText("splatto").c_str(), stdout);
     return true;
   }
   return false;
+}
+
+// The game ignores what it does not know; an unknown option still gets one line, so that a typo
+// is no mystery. Only the first two arguments count, and after -s or -K the second is a file.
+void warnAboutUnknownOption(const QStringList& arguments) {
+  const QStringList counted = arguments.mid(1, 2);
+  if (counted.value(0) == QLatin1String("-s") || counted.value(0) == QLatin1String("-K")) return;
+  for (const QString& argument : counted) {
+    if (argument.size() > 1 && argument.startsWith(QLatin1Char('-'))) {
+      std::fprintf(stderr, "splatto: unknown option '%s' ignored; see 'splatto --help'\n", qPrintable(argument));
+      return;
+    }
+  }
 }
 }  // namespace
 
 int main(int argc, char** argv) {
   if (answeredInfoRequest(argc, argv)) return 0;
   QApplication app(argc, argv);
+  warnAboutUnknownOption(QApplication::arguments());
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   QtUserDialogs dialogs;

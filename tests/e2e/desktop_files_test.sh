@@ -109,7 +109,7 @@ if compgen -G "$SOURCE/src/assets/icons/*.svg" >/dev/null; then
 fi
 
 # Rule: each installed program has its manual page, which renders without a warning.
-for program in "$ROOT"/usr/bin/*; do
+for program in "$ROOT"/usr/bin/* "$ROOT"/usr/games/*; do
   name=$(basename "$program")
   pages=("$SHARE"/man/man[16]/"$name".[16].gz)
   [[ -f "${pages[0]}" ]] || { fail "$name has no manual page"; continue; }

@@ -1,4 +1,5 @@
-# Draws the pictures afresh into FRESH and compares every file with its committed copy in COMMITTED.
+# Draws the pictures afresh into FRESH and compares every file with its committed copy in COMMITTED:
+# through the program LOOKALIKE, which lets a new rasteriser's shading through, or without it byte for byte.
 file(REMOVE_RECURSE ${FRESH})
 execute_process(COMMAND ${DRAWASSETS} ${FRESH} RESULT_VARIABLE drawn)
 if(NOT drawn EQUAL 0)
@@ -16,8 +17,12 @@ endif()
 
 set(differing)
 foreach(name ${fresh_files})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${FRESH}/${name} ${COMMITTED}/${name}
-                  RESULT_VARIABLE same)
+  if(LOOKALIKE)
+    execute_process(COMMAND ${LOOKALIKE} ${FRESH}/${name} ${COMMITTED}/${name} RESULT_VARIABLE same)
+  else()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${FRESH}/${name} ${COMMITTED}/${name}
+                    RESULT_VARIABLE same)
+  endif()
   if(NOT same EQUAL 0)
     list(APPEND differing ${name})
   endif()

@@ -22,5 +22,6 @@ expect 2 "is not a score" make 99999999999
 expect 2 "unknown command" frobnicate
 expect 0 "^Usage: splatto-code verify CODE" --help
 expect 0 "^splatto-code [0-9]+\.[0-9]+\.[0-9]+$" --version
+expect_gnu_conventions splatto-code
 
 exit $((failures > 0))

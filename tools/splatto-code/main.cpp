@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "buildsettings.h"
+#include "common/programinfo.h"
 #include "common/randomsource.h"
 #include "gameover/scorecode.h"
 
@@ -65,11 +65,11 @@ int main(int argc, char** argv) {
   const std::string_view command = args.front();
   const std::vector<std::string_view> operands(args.begin() + 1, args.end());
   if (command == "--help" || command == "-h") {
-    std::cout << kUsage;
+    std::cout << kUsage << HelpFooter();
     return 0;
   }
   if (command == "--version") {
-    std::cout << "splatto-code " << settings::kVersion << '\n';
+    std::cout << VersionText("splatto-code");
     return 0;
   }
   if (command == "verify") return Verify(operands);

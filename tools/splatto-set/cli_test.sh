@@ -228,5 +228,6 @@ expect 2 "strip needs -o" strip --pie "$mole"
 [[ ! -e "$work/x.set" ]] || fail "a usage error wrote x.set"
 expect 0 "^Usage: splatto-set info FILE" --help
 expect 0 "^splatto-set [0-9]+\.[0-9]+\.[0-9]+$" --version
+expect_gnu_conventions splatto-set
 
 exit $((failures > 0))

@@ -2,7 +2,7 @@
 #include <iostream>
 #include <string>
 
-#include "buildsettings.h"
+#include "common/programinfo.h"
 #include "commands.h"
 
 namespace {
@@ -62,11 +62,11 @@ int main(int argc, char** argv) {
   const std::string_view command = args.front();
   const Arguments operands(args.begin() + 1, args.end());
   if (command == "--help" || command == "-h") {
-    std::cout << kUsage;
+    std::cout << kUsage << HelpFooter();
     return 0;
   }
   if (command == "--version") {
-    std::cout << "splatto-set " << settings::kVersion << '\n';
+    std::cout << VersionText("splatto-set");
     return 0;
   }
   if (command == "info") return Info(operands);
