@@ -55,19 +55,19 @@ class GameOverKeyboardTest : public ::testing::Test {
     GameTexts texts;
     LoadDefaultTexts(texts);
     ClockRandomSource random(7);
-    ShowEndReport(120, texts, form, dialogs, random);
-    ShowActive(form);
+    ShowEndReport(120, texts, dialog, dialogs, random);
+    ShowActive(dialog);
   }
 
-  GameOverDialog form;
+  GameOverDialog dialog;
   FakeDialogs dialogs;
 };
 
 // Without a mouse the player reaches the code, copies it and closes the dialog: Tab from OK
 // selects the whole code, Ctrl+C copies it, Shift+Tab returns to OK and Space closes.
 TEST_F(GameOverKeyboardTest, CodeIsCopiedAndTheDialogClosedWithKeysAlone) {
-  const auto* okButton = form.findChild<QPushButton*>(QStringLiteral("okButton"));
-  const auto* codeEdit = form.findChild<QLineEdit*>(QStringLiteral("codeEdit"));
+  const auto* okButton = dialog.findChild<QPushButton*>(QStringLiteral("okButton"));
+  const auto* codeEdit = dialog.findChild<QLineEdit*>(QStringLiteral("codeEdit"));
   ASSERT_NE(okButton, nullptr);
   ASSERT_NE(codeEdit, nullptr);
   ASSERT_TRUE(FocusReaches(okButton));
@@ -86,8 +86,8 @@ TEST_F(GameOverKeyboardTest, CodeIsCopiedAndTheDialogClosedWithKeysAlone) {
   Press(Qt::Key_Backtab, Qt::ShiftModifier);
   ASSERT_TRUE(FocusReaches(okButton));
   Press(Qt::Key_Space);
-  EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 class WizardKeyboardTest : public ::testing::Test {
