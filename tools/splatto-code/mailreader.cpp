@@ -1,0 +1,102 @@
+// Mail to submission with GMime.
+#include "mailreader.h"
+
+#include <gmime/gmime.h>
+
+#include <memory>
+
+#include "entry.h"
+#include "htmltext.h"
+#include "mailtext.h"
+
+namespace {
+
+constexpr std::size_t kMaxFieldCharacters = 200;
+
+struct GObjectDeleter {
+  void operator()(gpointer object) const { g_object_unref(object); }
+};
+template <typename T>
+using GObjectPtr = std::unique_ptr<T, GObjectDeleter>;
+
+struct TextParts {
+  std::string plain;
+  std::string html;
+};
+
+void CollectText(GMimeObject* /*parent*/, GMimeObject* part, gpointer data) {
+  if (!GMIME_IS_TEXT_PART(part) || g_mime_part_is_attachment(GMIME_PART(part))) return;
+  GMimeContentType* type = g_mime_object_get_content_type(part);
+  const bool plain = g_mime_content_type_is_type(type, "text", "plain");
+  if (!plain && !g_mime_content_type_is_type(type, "text", "html")) return;
+  gchar* text = g_mime_text_part_get_text(GMIME_TEXT_PART(part));
+  if (text == nullptr) return;
+  auto& parts = *static_cast<TextParts*>(data);
+  (plain ? parts.plain : parts.html).append(text).append("\n");
+  g_free(text);
+}
+
+std::string Text(const char* text) { return text == nullptr ? std::string() : CleanLine(text, kMaxFieldCharacters); }
+
+void ReadSender(GMimeMessage* message, Submission& submission, std::string& displayName) {
+  InternetAddressList* from = g_mime_message_get_from(message);
+  if (from == nullptr || internet_address_list_length(from) == 0) return;
+  InternetAddress* sender = internet_address_list_get_address(from, 0);
+  displayName = Text(internet_address_get_name(sender));
+  if (INTERNET_ADDRESS_IS_MAILBOX(sender)) {
+    submission.address = Text(internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(sender)));
+  }
+}
+
+void ReadDate(GMimeMessage* message, Submission& submission) {
+  GDateTime* date = g_mime_message_get_date(message);
+  if (date == nullptr) return;
+  GDateTime* utc = g_date_time_to_utc(date);
+  if (utc == nullptr) return;
+  gchar* shown = g_date_time_format(utc, "%Y-%m-%d %H:%M");
+  if (shown != nullptr) submission.date = shown;
+  submission.time = g_date_time_to_unix(utc);
+  g_free(shown);
+  g_date_time_unref(utc);
+}
+
+}  // namespace
+
+GMimeParserOptions* MailParserOptions() {
+  static GMimeParserOptions* const options = [] {
+    g_mime_init();
+    GMimeParserOptions* made = g_mime_parser_options_new();
+    const char* fallback[] = {"UTF-8", "windows-1252", nullptr};
+    g_mime_parser_options_set_fallback_charsets(made, fallback);
+    return made;
+  }();
+  return options;
+}
+
+std::string MailText(GMimeMessage* message) {
+  TextParts parts;
+  g_mime_message_foreach(message, CollectText, &parts);
+  return AsUtf8(parts.plain.empty() ? HtmlToText(parts.html) : parts.plain);
+}
+
+Submission ReadMail(GMimeMessage* message, std::string where) {
+  Submission submission;
+  submission.where = std::move(where);
+  std::string displayName;
+  ReadSender(message, submission, displayName);
+  ReadDate(message, submission);
+  submission.messageId = Text(g_mime_message_get_message_id(message));
+  const BodyEntry entry = FindBodyEntry(MailText(message));
+  submission.name = PlayerName(entry, displayName, submission.address);
+  submission.code = entry.code;
+  return submission;
+}
+
+std::optional<Submission> ReadMailBytes(std::string_view bytes, std::string where) {
+  GMimeParserOptions* options = MailParserOptions();
+  const GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
+  const GObjectPtr<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
+  const GObjectPtr<GMimeMessage> message(g_mime_parser_construct_message(parser.get(), options));
+  if (!message) return std::nullopt;
+  return ReadMail(message.get(), std::move(where));
+}
