@@ -88,7 +88,8 @@ std::string CsvField(std::string_view text) {
   return field + '"';
 }
 
-// Characters beyond the Basic Multilingual Plane become UTF-16 surrogate pairs, as JSON writes them.
+// < > & are escaped too, so that the text is safe inside a page's script; characters beyond the
+// Basic Multilingual Plane become UTF-16 surrogate pairs, as JSON writes them.
 std::string JsonString(std::string_view text) {
   const std::string valid = AsUtf8(text);
   std::string literal = "\"";
@@ -97,7 +98,7 @@ std::string JsonString(std::string_view text) {
     if (c == '"' || c == '\\') {
       literal += '\\';
       literal += static_cast<char>(c);
-    } else if (c >= 0x20 && c < 0x7F) {
+    } else if (c >= 0x20 && c < 0x7F && c != '<' && c != '>' && c != '&') {
       literal += static_cast<char>(c);
     } else if (c < 0x10000) {
       AppendUnit(literal, c);

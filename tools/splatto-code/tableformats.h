@@ -18,5 +18,5 @@ std::string FormatTable(TableFormat format, const std::vector<TableRow>& rows, s
 // A CSV field (RFC 4180), with a leading apostrophe for text a spreadsheet would run as a formula.
 std::string CsvField(std::string_view text);
 
-// A JSON string literal; everything outside printable ASCII is written as \u escapes.
+// A JSON string literal; everything outside printable ASCII, and < > &, is written as \u escapes.
 std::string JsonString(std::string_view text);
