@@ -110,16 +110,12 @@ std::optional<std::string> UnlabelledName(std::string_view line) {
   return name;
 }
 
-// The nearest line with text on one side of the code's line, passing over blank ones; an
-// earlier mail's quoted text ends the search.
+// The line right before or after the code's line; none when it is quoted from an earlier mail.
 std::string_view Neighbour(const std::vector<std::string_view>& lines, std::size_t codeLine, int step) {
-  for (auto at = static_cast<std::ptrdiff_t>(codeLine) + step;
-       at >= 0 && at < static_cast<std::ptrdiff_t>(lines.size()); at += step) {
-    const std::string_view line = lines[static_cast<std::size_t>(at)];
-    if (IsQuoted(line)) return {};
-    if (!line.empty()) return line;
-  }
-  return {};
+  const auto at = static_cast<std::ptrdiff_t>(codeLine) + step;
+  if (at < 0 || at >= static_cast<std::ptrdiff_t>(lines.size())) return {};
+  const std::string_view line = lines[static_cast<std::size_t>(at)];
+  return IsQuoted(line) ? std::string_view() : line;
 }
 
 std::optional<std::string> NameNextTo(const std::vector<std::string_view>& lines, std::size_t codeLine) {

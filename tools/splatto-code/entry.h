@@ -16,7 +16,7 @@ struct BodyEntry {
 
 // Reads a mail body (UTF-8 lines). A score code's shape: a run of at least 8 of the capitals A to
 // P with no letter or digit on either side. Quoted lines ("> ...") of an earlier mail are passed
-// over. The name is taken from the line before or after the code's line: a "Name:" line first,
+// over. The name is taken from the line right before or after the code's line: a "Name:" line first,
 // else a short line that reads as a name (no greeting, no sentence, no address), the one after
 // the code before the one before it.
 BodyEntry FindBodyEntry(std::string_view body);

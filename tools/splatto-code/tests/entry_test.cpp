@@ -17,7 +17,8 @@ TEST(BodyEntry, FindsTheFirstCodeShapedTokenAndANameOnALineNextToIt) {
   const std::string code(kCode);
   const BodyCase cases[] = {
       {"Hello,\n" + code + "\nJane Doe\n", code, "Jane Doe"},
-      {"Jane Doe\r\n\r\n" + code + "\r\n", code, "Jane Doe"},
+      {"Jane Doe\r\n" + code + "\r\n", code, "Jane Doe"},
+      {"Jane Doe\n\n" + code + "\n\nGrüße\n", code, std::nullopt},
       {"Hi there!\nCode: " + code + "\nName: Jane\n\nThanks\n", code, "Jane"},
       {"name = Big Jim\nmy code is " + code + ", see you", code, "Big Jim"},
       {"Here is my score:\n" + code + "\nThanks!\n", code, std::nullopt},
