@@ -24,16 +24,42 @@ struct TextParts {
   std::string html;
 };
 
+// The part's content with its transfer encoding undone, in the charset it came in.
+std::string DecodedContent(GMimePart* part) {
+  GMimeDataWrapper* content = g_mime_part_get_content(part);
+  if (content == nullptr) return {};
+  const GObjectPtr<GMimeStream> memory(g_mime_stream_mem_new());
+  g_mime_data_wrapper_write_to_stream(content, memory.get());
+  const GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(memory.get()));
+  return {reinterpret_cast<const char*>(bytes->data), bytes->len};
+}
+
+// The content in UTF-8. A part labelled UTF-8 (or ASCII, or nothing) whose bytes are not goes
+// through AsUtf8, as does one whose charset iconv does not know or cannot convert.
+std::string InUtf8(const std::string& content, const char* charset) {
+  const bool unicode = charset == nullptr || g_ascii_strcasecmp(charset, "utf-8") == 0 ||
+                       g_ascii_strcasecmp(charset, "us-ascii") == 0;
+  if (!unicode) {
+    gsize written = 0;
+    gchar* converted = g_convert(content.data(), static_cast<gssize>(content.size()), "UTF-8",
+                                 g_mime_charset_iconv_name(charset), nullptr, &written, nullptr);
+    if (converted != nullptr) {
+      std::string text(converted, written);
+      g_free(converted);
+      return text;
+    }
+  }
+  return AsUtf8(content);
+}
+
 void CollectText(GMimeObject* /*parent*/, GMimeObject* part, gpointer data) {
   if (!GMIME_IS_TEXT_PART(part) || g_mime_part_is_attachment(GMIME_PART(part))) return;
   GMimeContentType* type = g_mime_object_get_content_type(part);
   const bool plain = g_mime_content_type_is_type(type, "text", "plain");
   if (!plain && !g_mime_content_type_is_type(type, "text", "html")) return;
-  gchar* text = g_mime_text_part_get_text(GMIME_TEXT_PART(part));
-  if (text == nullptr) return;
+  const std::string text = InUtf8(DecodedContent(GMIME_PART(part)), g_mime_content_type_get_parameter(type, "charset"));
   auto& parts = *static_cast<TextParts*>(data);
   (plain ? parts.plain : parts.html).append(text).append("\n");
-  g_free(text);
 }
 
 std::string Text(const char* text) { return text == nullptr ? std::string() : CleanLine(text, kMaxFieldCharacters); }
@@ -76,7 +102,7 @@ GMimeParserOptions* MailParserOptions() {
 std::string MailText(GMimeMessage* message) {
   TextParts parts;
   g_mime_message_foreach(message, CollectText, &parts);
-  return AsUtf8(parts.plain.empty() ? HtmlToText(parts.html) : parts.plain);
+  return parts.plain.empty() ? HtmlToText(parts.html) : parts.plain;
 }
 
 Submission ReadMail(GMimeMessage* message, std::string where) {
