@@ -13,10 +13,13 @@ namespace {
 
 constexpr std::size_t kMinCodeLetters = 8;
 
-// First words of the lines around a code that open or close a mail rather than name a player.
-constexpr std::array<std::string_view, 20> kNotNames = {
-    "hi",     "hello", "hey",  "dear", "thanks", "thank", "cheers", "regards", "best", "greetings",
-    "kind",   "here",  "my",   "this", "i",      "sent",  "from",   "code",    "score", "sincerely"};
+// First words (case-folded) of the lines around a code that open or close a mail rather than
+// name a player, in the languages players most often write in.
+constexpr std::array<std::string_view, 34> kNotNames = {
+    "hi",     "hello",  "hey",      "dear",    "thanks",   "thank", "cheers", "regards", "best",
+    "kind",   "here",   "my",       "this",    "i",        "sent",  "from",   "code",    "score",
+    "sincerely", "greetings", "bye", "love",   "grüße",    "gruß",  "hallo",  "danke",   "mfg",
+    "salut",  "merci",  "bonjour",  "ciao",    "saludos"};
 
 bool IsWordByte(char c) {
   const auto u = static_cast<unsigned char>(c);
@@ -79,12 +82,9 @@ std::optional<std::string> LabelledName(std::string_view line) {
 }
 
 std::string FirstWordFolded(std::string_view line) {
-  std::string word;
-  for (const char c : line) {
-    if (!IsWordByte(c)) break;
-    word += LowerAscii(c);
-  }
-  return word;
+  std::size_t end = 0;
+  while (end < line.size() && IsWordByte(line[end])) ++end;
+  return FoldedKey(line.substr(0, end));
 }
 
 bool HasLetter(const std::string& text) {
@@ -100,8 +100,9 @@ std::optional<std::string> UnlabelledName(std::string_view line) {
   if (line.empty() || IsQuoted(line) || line.starts_with("--") || FindCodeToken(line)) return std::nullopt;
   if (line.find('@') != std::string_view::npos || line.find("://") != std::string_view::npos) return std::nullopt;
   if (std::string_view(":,;?!").find(line.back()) != std::string_view::npos) return std::nullopt;
+  const std::string firstWord = FirstWordFolded(line);
   for (const std::string_view notName : kNotNames) {
-    if (FirstWordFolded(line) == notName) return std::nullopt;
+    if (firstWord == FoldedKey(notName)) return std::nullopt;
   }
   const std::string name = CleanLine(line, kMaxNameCharacters + 1);
   std::size_t words = 1;

@@ -23,6 +23,7 @@ TEST(BodyEntry, FindsTheFirstCodeShapedTokenAndANameOnALineNextToIt) {
       {"name = Big Jim\nmy code is " + code + ", see you", code, "Big Jim"},
       {"Here is my score:\n" + code + "\nThanks!\n", code, std::nullopt},
       {"Hello,\n" + code + "\nCheers\n", code, std::nullopt},
+      {"Hallo,\n" + code + "\nGRÜSSE\n", code, std::nullopt},
       {"My code is " + code + " and it is great", code, std::nullopt},
       {"first ABCDEFGH then " + code, "ABCDEFGH", std::nullopt},
       {"> " + code + "\nold mail quoted, mine is\nKDGMAPBIAAAA\n", "KDGMAPBIAAAA", std::nullopt},
