@@ -5,18 +5,17 @@
 
 #include <cstdio>
 #include <fstream>
-#include <memory>
 
 #include "common/randomsource.h"
 #include "gameover/scorecode.h"
+#include "gobjectptr.h"
 
 namespace {
 
 constexpr long kPlayers = 3000;
 
 std::string Base64(const std::string& text) {
-  const std::unique_ptr<gchar, decltype(&g_free)> encoded(
-      g_base64_encode(reinterpret_cast<const guchar*>(text.data()), text.size()), &g_free);
+  const GText encoded(g_base64_encode(reinterpret_cast<const guchar*>(text.data()), text.size()));
   std::string wrapped;
   const std::string_view all(encoded.get());
   for (std::size_t at = 0; at < all.size(); at += 76) wrapped.append(all.substr(at, 76)).append("\n");

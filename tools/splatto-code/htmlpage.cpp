@@ -3,7 +3,7 @@
 
 #include <glib.h>
 
-#include <memory>
+#include "gobjectptr.h"
 
 namespace {
 
@@ -44,8 +44,7 @@ std::string Row(const TableRow& row) {
 }  // namespace
 
 std::string HtmlEscaped(std::string_view text) {
-  const std::unique_ptr<gchar, decltype(&g_free)> escaped(
-      g_markup_escape_text(text.data(), static_cast<gssize>(text.size())), &g_free);
+  const GText escaped(g_markup_escape_text(text.data(), static_cast<gssize>(text.size())));
   return escaped.get();
 }
 

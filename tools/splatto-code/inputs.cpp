@@ -16,15 +16,10 @@
 #include <vector>
 
 #include "entry.h"
+#include "gobjectptr.h"
 #include "mailreader.h"
 
 namespace {
-
-struct GObjectDeleter {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
-template <typename T>
-using GObjectPtr = std::unique_ptr<T, GObjectDeleter>;
 
 // Opens a regular file for reading without blocking on a pipe or a device first; -1 with the
 // reason otherwise.

@@ -3,21 +3,14 @@
 
 #include <gmime/gmime.h>
 
-#include <memory>
-
 #include "entry.h"
+#include "gobjectptr.h"
 #include "htmltext.h"
 #include "mailtext.h"
 
 namespace {
 
 constexpr std::size_t kMaxFieldCharacters = 200;
-
-struct GObjectDeleter {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
-template <typename T>
-using GObjectPtr = std::unique_ptr<T, GObjectDeleter>;
 
 struct TextParts {
   std::string plain;
@@ -41,13 +34,9 @@ std::string InUtf8(const std::string& content, const char* charset) {
                        g_ascii_strcasecmp(charset, "us-ascii") == 0;
   if (!unicode) {
     gsize written = 0;
-    gchar* converted = g_convert(content.data(), static_cast<gssize>(content.size()), "UTF-8",
-                                 g_mime_charset_iconv_name(charset), nullptr, &written, nullptr);
-    if (converted != nullptr) {
-      std::string text(converted, written);
-      g_free(converted);
-      return text;
-    }
+    const GText converted(g_convert(content.data(), static_cast<gssize>(content.size()), "UTF-8",
+                                    g_mime_charset_iconv_name(charset), nullptr, &written, nullptr));
+    if (converted) return std::string(converted.get(), written);
   }
   return AsUtf8(content);
 }
@@ -62,15 +51,15 @@ void CollectText(GMimeObject* /*parent*/, GMimeObject* part, gpointer data) {
   (plain ? parts.plain : parts.html).append(text).append("\n");
 }
 
-std::string Text(const char* text) { return text == nullptr ? std::string() : CleanLine(text, kMaxFieldCharacters); }
+std::string CleanField(const char* text) { return text == nullptr ? std::string() : CleanLine(text, kMaxFieldCharacters); }
 
 void ReadSender(GMimeMessage* message, Submission& submission, std::string& displayName) {
   InternetAddressList* from = g_mime_message_get_from(message);
   if (from == nullptr || internet_address_list_length(from) == 0) return;
   InternetAddress* sender = internet_address_list_get_address(from, 0);
-  displayName = Text(internet_address_get_name(sender));
+  displayName = CleanField(internet_address_get_name(sender));
   if (INTERNET_ADDRESS_IS_MAILBOX(sender)) {
-    submission.address = Text(internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(sender)));
+    submission.address = CleanField(internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(sender)));
   }
 }
 
@@ -79,10 +68,9 @@ void ReadDate(GMimeMessage* message, Submission& submission) {
   if (date == nullptr) return;
   GDateTime* utc = g_date_time_to_utc(date);
   if (utc == nullptr) return;
-  gchar* shown = g_date_time_format(utc, "%Y-%m-%d %H:%M");
-  if (shown != nullptr) submission.date = shown;
+  const GText shown(g_date_time_format(utc, "%Y-%m-%d %H:%M"));
+  if (shown) submission.date = shown.get();
   submission.time = g_date_time_to_unix(utc);
-  g_free(shown);
   g_date_time_unref(utc);
 }
 
@@ -111,7 +99,7 @@ Submission ReadMail(GMimeMessage* message, std::string where) {
   std::string displayName;
   ReadSender(message, submission, displayName);
   ReadDate(message, submission);
-  submission.messageId = Text(g_mime_message_get_message_id(message));
+  submission.messageId = CleanField(g_mime_message_get_message_id(message));
   const BodyEntry entry = FindBodyEntry(MailText(message));
   submission.name = PlayerName(entry, displayName, submission.address);
   submission.code = entry.code;

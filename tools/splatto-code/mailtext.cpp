@@ -3,14 +3,9 @@
 
 #include <glib.h>
 
-#include <memory>
+#include "gobjectptr.h"
 
 namespace {
-
-struct GFreeDeleter {
-  void operator()(gchar* text) const { g_free(text); }
-};
-using GText = std::unique_ptr<gchar, GFreeDeleter>;
 
 std::string Taken(gchar* text) {
   const GText owner(text);

@@ -5,10 +5,10 @@
 
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 
+#include "gobjectptr.h"
 #include "inputs.h"
 #include "scoretable.h"
 #include "tableformats.h"
@@ -66,11 +66,9 @@ std::optional<TableOptions> ParseOptions(const std::vector<std::string_view>& ar
 
 std::string Today() {
   GDateTime* now = g_date_time_new_now_utc();
-  gchar* day = g_date_time_format(now, "%Y-%m-%d");
-  std::string text = day;
-  g_free(day);
+  const GText day(g_date_time_format(now, "%Y-%m-%d"));
   g_date_time_unref(now);
-  return text;
+  return day ? std::string(day.get()) : std::string();
 }
 
 // One report line: where the entry was, why it is left out, and what the keeper needs to answer.

@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "gobjectptr.h"
 #include "mailreader.h"
 
-struct GObjectUnref {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
-using MailPtr = std::unique_ptr<GMimeMessage, GObjectUnref>;
+using MailPtr = GObjectPtr<GMimeMessage>;
 
 // A text part of the subtype ("plain", "html") in UTF-8 with the transfer encoding.
 inline GMimeObject* TextPart(const char* subtype, const std::string& text,
@@ -59,10 +57,8 @@ inline MailPtr MakeMail(const std::string& name, const std::string& address, int
 
 // The mail as it goes over the wire.
 inline std::string MailBytes(GMimeMessage* mail) {
-  gchar* text = g_mime_object_to_string(GMIME_OBJECT(mail), nullptr);
-  std::string bytes = text;
-  g_free(text);
-  return bytes;
+  const GText text(g_mime_object_to_string(GMIME_OBJECT(mail), nullptr));
+  return text.get();
 }
 
 // An mbox of the mails: a "From " line before each, "From " lines in a body escaped by GMime.
