@@ -24,7 +24,8 @@ expect 1 "^ÄÄKDGMAPB: not valid: 9 letters" verify ÄÄKDGMAPB
 
 # table on a plain list: ranked, with what is left out in the report and the exit status 0.
 list=$(mktemp)
-trap 'rm -f "$list"' EXIT
+folder=$(mktemp -d)
+trap 'rm -f "$list"; rm -rf "$folder"' EXIT
 printf '# name<TAB>code\nAnn\t%s\nBob\t%s\nann\t%s\nBob\t%s\nCy\n' \
   "$("$tool" make 40)" "$("$tool" make 60)" "$("$tool" make 80)" "$odd" >"$list"
 expect 0 '^ +1  ann +80 +2$' table "$list"
@@ -36,6 +37,10 @@ expect 2 "'xml' is not a table format" table --format xml "$list"
 expect 2 "table needs at least one mailbox" table --format html
 expect 2 "unknown option '--bogus'" table --bogus "$list"
 expect 1 "not a regular file, a folder or a Maildir; no table written" table /dev/zero
+expect 1 "a folder, but not a Maildir \(no cur or new in it\); no table written" table "$folder"
+expect 1 "$folder/none/r: cannot be written" table --report "$folder/none/r" "$list"
+expect 1 "$folder/none/t" table --output "$folder/none/t" "$list"
+expect 2 "--output needs a value" table "$list" --output
 
 # Usage errors exit 2 with a hint; --help and --version succeed.
 expect 2 "verify needs at least one code" verify
