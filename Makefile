@@ -4,7 +4,7 @@ SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= setreader bmplayout
+FUZZ_TARGETS ?= setreader bmplayout mailentry
 
 # A quiet terminal: no "Entering directory" lines from the builds that make runs.
 MAKEFLAGS += --no-print-directory

@@ -15,6 +15,33 @@ expect 1 "^$code: score 1234$" verify "$code" ABC
 expect 1 "^ABC: not valid: 3 letters" verify "$code" ABC
 expect 1 "character 2 \('Z'\) is not a letter" verify KZGMAPBJ
 
+# Codes for scores no round gives are valid codes that do not count; lengths count characters.
+odd=$("$tool" make 1233)
+expect 1 "^$odd: valid code, but not a score the game can make \(score 1233\)$" verify "$odd"
+expect 1 "not a score the game can make \(score -2\)$" verify "$("$tool" make -2)"
+expect 1 "^ÄKDGMAPB: not valid: character 1 is not a letter of the code alphabet$" verify ÄKDGMAPB
+expect 1 "^ÄÄKDGMAPB: not valid: 9 letters" verify ÄÄKDGMAPB
+
+# table on a plain list: ranked, with what is left out in the report and the exit status 0.
+list=$(mktemp)
+folder=$(mktemp -d)
+trap 'rm -f "$list"; rm -rf "$folder"' EXIT
+printf '# name<TAB>code\nAnn\t%s\nBob\t%s\nann\t%s\nBob\t%s\nCy\n' \
+  "$("$tool" make 40)" "$("$tool" make 60)" "$("$tool" make 80)" "$odd" >"$list"
+expect 0 '^ +1  ann +80 +2$' table "$list"
+expect 0 '^ +2  Bob +60 +1$' table "$list"
+expect 0 ", line 5: $odd: valid code, but not a score the game can make" table "$list"
+expect 0 ", line 6: no score code; from Cy$" table "$list"
+expect 0 '^2,"Bob",60,"",1' table --format=csv "$list"
+expect 2 "'xml' is not a table format" table --format xml "$list"
+expect 2 "table needs at least one mailbox" table --format html
+expect 2 "unknown option '--bogus'" table --bogus "$list"
+expect 1 "not a regular file, a folder or a Maildir; no table written" table /dev/zero
+expect 1 "a folder, but not a Maildir \(no cur or new in it\); no table written" table "$folder"
+expect 1 "$folder/none/r: cannot be written" table --report "$folder/none/r" "$list"
+expect 1 "$folder/none/t" table --output "$folder/none/t" "$list"
+expect 2 "--output needs a value" table "$list" --output
+
 # Usage errors exit 2 with a hint; --help and --version succeed.
 expect 2 "verify needs at least one code" verify
 expect 2 "is not a score" make 12x

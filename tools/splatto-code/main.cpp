@@ -1,4 +1,5 @@
-// splatto-code: verifies the score codes players mail in, and makes codes for testing.
+// splatto-code: verifies the score codes players mail in, builds the high-score table from their
+// mails, and makes codes for testing.
 #include <charconv>
 #include <cstdint>
 #include <iostream>
@@ -6,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "codecheck.h"
 #include "common/programinfo.h"
 #include "common/randomsource.h"
 #include "gameover/scorecode.h"
+#include "tablecommand.h"
 
 namespace {
 
@@ -17,15 +20,20 @@ constexpr int kUsageError = 2;
 
 constexpr std::string_view kUsage =
     "Usage: splatto-code verify CODE...\n"
+    "       splatto-code table [--format text|csv|html|json] [--output FILE] [--report FILE] INPUT...\n"
     "       splatto-code make SCORE\n"
     "\n"
-    "  verify   print the score each code encodes, or why it is not valid;\n"
+    "  verify   print the score each code encodes, or why it does not count;\n"
     "           codes may be in any case and have blanks around them\n"
+    "  table    read the players' mails (mbox files, Maildir folders, .eml messages)\n"
+    "           or NAME<TAB>CODE lists, verify every code and write the ranked table;\n"
+    "           entries left out go to the report with the reason\n"
     "  make     print a fresh code for SCORE\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "\n"
-    "Exit status: 0 when every code is valid, 1 when a code is not, 2 on a usage error.\n";
+    "Exit status: 0 when every code is valid or the table is written, 1 when a code does\n"
+    "not count or the table cannot be made, 2 on a usage error.\n";
 
 int UsageError(std::string_view problem) {
   std::cerr << "splatto-code: " << problem << "\nTry 'splatto-code --help' for more information.\n";
@@ -36,9 +44,9 @@ int Verify(const std::vector<std::string_view>& codes) {
   if (codes.empty()) return UsageError("verify needs at least one code");
   int status = 0;
   for (const std::string_view code : codes) {
-    const DecodedScoreCode decoded = DecodeScoreCode(code);
-    std::cout << DescribeScoreCode(code, decoded) << '\n';
-    if (decoded.fault != ScoreCodeFault::None) status = kInvalidCode;
+    const CodeCheck check = CheckCode(code);
+    std::cout << VerifyLine(check) << '\n';
+    if (check.verdict != CodeVerdict::Valid) status = kInvalidCode;
   }
   return status;
 }
@@ -74,5 +82,6 @@ int main(int argc, char** argv) {
   }
   if (command == "verify") return Verify(operands);
   if (command == "make") return Make(operands);
+  if (command == "table") return RunTable(operands, UsageError);
   return UsageError("unknown command '" + std::string(command) + "'");
 }

@@ -1,0 +1,53 @@
+// Checking pasted codes: the core reads a code byte by byte, as the game writes it; a pasted
+// code is UTF-8, so each of its characters stands in as one byte before the core reads it.
+#include "codecheck.h"
+
+#include <glib.h>
+
+#include "gameover/scorecode.h"
+
+namespace {
+
+// A byte that is neither a blank nor printable nor in the alphabet: the core counts it as one
+// character that is not a letter of the code, and does not quote it.
+constexpr char kOtherCharacter = '\x01';
+
+// The length of the UTF-8 character that starts here; a byte that starts none counts as one.
+std::size_t SequenceLength(std::string_view text, std::size_t at) {
+  const gunichar c = g_utf8_get_char_validated(text.data() + at, static_cast<gssize>(text.size() - at));
+  return c >= 0x80 && c < 0x110000 ? static_cast<std::size_t>(g_unichar_to_utf8(c, nullptr)) : 1;
+}
+
+// ASCII as it is, every other character (or stray byte) as kOtherCharacter.
+std::string OneBytePerCharacter(std::string_view text) {
+  std::string bytes;
+  for (std::size_t at = 0; at < text.size(); at += SequenceLength(text, at)) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    bytes += c < 0x80 ? static_cast<char>(c) : kOtherCharacter;
+  }
+  return bytes;
+}
+
+bool IsPlayable(std::int32_t score) { return score >= 0 && score % 2 == 0; }
+
+}  // namespace
+
+CodeCheck CheckCode(std::string_view pasted) {
+  const std::string stand = OneBytePerCharacter(pasted);
+  const DecodedScoreCode decoded = DecodeScoreCode(stand);
+  CodeCheck check;
+  check.score = decoded.score;
+  check.code = NormaliseScoreCode(pasted);
+  // The core's line starts with the code it read and ": ".
+  check.finding = DescribeScoreCode(stand, decoded).substr(NormaliseScoreCode(stand).size() + 2);
+  if (decoded.fault != ScoreCodeFault::None) return check;
+  if (IsPlayable(decoded.score)) {
+    check.verdict = CodeVerdict::Valid;
+  } else {
+    check.verdict = CodeVerdict::NotAScore;
+    check.finding = "valid code, but not a score the game can make (" + check.finding + ")";
+  }
+  return check;
+}
+
+std::string VerifyLine(const CodeCheck& check) { return check.code + ": " + check.finding; }

@@ -1,0 +1,22 @@
+// The inputs the keeper names: mailboxes (mbox files, Maildir folders), single messages
+// (.eml) and plain lists of NAME<TAB>CODE lines, read one entry at a time.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "submission.h"
+
+enum class FileKind { Mbox, Message, List };
+
+using TakeSubmission = std::function<void(const Submission&)>;
+
+// Reads every entry of one input in its order and hands each on as soon as it is read, so that
+// memory does not grow with the input. False, with the reason, when the input cannot be read
+// (missing, not a regular file or folder, a folder that is no Maildir); entries handed on
+// before stay handed on.
+bool ReadEntries(const std::string& path, const TakeSubmission& take, std::string& problem);
+
+// What a regular file holds, judged from its first line and name: an mbox starts with "From ",
+// a list line has a tab, a message starts with a header field or is named *.eml.
+FileKind KindOfFile(const std::string& path, const std::string& firstLine);
