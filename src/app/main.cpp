@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "common/gamecursors.h"
 #include "common/centreonscreen.h"
+#include "common/modalframe.h"
 #include "buildsettings.h"
 #include "common/userdialogs.h"
 #include "gameover/openlink.h"
@@ -52,8 +53,11 @@ int main(int argc, char** argv) {
   std::unique_ptr<SetWizard> wizard;
   mainWindow.finishStartUpAfterFirstPaint([&] {
     QApplication::setWindowIcon(applicationIcon());
-    gameOverDialog = std::make_unique<GameOverDialog>();
-    wizard = std::make_unique<SetWizard>(dialogs, mainWindow.cursors());
+    // Children of the main window, so that window managers keep them in front of it.
+    gameOverDialog = std::make_unique<GameOverDialog>(&mainWindow);
+    wizard = std::make_unique<SetWizard>(dialogs, mainWindow.cursors(), &mainWindow);
+    KeepInReach(*gameOverDialog);
+    KeepInReach(*wizard);
     gameOverDialog->openLink = mainWindow.openLink;
     mainWindow.attach(*gameOverDialog, *wizard);
   });
