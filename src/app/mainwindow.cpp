@@ -18,6 +18,8 @@ namespace {
 constexpr int kClientWidth = 591;
 constexpr int kClientHeight = 477;
 constexpr int kTickMs = 100;
+// A window manager reports a maximise as a size change followed by the new state.
+constexpr int kSizeSettleMs = 100;
 }  // namespace
 
 MainWindow::MainWindow(UserDialogs& dialogs, QStringList arguments)
@@ -38,6 +40,9 @@ MainWindow::MainWindow(UserDialogs& dialogs, QStringList arguments)
   roundTimer_.setInterval(kTickMs);
   roundTimer_.setTimerType(Qt::PreciseTimer);
   connect(&roundTimer_, &QTimer::timeout, this, [this] { round_.tick(); });
+  sizeCheck_.setSingleShot(true);
+  sizeCheck_.setInterval(kSizeSettleMs);
+  connect(&sizeCheck_, &QTimer::timeout, this, &MainWindow::keepFixedSize);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -63,6 +68,12 @@ void MainWindow::finishStartUp() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   centreContent();
+  sizeCheck_.start();
+}
+
+void MainWindow::keepFixedSize() {
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  resize(kClientWidth, kClientHeight);
 }
 
 void MainWindow::startUp() {

@@ -81,6 +81,8 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   // command line.
   void startUp();
   void finishStartUp();
+  // The border is fixed: a size change that is not a maximise is undone.
+  void keepFixedSize();
   // Centres the playfield's content in the window's current size.
   void centreContent();
   void registerGameCursors();
@@ -101,6 +103,7 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   SetLoaderState loader_;
   QString lastBitmap_;  // the bitmap question starts from the file chosen last
   QTimer roundTimer_;
+  QTimer sizeCheck_;  // waits for the window state that comes with a size change
   Playfield* playfield_ = nullptr;
   GameMenu* gameMenu_ = nullptr;
   GameOverDialog* gameOverDialog_ = nullptr;
