@@ -57,6 +57,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   if (painted_) return;
   painted_ = true;
   // Queued, so that the window reaches the screen first.
+  QMetaObject::invokeMethod(this, &MainWindow::startUpOnScreen, Qt::QueuedConnection);
   QMetaObject::invokeMethod(this, &MainWindow::finishStartUp, Qt::QueuedConnection);
 }
 
@@ -87,6 +88,9 @@ void MainWindow::startUp() {
   round_.TimeLeft = kRoundSeconds;
   playfield_->PreparePlayfield(round_.PlayerScore, round_.TimeLeft);
   UpdateCaption();
+}
+
+void MainWindow::startUpOnScreen() {
   ReadCommandLine();
   centreContent();
   QApplication::restoreOverrideCursor();

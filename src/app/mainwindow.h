@@ -77,9 +77,11 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
-  // The first showing: menu entries, cursors, the idle round, texts, playfield, caption and
-  // command line.
+  // The first showing: menu entries, cursors, the idle round, texts, playfield and caption.
   void startUp();
+  // The start-up steps that follow once the window is on screen, so that any box they show has
+  // the window behind it: the command line, the centring, the end of the busy cursor.
+  void startUpOnScreen();
   void finishStartUp();
   // The border is fixed: a size change that is not a maximise is undone.
   void keepFixedSize();

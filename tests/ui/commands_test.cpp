@@ -11,6 +11,7 @@
 #include "app/mainwindow.h"
 #include "controls/gamemenu.h"
 #include "fakedialogs.h"
+#include "startedwindow.h"
 #include "common/cursorregistry.h"
 #include "game/picturebox.h"
 #include "gameover/gameoverdialog.h"
@@ -31,8 +32,7 @@ class CommandsTest : public ::testing::Test {
     arguments.prepend(QStringLiteral("splatto"));
     window = std::make_unique<MainWindow>(dialogs, arguments);
     window->attach(gameOver, wizard);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    window->show();
+    ASSERT_TRUE(ShowAndFinishStartUp(*window));
   }
   void TearDown() override {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -204,6 +204,17 @@ TEST_F(CommandsTest, CommandLineSwitches) {
   start({QStringLiteral("-S"), setFile("Cats")});
   EXPECT_TRUE(dialogs.questions.empty());
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Splatto"));
+}
+
+// The command line is read once the window is on screen, so that the open dialog of "-s" has the
+// window behind it.
+TEST_F(CommandsTest, CommandLineWaitsForTheWindowOnScreen) {
+  window = std::make_unique<MainWindow>(dialogs, QStringList{QStringLiteral("splatto"), QStringLiteral("-s")});
+  window->attach(gameOver, wizard);
+  window->show();
+  EXPECT_TRUE(dialogs.questions.empty());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QTRY_COMPARE(dialogs.questions.size(), 1u);
 }
 
 // A set named with -K is loaded before the first round; the busy cursor is gone afterwards.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "fakedialogs.h"
+#include "startedwindow.h"
 #include "common/cursorregistry.h"
 #include "game/picturebox.h"
 #include "gameover/gameoverdialog.h"
@@ -24,8 +25,7 @@ class MainWindowTest : public ::testing::Test {
 
   void SetUp() override {
     window.attach(gameOver, wizard);
-    QApplication::setOverrideCursor(Qt::WaitCursor);  // as the program entry does
-    window.show();
+    ASSERT_TRUE(ShowAndFinishStartUp(window));
   }
   void TearDown() override {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
