@@ -21,15 +21,15 @@ constexpr const char* kUsage =
     "A small arcade game: click the centre hole to start, then hit the face with pies.\n"
     "  -s SETFILE, -K SETFILE  load an image set at start (without a file: ask for one)\n"
     "  POPUP.BMP [PIE.BMP]     replace the pop-up strip and the pie strip with bitmap files\n"
-    "  --help                  show this help and exit\n"
+    "  -h, --help              show this help and exit\n"
     "  --version               show the version and exit\n"
-    "The game's menu opens with a right click on the black banner or the white background,\n"
-    "or with the Menu key or Shift+F10.\n";
+    "Right-click, Menu key or Shift+F10: game menu\n";
 
-// --help and --version answer on standard output and end the program; every other argument is the game's.
+// -h, --help and --version answer on standard output and end the program; every other argument
+// is the game's.
 bool answeredInfoRequest(int argc, char** argv) {
   if (argc < 2) return false;
-  if (std::strcmp(argv[1], "--help") == 0) {
+  if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
     std::fputs(kUsage, stdout);
     return true;
   }
@@ -39,10 +39,28 @@ bool answeredInfoRequest(int argc, char** argv) {
   }
   return false;
 }
+
+// Qt cannot start without a display and then aborts with advice about reinstalling; this says
+// what is missing instead. A platform chosen through QT_QPA_PLATFORM or -platform is Qt's to try.
+bool displayMissing([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    if (!qEnvironmentVariableIsEmpty(name)) return false;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0) return false;
+  return true;
+#else
+  return false;
+#endif
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   if (answeredInfoRequest(argc, argv)) return 0;
+  if (displayMissing(argc, argv)) {
+    std::fputs("splatto: no graphical display (DISPLAY is not set)\n", stderr);
+    return 1;
+  }
   QApplication app(argc, argv);
   QApplication::setOverrideCursor(Qt::WaitCursor);
 

@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHelpEvent>
 #include <QResizeEvent>
+#include <QToolTip>
 #include <utility>
 
 #include "common/gamecursors.h"
@@ -31,6 +33,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, QStringList arguments)
   QPalette background = palette();
   background.setColor(QPalette::Window, Qt::white);
   setPalette(background);
+  setToolTip(QStringLiteral("Right-click, Menu key or Shift+F10: game menu"));
 
   playfield_ = new Playfield(*this);
   connect(playfield_, &Playfield::holePressed, this, [this](int hole) { round_.press(hole); });
@@ -43,6 +46,19 @@ MainWindow::MainWindow(UserDialogs& dialogs, QStringList arguments)
   sizeCheck_.setSingleShot(true);
   sizeCheck_.setInterval(kSizeSettleMs);
   connect(&sizeCheck_, &QTimer::timeout, this, &MainWindow::keepFixedSize);
+}
+
+// The menu's tip shows where a right click opens the menu: over the banner, the counters and the
+// white background, not over the holes.
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* box = qobject_cast<const PictureBox*>(childAt(static_cast<QHelpEvent*>(event)->pos()));
+    if (box && box->tag() != 0) {
+      QToolTip::hideText();
+      return true;
+    }
+  }
+  return QWidget::event(event);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
