@@ -1,4 +1,5 @@
-// Program entry: the busy cursor, the three windows, the event loop.
+// Program entry: the help and version answers, the display check, the busy cursor, the three
+// windows, the event loop.
 #include <QApplication>
 #include <QDialog>
 #include <cstdio>
