@@ -11,8 +11,8 @@
 namespace {
 
 QAccessibleInterface* AccessibleLink(const QString& className, QObject* object) {
-  if (className != QLatin1String(LinkLabel::staticMetaObject.className()) || !object->isWidgetType()) return nullptr;
-  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Link);
+  if (className != QLatin1String(LinkLabel::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<LinkLabel*>(object), QAccessible::Link);
 }
 
 }  // namespace

@@ -87,6 +87,8 @@ Playfield::Playfield(QWidget& window) : QObject(&window), window_(window) {
 
 // The counters' names carry their values and change with them (DrawScore, DrawTime).
 void Playfield::describeForScreenReaders() {
+  const QString startHoleUse = QStringLiteral("Click here to start a round; in a round, click the face to throw a pie");
+  const QString holeUse = QStringLiteral("In a round, click the face when it pops up here to throw a pie");
   banner->setAccessibleName(QStringLiteral("Splatto"));
   banner->setAccessibleDescription(QStringLiteral("The game's title; a right click on it opens the game menu"));
   scoreCounter->setAccessibleDescription(QStringLiteral("Points scored in this round, 2 for every pie that lands"));
@@ -94,9 +96,7 @@ void Playfield::describeForScreenReaders() {
   for (int hole = 1; hole <= kHoleCount; ++hole) {
     PictureBox* box = HoleImage(hole);
     box->setAccessibleName(QStringLiteral("Hole %1").arg(hole));
-    box->setAccessibleDescription(hole == kStartHole
-                                      ? QStringLiteral("Click here to start a round; in a round, click the face to throw a pie")
-                                      : QStringLiteral("In a round, click the face when it pops up here to throw a pie"));
+    box->setAccessibleDescription(hole == kStartHole ? startHoleUse : holeUse);
   }
 }
 

@@ -57,7 +57,9 @@ TEST(Accessibility, PlayfieldNamesTheBannerTheHolesAndTheCountersWithTheirValues
   field.PreparePlayfield(38, 9);
   std::vector<Spoken> cases{{field.banner, "Splatto"}, {field.scoreCounter, "Score: 38"},
                             {field.timeCounter, "Time left: 9"}};
-  for (int hole = 1; hole <= kHoleCount; ++hole) cases.push_back({field.HoleImage(hole), QStringLiteral("Hole %1").arg(hole)});
+  for (int hole = 1; hole <= kHoleCount; ++hole) {
+    cases.push_back({field.HoleImage(hole), QStringLiteral("Hole %1").arg(hole)});
+  }
   ExpectSpoken(cases);
   EXPECT_NE(Description(field.HoleImage(7)), Description(field.HoleImage(6))) << "hole 7 also starts a round";
 

@@ -9,9 +9,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
-#include <functional>
+#include <algorithm>
+#include <cmath>
 #include <map>
-#include <memory>
 
 #include "common/cursorregistry.h"
 #include "fakedialogs.h"
@@ -38,7 +38,9 @@ QColor Background(const QImage& picture) {
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y)];
   }
-  return QColor(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+  const auto most =
+      std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
+  return QColor(most->first);
 }
 
 // The pixel that differs most from the background: the text's colour where it is solid.
@@ -56,7 +58,9 @@ QColor Ink(const QImage& picture, QColor background) {
 class DarkThemeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (QApplication::style()->name() != QLatin1String("fusion")) QApplication::setStyle(QStyleFactory::create("Fusion"));
+    if (QApplication::style()->name() != QLatin1String("fusion")) {
+      QApplication::setStyle(QStyleFactory::create("Fusion"));
+    }
     QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a));
     dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
     dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
