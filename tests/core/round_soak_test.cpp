@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "game/highestscore.h"
 #include "game/round.h"
 
 namespace {
@@ -147,6 +148,8 @@ class RoundSoak : public ::testing::Test {
     if (shown.reports != 1) return std::to_string(shown.reports) + " end reports";
     if (shown.reportedScore != 2 * hits_)
       return "report shows " + std::to_string(shown.reportedScore) + " after " + std::to_string(hits_) + " hits";
+    if (shown.reportedScore > HighestRoundScore())
+      return "report shows " + std::to_string(shown.reportedScore) + ", above the highest score a round gives";
     if (shown.piesLanded != hits_)
       return std::to_string(shown.piesLanded) + " pies landed after " + std::to_string(hits_) + " hits";
     return {};
@@ -160,7 +163,8 @@ class RoundSoak : public ::testing::Test {
 };
 
 // Over many rounds every hole stays in a known state, ActiveCount counts the busy holes and never passes 10,
-// the score is twice the hits, and each round has 40 countdown and 300 Playing ticks.
+// the score is twice the hits and never above the best possible round's, and each round has 40
+// countdown and 300 Playing ticks.
 TEST_F(RoundSoak, RandomClicksKeepTheBoardConsistent) {
   SCOPED_TRACE("seed " + std::to_string(seed_) + " (replay with SPLATTO_SOAK_SEED=" + std::to_string(seed_) + ")");
   for (int round = 1; round <= kRounds; ++round) {

@@ -1,4 +1,5 @@
 // The round's state machine, driven tick by tick with a recording view.
+#include "game/highestscore.h"
 #include "game/round.h"
 
 #include <gtest/gtest.h>
@@ -298,3 +299,8 @@ TEST_F(RoundTest, NewRoundClearsTheBoard) {
   EXPECT_EQ(view.shownTime, 30);
 }
 }  // namespace
+
+// A player who hits every face the moment it shows, in a round where every hole pops up as soon
+// as the rules let it, scores 480: ten holes busy at once, each free again 13 ticks after its face
+// rose, over 300 ticks. No score code above it can come from the game.
+TEST(HighestRoundScore, IsTheBestPossibleRound) { EXPECT_EQ(HighestRoundScore(), 480); }

@@ -5,19 +5,19 @@ tool="$1"
 source "$(dirname "$0")/../clitest.sh"
 
 # A made code verifies back to its score, also pasted in lower case with blanks around it.
-code=$("$tool" make 1234)
-[[ "$code" =~ ^[A-P]{20}$ ]] || fail "make 1234 printed '$code'"
-expect 0 "^$code: score 1234$" verify "$code"
-expect 0 "^$code: score 1234$" verify "  ${code,,}	"
+code=$("$tool" make 234)
+[[ "$code" =~ ^[A-P]{16}$ ]] || fail "make 234 printed '$code'"
+expect 0 "^$code: score 234$" verify "$code"
+expect 0 "^$code: score 234$" verify "  ${code,,}	"
 
 # Any invalid code makes the exit status 1; every code still gets its line.
-expect 1 "^$code: score 1234$" verify "$code" ABC
+expect 1 "^$code: score 234$" verify "$code" ABC
 expect 1 "^ABC: not valid: 3 letters" verify "$code" ABC
 expect 1 "character 2 \('Z'\) is not a letter" verify KZGMAPBJ
 
 # Codes for scores no round gives are valid codes that do not count; lengths count characters.
-odd=$("$tool" make 1233)
-expect 1 "^$odd: valid code, but not a score the game can make \(score 1233\)$" verify "$odd"
+odd=$("$tool" make 233)
+expect 1 "^$odd: valid code, but not a score the game can make \(score 233\)$" verify "$odd"
 expect 1 "not a score the game can make \(score -2\)$" verify "$("$tool" make -2)"
 expect 1 "^ÄKDGMAPB: not valid: character 1 is not a letter of the code alphabet$" verify ÄKDGMAPB
 expect 1 "^ÄÄKDGMAPB: not valid: 9 letters" verify ÄÄKDGMAPB

@@ -4,6 +4,7 @@
 
 #include <glib.h>
 
+#include "game/highestscore.h"
 #include "gameover/scorecode.h"
 
 namespace {
@@ -28,7 +29,11 @@ std::string OneBytePerCharacter(std::string_view text) {
   return bytes;
 }
 
-bool IsPlayable(std::int32_t score) { return score >= 0 && score % 2 == 0; }
+// Every pie scores 2, and no round gives more than the best possible one.
+bool IsPlayable(std::int32_t score) {
+  static const std::int32_t highest = HighestRoundScore();
+  return score >= 0 && score % 2 == 0 && score <= highest;
+}
 
 }  // namespace
 

@@ -8,14 +8,14 @@
 enum class CodeVerdict {
   Valid,      // a code the game can have made
   NotValid,   // not a code at all: wrong length, foreign letter, check or body broken
-  NotAScore,  // a well-formed code for an odd or negative score, which no round gives
+  NotAScore,  // a well-formed code for a score no round gives: odd, negative or above the best round
 };
 
 struct CodeCheck {
   CodeVerdict verdict = CodeVerdict::NotValid;
   std::int32_t score = 0;  // the encoded score unless NotValid
   std::string code;        // the code as pasted, without blanks, ASCII letters in upper case
-  std::string finding;     // "score 1234" or why the code does not count
+  std::string finding;     // "score 234" or why the code does not count
 };
 
 // Checks a code pasted as UTF-8: lengths and positions count characters, not bytes.

@@ -8,23 +8,33 @@
 namespace {
 
 TEST(CodeCheck, APlayableScoreIsValidAlsoPastedInLowerCaseWithBlanks) {
-  const std::string code = CodeFor(1234);
+  const std::string code = CodeFor(234);
   std::string lower = code;
   for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
   const CodeCheck check = CheckCode(" \t" + lower + "\r\n");
   EXPECT_EQ(check.verdict, CodeVerdict::Valid);
-  EXPECT_EQ(check.score, 1234);
-  EXPECT_EQ(VerifyLine(check), code + ": score 1234");
+  EXPECT_EQ(check.score, 234);
+  EXPECT_EQ(VerifyLine(check), code + ": score 234");
 }
 
 TEST(CodeCheck, OddAndNegativeScoresAreValidCodesThatNoRoundGives) {
-  for (const std::int32_t score : {1, 1233, -2, -7}) {
+  for (const std::int32_t score : {1, 233, -2, -7}) {
     const CodeCheck check = CheckCode(CodeFor(score));
     EXPECT_EQ(check.verdict, CodeVerdict::NotAScore) << score;
     EXPECT_EQ(check.finding,
               "valid code, but not a score the game can make (score " + std::to_string(score) + ")");
   }
   EXPECT_EQ(CheckCode(CodeFor(0)).verdict, CodeVerdict::Valid);
+}
+
+// The best possible round gives 480; a code for more, or for a number the counter could never
+// show, comes from no round.
+TEST(CodeCheck, ScoresAboveTheBestRoundAreValidCodesThatNoRoundGives) {
+  EXPECT_EQ(CheckCode(CodeFor(480)).verdict, CodeVerdict::Valid);
+  for (const std::int32_t score : {482, 1234, 99998, 2147483646}) {
+    EXPECT_EQ(CheckCode(CodeFor(score)).finding,
+              "valid code, but not a score the game can make (score " + std::to_string(score) + ")");
+  }
 }
 
 // Lengths and positions count characters as the player sees them, not UTF-8 bytes.

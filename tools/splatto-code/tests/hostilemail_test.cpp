@@ -14,7 +14,7 @@ namespace {
 using ::testing::Not;
 using ::testing::HasSubstr;
 
-const std::string kCode = CodeFor(1000);
+const std::string kCode = CodeFor(100);
 
 struct HostileMail {
   std::string what;
@@ -102,7 +102,7 @@ TEST(HostileMail, EveryMailGivesACleanEntryOrNone) {
     for (const std::string* field : {&submission->name, &submission->address, &submission->messageId}) {
       ExpectShowable(*field, mail.what);
     }
-    const std::string page = HtmlPage({{1, submission->name, 1000, submission->date, 1}}, "2026-12-24");
+    const std::string page = HtmlPage({{1, submission->name, 100, submission->date, 1}}, "2026-12-24");
     EXPECT_THAT(page, Not(HasSubstr("<script"))) << mail.what;
     EXPECT_THAT(page, Not(HasSubstr("<img"))) << mail.what;
   }

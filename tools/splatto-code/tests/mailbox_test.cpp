@@ -67,9 +67,9 @@ class Mailboxes : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
   // The codes the players send; each score's code is drawn from its own seed.
-  const std::string jorg1200_ = CodeFor(1200, 1), ann800_ = CodeFor(800, 2), bob1500_ = CodeFor(1500, 3);
-  const std::string mallory900_ = CodeFor(900, 4), jorg1600_ = CodeFor(1600, 5), odd1201_ = CodeFor(1201, 6);
-  const std::string al1000_ = CodeFor(1000, 8), dana700_ = CodeFor(700, 9), eve1100_ = CodeFor(1100, 10);
+  const std::string jorg120_ = CodeFor(120, 1), ann80_ = CodeFor(80, 2), bob150_ = CodeFor(150, 3);
+  const std::string mallory90_ = CodeFor(90, 4), jorg160_ = CodeFor(160, 5), odd121_ = CodeFor(121, 6);
+  const std::string al100_ = CodeFor(100, 8), dana70_ = CodeFor(70, 9), eve110_ = CodeFor(110, 10);
   std::string broken_;
   std::filesystem::path folder_, mbox_, maildir_, eml_;
 
@@ -80,29 +80,29 @@ class Mailboxes : public ::testing::Test {
  private:
   void WriteInputs() {
     MailParserOptions();
-    broken_ = CodeFor(700, 7);
+    broken_ = CodeFor(70, 7);
     broken_[3] = broken_[3] == 'A' ? 'B' : 'A';
     std::vector<MailPtr> mails;
     mails.push_back(MakeMail("Jörg Müller", "jorg@example.org", 20, 9, "m1@example.org",
-                             TextPart("plain", "Hallo,\nhier ist mein Code:\n" + jorg1200_ + "\n\nGrüße\n")));
+                             TextPart("plain", "Hallo,\nhier ist mein Code:\n" + jorg120_ + "\n\nGrüße\n")));
     mails.push_back(MakeMail("Ann", "ann@example.org", 20, 10, "m2@example.org",
-                             TextPart("plain", "Name: Annie B\n" + ann800_ + "\n", GMIME_CONTENT_ENCODING_BASE64)));
+                             TextPart("plain", "Name: Annie B\n" + ann80_ + "\n", GMIME_CONTENT_ENCODING_BASE64)));
     mails.push_back(MakeMail("Bob", "bob@example.org", 21, 8, "m3@example.org",
-                             Multipart("alternative", {TextPart("plain", "Code " + bob1500_ + "\nFrom Bob\n"),
-                                                       TextPart("html", "<p>Code <b>" + bob1500_ + "</b></p>")})));
+                             Multipart("alternative", {TextPart("plain", "Code " + bob150_ + "\nFrom Bob\n"),
+                                                       TextPart("html", "<p>Code <b>" + bob150_ + "</b></p>")})));
     mails.push_back(MakeMail("<script>alert('x')</script>", "mallory@example.org", 21, 9, "m4@example.org",
                              TextPart("html",
                                       "<html><head><style>p{}</style></head><body><script>ABCDEFGHABCD</script>"
-                                      "<p>My code:</p><p>" + mallory900_ + "</p></body></html>",
+                                      "<p>My code:</p><p>" + mallory90_ + "</p></body></html>",
                                       GMIME_CONTENT_ENCODING_BASE64)));
     mails.push_back(MakeMail("JÖRG MÜLLER", "Jorg@Example.org", 22, 12, "m5@example.org",
-                             TextPart("plain", jorg1600_ + "\n", GMIME_CONTENT_ENCODING_BASE64)));
-    mails.push_back(MakeMail("Copy Cat", "cat@example.org", 22, 13, "m6@example.org", TextPart("plain", bob1500_)));
-    mails.push_back(MakeMail("Odd Todd", "todd@example.org", 22, 14, "m7@example.org", TextPart("plain", odd1201_)));
+                             TextPart("plain", jorg160_ + "\n", GMIME_CONTENT_ENCODING_BASE64)));
+    mails.push_back(MakeMail("Copy Cat", "cat@example.org", 22, 13, "m6@example.org", TextPart("plain", bob150_)));
+    mails.push_back(MakeMail("Odd Todd", "todd@example.org", 22, 14, "m7@example.org", TextPart("plain", odd121_)));
     mails.push_back(MakeMail("Typo Tim", "tim@example.org", 23, 8, "m8@example.org", TextPart("plain", broken_)));
     mails.push_back(MakeMail("Attached Al", "al@example.org", 23, 9, "m9@example.org",
                              Multipart("mixed", {TextPart("plain", "My code is attached.\n"),
-                                                 Attachment(TextPart("plain", al1000_), "code.txt")})));
+                                                 Attachment(TextPart("plain", al100_), "code.txt")})));
     mails.push_back(MakeMail("Quiet Quinn", "quinn@example.org", 23, 10, "m10@example.org",
                              TextPart("plain", "Great game!\n")));
     mbox_ = folder_ / "scores.mbox";
@@ -111,10 +111,10 @@ class Mailboxes : public ::testing::Test {
     maildir_ = folder_ / "Maildir";
     for (const char* part : {"cur", "new", "tmp"}) std::filesystem::create_directories(maildir_ / part);
     WriteAll(maildir_ / "new" / "1798200000.1.host",
-             MailBytes(MakeMail("Dana", "dana@example.org", 24, 7, "m11@example.org", TextPart("plain", dana700_)).get()));
+             MailBytes(MakeMail("Dana", "dana@example.org", 24, 7, "m11@example.org", TextPart("plain", dana70_)).get()));
     eml_ = folder_ / "eve.eml";
     WriteAll(eml_, MailBytes(MakeMail("Eve", "eve@example.org", 24, 8, "m12@example.org",
-                                      TextPart("plain", eve1100_, GMIME_CONTENT_ENCODING_BASE64)).get()));
+                                      TextPart("plain", eve110_, GMIME_CONTENT_ENCODING_BASE64)).get()));
   }
 };
 
@@ -123,23 +123,23 @@ TEST_F(Mailboxes, RanksTheBestValidScoreOfEachPlayer) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
             "rank,name,score,date,codes\r\n"
-            "1,\"JÖRG MÜLLER\",1600,\"2026-12-22 12:00\",2\r\n"
-            "2,\"Bob\",1500,\"2026-12-21 08:00\",1\r\n"
-            "3,\"Eve\",1100,\"2026-12-24 08:00\",1\r\n"
-            "4,\"<script>alert('x')</script>\",900,\"2026-12-21 09:00\",1\r\n"
-            "5,\"Annie B\",800,\"2026-12-20 10:00\",1\r\n"
-            "6,\"Dana\",700,\"2026-12-24 07:00\",1\r\n");
+            "1,\"JÖRG MÜLLER\",160,\"2026-12-22 12:00\",2\r\n"
+            "2,\"Bob\",150,\"2026-12-21 08:00\",1\r\n"
+            "3,\"Eve\",110,\"2026-12-24 08:00\",1\r\n"
+            "4,\"<script>alert('x')</script>\",90,\"2026-12-21 09:00\",1\r\n"
+            "5,\"Annie B\",80,\"2026-12-20 10:00\",1\r\n"
+            "6,\"Dana\",70,\"2026-12-24 07:00\",1\r\n");
 }
 
 TEST_F(Mailboxes, ReportsWhatIsLeftOutWithTheSenderDateAndMessageId) {
   const ProgramRun run = RunProgram(Table("text"));
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string box = mbox_.string();
-  EXPECT_THAT(run.err, HasSubstr(box + ", mail 6: " + bob1500_ +
+  EXPECT_THAT(run.err, HasSubstr(box + ", mail 6: " + bob150_ +
                                  ": sent before, by Bob; from Copy Cat <cat@example.org>, 2026-12-22 13:00, "
                                  "Message-ID <m6@example.org>\n"));
-  EXPECT_THAT(run.err, HasSubstr(box + ", mail 7: " + odd1201_ +
-                                 ": valid code, but not a score the game can make (score 1201); from Odd Todd "
+  EXPECT_THAT(run.err, HasSubstr(box + ", mail 7: " + odd121_ +
+                                 ": valid code, but not a score the game can make (score 121); from Odd Todd "
                                  "<todd@example.org>, 2026-12-22 14:00, Message-ID <m7@example.org>\n"));
   EXPECT_THAT(run.err, HasSubstr(box + ", mail 8: " + broken_ + ": not valid: the check letters do not match; from "
                                  "Typo Tim <tim@example.org>, 2026-12-23 08:00, Message-ID <m8@example.org>\n"));

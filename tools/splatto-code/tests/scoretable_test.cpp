@@ -42,10 +42,10 @@ TEST(ScoreTable, OneRowPerPlayerWithTheBestScoreRankedAndEqualScoresSharingARank
   ScoreTable table;
   EXPECT_FALSE(table.add(Mail("Ann", "ann@example.org", CodeFor(100, 1), 10)));
   EXPECT_FALSE(table.add(Mail("Bob", "bob@example.org", CodeFor(300, 2), 20)));
-  EXPECT_FALSE(table.add(Mail("Ann A.", "ANN@Example.org", CodeFor(500, 3), 30)));  // same address
+  EXPECT_FALSE(table.add(Mail("Ann A.", "ANN@Example.org", CodeFor(400, 3), 30)));  // same address
   EXPECT_FALSE(table.add(Mail("bob", "other@example.org", CodeFor(200, 4), 40)));  // same name
   EXPECT_FALSE(table.add(Mail("Cy", "cy@example.org", CodeFor(300, 5), 15)));      // as high as Bob, earlier
-  EXPECT_EQ(Rows(table), (std::vector<Shown>{{1, "Ann A.", 500, 2}, {2, "Cy", 300, 1}, {2, "Bob", 300, 2}}));
+  EXPECT_EQ(Rows(table), (std::vector<Shown>{{1, "Ann A.", 400, 2}, {2, "Cy", 300, 1}, {2, "Bob", 300, 2}}));
   EXPECT_EQ(table.ranked()[0].date, "day 30");
 }
 
@@ -59,23 +59,23 @@ TEST(ScoreTable, AMailWithOnePlayersAddressAndAnothersNameJoinsThem) {
 
 TEST(ScoreTable, EntriesThatDoNotCountAreLeftOutWithTheReason) {
   ScoreTable table;
-  const std::string code = CodeFor(600, 7);
+  const std::string code = CodeFor(460, 7);
   ASSERT_FALSE(table.add(Mail("Ann", "ann@example.org", code, 10)));
-  std::string broken = CodeFor(600, 8);
+  std::string broken = CodeFor(460, 8);
   broken[3] = broken[3] == 'A' ? 'B' : 'A';
 
   Submission noCode = Mail("Dee", "dee@example.org", "");
   noCode.code.reset();
   EXPECT_THAT(table.add(noCode), Optional(std::string("no score code")));
   EXPECT_THAT(table.add(Mail("Dee", "dee@example.org", broken)), Optional(HasSubstr(": not valid: ")));
-  EXPECT_THAT(table.add(Mail("Dee", "dee@example.org", CodeFor(601))),
-              Optional(HasSubstr("valid code, but not a score the game can make (score 601)")));
-  EXPECT_THAT(table.add(Mail("Dee", "dee@example.org", CodeFor(-600))), Optional(HasSubstr("not a score the game")));
+  EXPECT_THAT(table.add(Mail("Dee", "dee@example.org", CodeFor(461))),
+              Optional(HasSubstr("valid code, but not a score the game can make (score 461)")));
+  EXPECT_THAT(table.add(Mail("Dee", "dee@example.org", CodeFor(-460))), Optional(HasSubstr("not a score the game")));
   std::string lower = code;
   for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
   EXPECT_THAT(table.add(Mail("Eve", "eve@example.org", " " + lower)),
               Optional(code + ": sent before, by Ann"));
-  EXPECT_EQ(Rows(table), (std::vector<Shown>{{1, "Ann", 600, 1}}));
+  EXPECT_EQ(Rows(table), (std::vector<Shown>{{1, "Ann", 460, 1}}));
 }
 
 TEST(ScoreTable, AMailWithoutADateRanksAfterADatedOneOfTheSameScore) {
