@@ -9,6 +9,8 @@
 #include <QString>
 #include <array>
 
+#include "common/windowsystem.h"
+
 namespace {
 
 struct CursorResource {
@@ -48,6 +50,20 @@ std::optional<QBitmap> loadPlane(const QString& path) {
 
 }  // namespace
 
+QImage CursorPicture(const QBitmap& bits, const QBitmap& mask) {
+  const QImage bitsPlane = bits.toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage maskPlane = mask.toImage().convertToFormat(QImage::Format_RGB32);
+  QImage picture(bits.size(), QImage::Format_ARGB32);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const bool set = bitsPlane.pixel(x, y) == qRgb(0, 0, 0);
+      const bool opaque = maskPlane.pixel(x, y) == qRgb(0, 0, 0);
+      picture.setPixel(x, y, set ? qRgb(0, 0, 0) : opaque ? qRgb(255, 255, 255) : qRgba(0, 0, 0, 0));
+    }
+  }
+  return picture;
+}
+
 std::optional<QCursor> loadGameCursor(int number) {
   if (number < 1 || number > int(kCursors.size())) return std::nullopt;
   const CursorResource& resource = kCursors[std::size_t(number - 1)];
@@ -55,6 +71,7 @@ std::optional<QCursor> loadGameCursor(int number) {
   const std::optional<QBitmap> bits = loadPlane(stem + "-bits.png");
   const std::optional<QBitmap> mask = loadPlane(stem + "-mask.png");
   if (!bits || !mask) return std::nullopt;
+  if (OnWayland()) return QCursor(QPixmap::fromImage(CursorPicture(*bits, *mask)), resource.hotSpot.x(), resource.hotSpot.y());
   return QCursor(*bits, *mask, resource.hotSpot.x(), resource.hotSpot.y());
 }
 
