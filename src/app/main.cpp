@@ -53,11 +53,22 @@ void warnAboutUnknownOption(const QStringList& arguments) {
     }
   }
 }
+// Where both are there, the game runs on X11, through XWayland in a Wayland session: there it
+// can centre its window, and the window manager draws the desktop's own frames. Without an X
+// display it runs on Wayland. QT_QPA_PLATFORM, or -platform, chooses otherwise. Returns whether
+// the choice was put into the environment.
+bool preferX11() {
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return false;
+  return qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   if (answeredInfoRequest(argc, argv)) return 0;
+  const bool choseX11 = preferX11();
   QApplication app(argc, argv);
+  // Programs the game starts, the browser among them, see the environment it was given.
+  if (choseX11) qunsetenv("QT_QPA_PLATFORM");
   warnAboutUnknownOption(QApplication::arguments());
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
