@@ -1,4 +1,5 @@
-// Program entry: the busy cursor, the three windows, the event loop.
+// Program entry: the help and version answers, the display check, the busy cursor, the three
+// windows, the event loop.
 #include <QApplication>
 #include <QDialog>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "app/mainwindow.h"
 #include "common/gamecursors.h"
 #include "common/centreonscreen.h"
+#include "common/modalframe.h"
 #include "common/programinfo.h"
 #include "common/userdialogs.h"
 #include "gameover/openlink.h"
@@ -22,15 +24,15 @@ constexpr const char* kUsage =
     "A small arcade game: click the centre hole to start, then hit the face with pies.\n"
     "  -s SETFILE, -K SETFILE  load an image set at start (without a file: ask for one)\n"
     "  POPUP.BMP [PIE.BMP]     replace the pop-up strip and the pie strip with bitmap files\n"
-    "  --help                  show this help and exit\n"
+    "  -h, --help              show this help and exit\n"
     "  --version               show the version and exit\n"
-    "The game's menu opens with a right click on the black banner or the white background,\n"
-    "or with the Menu key or Shift+F10.\n";
+    "Right-click, Menu key or Shift+F10: game menu\n";
 
-// --help and --version answer on standard output and end the program; every other argument is the game's.
+// -h, --help and --version answer on standard output and end the program; every other argument
+// is the game's.
 bool answeredInfoRequest(int argc, char** argv) {
   if (argc < 2) return false;
-  if (std::strcmp(argv[1], "--help") == 0) {
+  if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
     std::fputs((kUsage + HelpFooter()).c_str(), stdout);
     return true;
   }
@@ -53,18 +55,41 @@ void warnAboutUnknownOption(const QStringList& arguments) {
     }
   }
 }
+
+// Qt cannot start without a display and then aborts with advice about reinstalling; this says
+// what is missing instead. A platform chosen through QT_QPA_PLATFORM or -platform is Qt's to try.
+bool displayMissing([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    if (!qEnvironmentVariableIsEmpty(name)) return false;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0) return false;
+  return true;
+#else
+  return false;
+#endif
+}
+
 // Where both are there, the game runs on X11, through XWayland in a Wayland session: there it
 // can centre its window, and the window manager draws the desktop's own frames. Without an X
 // display it runs on Wayland. QT_QPA_PLATFORM, or -platform, chooses otherwise. Returns whether
 // the choice was put into the environment.
 bool preferX11() {
-  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return false;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return false;
   return qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+#else
+  return false;
+#endif
 }
 }  // namespace
 
 int main(int argc, char** argv) {
   if (answeredInfoRequest(argc, argv)) return 0;
+  if (displayMissing(argc, argv)) {
+    std::fputs("splatto: no graphical display (DISPLAY is not set)\n", stderr);
+    return 1;
+  }
   const bool choseX11 = preferX11();
   QApplication app(argc, argv);
   // Programs the game starts, the browser among them, see the environment it was given.
@@ -81,8 +106,11 @@ int main(int argc, char** argv) {
   std::unique_ptr<SetWizard> wizard;
   mainWindow.finishStartUpAfterFirstPaint([&] {
     QApplication::setWindowIcon(applicationIcon());
-    gameOverDialog = std::make_unique<GameOverDialog>();
-    wizard = std::make_unique<SetWizard>(dialogs, mainWindow.cursors());
+    // Children of the main window, so that window managers keep them in front of it.
+    gameOverDialog = std::make_unique<GameOverDialog>(&mainWindow);
+    wizard = std::make_unique<SetWizard>(dialogs, mainWindow.cursors(), &mainWindow);
+    KeepInReach(*gameOverDialog);
+    KeepInReach(*wizard);
     gameOverDialog->openLink = mainWindow.openLink;
     mainWindow.attach(*gameOverDialog, *wizard);
   });

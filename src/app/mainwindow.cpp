@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHelpEvent>
 #include <QResizeEvent>
+#include <QToolTip>
 #include <utility>
 
 #include "common/gamecursors.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr int kClientWidth = 591;
 constexpr int kClientHeight = 477;
 constexpr int kTickMs = 100;
+// A window manager reports a maximise as a size change followed by the new state.
+constexpr int kSizeSettleMs = 100;
 }  // namespace
 
 MainWindow::MainWindow(UserDialogs& dialogs, std::vector<std::string> arguments)
@@ -29,6 +33,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, std::vector<std::string> arguments)
   QPalette background = palette();
   background.setColor(QPalette::Window, Qt::white);
   setPalette(background);
+  setToolTip(QStringLiteral("Right-click, Menu key or Shift+F10: game menu"));
 
   playfield_ = new Playfield(*this);
   connect(playfield_, &Playfield::holePressed, this, [this](int hole) { round_.press(hole); });
@@ -38,6 +43,22 @@ MainWindow::MainWindow(UserDialogs& dialogs, std::vector<std::string> arguments)
   roundTimer_.setInterval(kTickMs);
   roundTimer_.setTimerType(Qt::PreciseTimer);
   connect(&roundTimer_, &QTimer::timeout, this, [this] { round_.tick(); });
+  sizeCheck_.setSingleShot(true);
+  sizeCheck_.setInterval(kSizeSettleMs);
+  connect(&sizeCheck_, &QTimer::timeout, this, &MainWindow::keepFixedSize);
+}
+
+// The menu's tip shows where a right click opens the menu: over the banner, the counters and the
+// white background, not over the holes.
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* box = qobject_cast<const PictureBox*>(childAt(static_cast<QHelpEvent*>(event)->pos()));
+    if (box && box->tag() != 0) {
+      QToolTip::hideText();
+      return true;
+    }
+  }
+  return QWidget::event(event);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -52,6 +73,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   if (painted_) return;
   painted_ = true;
   // Queued, so that the window reaches the screen first.
+  QMetaObject::invokeMethod(this, &MainWindow::startUpOnScreen, Qt::QueuedConnection);
   QMetaObject::invokeMethod(this, &MainWindow::finishStartUp, Qt::QueuedConnection);
 }
 
@@ -63,6 +85,12 @@ void MainWindow::finishStartUp() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   centreContent();
+  sizeCheck_.start();
+}
+
+void MainWindow::keepFixedSize() {
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  resize(kClientWidth, kClientHeight);
 }
 
 void MainWindow::startUp() {
@@ -76,6 +104,9 @@ void MainWindow::startUp() {
   round_.TimeLeft = kRoundSeconds;
   playfield_->PreparePlayfield(round_.PlayerScore, round_.TimeLeft);
   UpdateCaption();
+}
+
+void MainWindow::startUpOnScreen() {
   ReadCommandLine();
   centreContent();
   QApplication::restoreOverrideCursor();

@@ -72,6 +72,7 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   void StopTimer() override { roundTimer_.stop(); }
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -81,10 +82,14 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
-  // The first showing: menu entries, cursors, the idle round, texts, playfield, caption and
-  // command line.
+  // The first showing: menu entries, cursors, the idle round, texts, playfield and caption.
   void startUp();
+  // The start-up steps that follow once the window is on screen, so that any box they show has
+  // the window behind it: the command line, the centring, the end of the busy cursor.
+  void startUpOnScreen();
   void finishStartUp();
+  // The border is fixed: a size change that is not a maximise is undone.
+  void keepFixedSize();
   // Centres the playfield's content in the window's current size.
   void centreContent();
   void registerGameCursors();
@@ -105,6 +110,7 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   SetLoaderState loader_;
   QString lastBitmap_;  // the bitmap question starts from the file chosen last
   QTimer roundTimer_;
+  QTimer sizeCheck_;  // waits for the window state that comes with a size change
   Playfield* playfield_ = nullptr;
   GameMenu* gameMenu_ = nullptr;
   GameOverDialog* gameOverDialog_ = nullptr;

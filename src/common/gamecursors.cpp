@@ -2,6 +2,7 @@
 #include "common/gamecursors.h"
 
 #include <QBitmap>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
@@ -41,11 +42,21 @@ QImage readPng(const QString& path) {
   return reader.read();
 }
 
-// One 32 x 32 one-bit plane: black pixels are set.
-std::optional<QBitmap> loadPlane(const QString& path) {
+// One 32 x 32 one-bit plane, each pixel repeated to `scale` times its size: black pixels are set.
+std::optional<QBitmap> loadPlane(const QString& path, qreal scale) {
   const QImage plane = readPng(path);
   if (plane.isNull() || plane.size() != QSize(kCursorSize, kCursorSize)) return std::nullopt;
-  return QBitmap::fromImage(plane, Qt::MonoOnly | Qt::ThresholdDither);
+  const int side = qRound(kCursorSize * scale);
+  return QBitmap::fromImage(plane.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation),
+                            Qt::MonoOnly | Qt::ThresholdDither);
+}
+
+// Qt's Wayland plug-in takes the picture's device pixel ratio for the buffer scale, and the hot
+// spot in the cursor's logical pixels.
+QCursor pictureCursor(const QBitmap& bits, const QBitmap& mask, QPoint hotSpot, qreal scale) {
+  QPixmap picture = QPixmap::fromImage(CursorPicture(bits, mask));
+  picture.setDevicePixelRatio(scale);
+  return QCursor(picture, hotSpot.x(), hotSpot.y());
 }
 
 }  // namespace
@@ -64,15 +75,20 @@ QImage CursorPicture(const QBitmap& bits, const QBitmap& mask) {
   return picture;
 }
 
-std::optional<QCursor> loadGameCursor(int number) {
+std::optional<QCursor> loadGameCursor(int number, qreal scale) {
   if (number < 1 || number > int(kCursors.size())) return std::nullopt;
   const CursorResource& resource = kCursors[std::size_t(number - 1)];
   const QString stem = QStringLiteral(":/cursors/%1").arg(QLatin1String(resource.name));
-  const std::optional<QBitmap> bits = loadPlane(stem + "-bits.png");
-  const std::optional<QBitmap> mask = loadPlane(stem + "-mask.png");
+  const std::optional<QBitmap> bits = loadPlane(stem + "-bits.png", scale);
+  const std::optional<QBitmap> mask = loadPlane(stem + "-mask.png", scale);
   if (!bits || !mask) return std::nullopt;
-  if (OnWayland()) return QCursor(QPixmap::fromImage(CursorPicture(*bits, *mask)), resource.hotSpot.x(), resource.hotSpot.y());
-  return QCursor(*bits, *mask, resource.hotSpot.x(), resource.hotSpot.y());
+  if (OnWayland()) return pictureCursor(*bits, *mask, resource.hotSpot, scale);
+  const QPoint hotSpot = (QPointF(resource.hotSpot) * scale).toPoint();
+  return QCursor(*bits, *mask, hotSpot.x(), hotSpot.y());
+}
+
+std::optional<QCursor> loadGameCursor(int number) {
+  return loadGameCursor(number, QGuiApplication::instance() ? qGuiApp->devicePixelRatio() : 1.0);
 }
 
 QIcon applicationIcon() {

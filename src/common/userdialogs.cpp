@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -53,6 +54,24 @@ std::optional<QString> FileWithSuffixInAnyCase(const QFileInfo& wanted) {
   return std::nullopt;
 }
 
+// A box that waits for the player shows the normal arrow, also while start-up keeps the busy
+// cursor on; the busy cursor comes back when the box closes. Without a busy cursor each control
+// keeps its own.
+class ArrowWhileWaiting {
+ public:
+  ArrowWhileWaiting() : busy_(QGuiApplication::overrideCursor() != nullptr) {
+    if (busy_) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+  }
+  ~ArrowWhileWaiting() {
+    if (busy_) QGuiApplication::restoreOverrideCursor();
+  }
+  ArrowWhileWaiting(const ArrowWhileWaiting&) = delete;
+  ArrowWhileWaiting& operator=(const ArrowWhileWaiting&) = delete;
+
+ private:
+  bool busy_;
+};
+
 }  // namespace
 
 QString DialogNameFilters(const QString& filter) {
@@ -76,6 +95,7 @@ std::optional<QString> ExistingFileFor(const QString& chosen, const QString& def
 }
 
 std::optional<QString> QtUserDialogs::askFile(QWidget* parent, const FileQuestion& question) {
+  const ArrowWhileWaiting arrow;
   QFileDialog dialog(parent, question.title, QString(), DialogNameFilters(question.filter));
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setOption(QFileDialog::ReadOnly, false);
@@ -97,8 +117,12 @@ std::optional<QString> QtUserDialogs::askFile(QWidget* parent, const FileQuestio
 }
 
 void QtUserDialogs::errorBox(QWidget* parent, const QString& title, const QString& text) {
+  const ArrowWhileWaiting arrow;
   QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
   box.exec();
 }
 
-void QtUserDialogs::showModal(QDialog& dialog) { dialog.exec(); }
+void QtUserDialogs::showModal(QDialog& dialog) {
+  const ArrowWhileWaiting arrow;
+  dialog.exec();
+}

@@ -82,6 +82,22 @@ Playfield::Playfield(QWidget& window) : QObject(&window), window_(window) {
     connect(box, &PictureBox::pressed, this, &Playfield::holePressed);
     holes_[static_cast<std::size_t>(hole - 1)] = box;
   }
+  describeForScreenReaders();
+}
+
+// The counters' names carry their values and change with them (DrawScore, DrawTime).
+void Playfield::describeForScreenReaders() {
+  const QString startHoleUse = QStringLiteral("Click here to start a round; in a round, click the face to throw a pie");
+  const QString holeUse = QStringLiteral("In a round, click the face when it pops up here to throw a pie");
+  banner->setAccessibleName(QStringLiteral("Splatto"));
+  banner->setAccessibleDescription(QStringLiteral("The game's title; a right click on it opens the game menu"));
+  scoreCounter->setAccessibleDescription(QStringLiteral("Points scored in this round, 2 for every pie that lands"));
+  timeCounter->setAccessibleDescription(QStringLiteral("Seconds left in this round"));
+  for (int hole = 1; hole <= kHoleCount; ++hole) {
+    PictureBox* box = HoleImage(hole);
+    box->setAccessibleName(QStringLiteral("Hole %1").arg(hole));
+    box->setAccessibleDescription(hole == kStartHole ? startHoleUse : holeUse);
+  }
 }
 
 const QImage& Playfield::picture(Store store) const {
@@ -142,9 +158,15 @@ void Playfield::drawDigits(PictureBox& counter, std::int32_t value, int cells) {
   counter.repaint();
 }
 
-void Playfield::DrawScore(std::int32_t score) { drawDigits(*scoreCounter, score, 4); }
+void Playfield::DrawScore(std::int32_t score) {
+  drawDigits(*scoreCounter, score, 4);
+  scoreCounter->setAccessibleName(QStringLiteral("Score: %1").arg(score));
+}
 
-void Playfield::DrawTime(std::int32_t timeLeft) { drawDigits(*timeCounter, timeLeft, 2); }
+void Playfield::DrawTime(std::int32_t timeLeft) {
+  drawDigits(*timeCounter, timeLeft, 2);
+  timeCounter->setAccessibleName(QStringLiteral("Time left: %1").arg(timeLeft));
+}
 
 void Playfield::PreparePlayfield(std::int32_t score, std::int32_t timeLeft) {
   timeCounter->resizeSurface(Qt::black);

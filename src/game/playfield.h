@@ -59,6 +59,8 @@ class Playfield final : public QObject {
   void holePressed(int hole);
 
  private:
+  // Accessible names and descriptions of the banner, the counters and the holes.
+  void describeForScreenReaders();
   void copyIntoHole(int hole, Store store, const QRect& from, const QRect& to);
   void drawDigits(PictureBox& counter, std::int32_t value, int cells);
 

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -21,6 +20,8 @@
 #include "common/gamecursors.h"
 #include "buildsettings.h"
 #include "common/centreonscreen.h"
+#include "common/dialoglook.h"
+#include "controls/linklabel.h"
 
 namespace {
 
@@ -58,14 +59,6 @@ class GlyphButton final : public QPushButton {
   }
 };
 
-QFont DialogFont(int pixels, bool bold) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
 void AddBevel(QWidget* parent, const char* name, const QRect& place, QFrame::Shadow shadow) {
   auto* bevel = new QFrame(parent);
   bevel->setObjectName(QString::fromLatin1(name));
@@ -85,8 +78,9 @@ struct LabelLook {
   QColor colour = Qt::black;
 };
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const QString& text, const LabelLook& look) {
-  auto* label = new QLabel(parent);
+template <typename Label = QLabel>
+Label* MakeLabel(QWidget* parent, const char* name, const QRect& place, const QString& text, const LabelLook& look) {
+  auto* label = new Label(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(look.alignment | Qt::AlignTop);
@@ -189,7 +183,8 @@ QString Setting(const char* value) { return QString::fromUtf8(value); }
 GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("Splatto - Game Over"));
   setFixedSize(kClientWidth, kClientHeight);
-  setFont(DialogFont(kTextPixels, false));
+  setFont(DialogFont(kTextPixels));
+  setPalette(DesignedPalette());
 
   const LabelLook centredWrapped{.alignment = Qt::AlignHCenter, .wordWrap = true};
   const LabelLook title{.bold = true, .pixels = kTitlePixels};
@@ -218,8 +213,8 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
                 centredWrapped);
   MakeLabel(this, "sendScoresLabel", {296, 64, 117, 13}, QStringLiteral("Send your highscores to:"),
             {.sizedToText = true});
-  mailLink_ = MakeLabel(this, "mailLink", {288, 80, 131, 13}, Setting(settings::kAuthorMail), link);
-  webLink_ = MakeLabel(this, "webLink", {133, 367, 276, 13}, Setting(settings::kWebAddress), link);
+  mailLink_ = MakeLabel<LinkLabel>(this, "mailLink", {288, 80, 131, 13}, Setting(settings::kAuthorMail), link);
+  webLink_ = MakeLabel<LinkLabel>(this, "webLink", {133, 367, 276, 13}, Setting(settings::kWebAddress), link);
   QLabel* updates =
       MakeLabel(this, "updatesLabel", {8, 360, 97, 25}, QStringLiteral("Updates and Latest Scores Found At:"),
                 {.alignment = Qt::AlignRight, .wordWrap = true, .colour = Qt::red});
@@ -251,10 +246,25 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
   codeEdit_->setObjectName(QStringLiteral("codeEdit"));
   codeEdit_->setGeometry(24, 240, 233, 20);
   ForceCapitals(codeEdit_);
+  // OK and the code first, as designed; then the links, which the design left to the mouse.
   setTabOrder(okButton_, codeEdit_);
+  setTabOrder(codeEdit_, mailLink_);
+  setTabOrder(mailLink_, webLink_);
+  connect(mailLink_, &LinkLabel::activated, this, &GameOverDialog::mailAuthor);
+  connect(webLink_, &LinkLabel::activated, this, &GameOverDialog::openWebSite);
+  describeForScreenReaders();
 
   setLinkCursor(loadGameCursor(kHandCursor).value_or(QCursor(Qt::ArrowCursor)));
-  for (QLabel* label : {mailLink_, webLink_}) label->installEventFilter(this);
+}
+
+void GameOverDialog::describeForScreenReaders() {
+  codeEdit_->setAccessibleName(QStringLiteral("Score code"));
+  codeEdit_->setAccessibleDescription(
+      QStringLiteral("Mail this code with your name to the author to get on the high score table"));
+  mailLink_->setAccessibleName(QStringLiteral("Mail the author: ") + mailLink_->text());
+  mailLink_->setAccessibleDescription(QStringLiteral("Writes a mail to the author with your mail program"));
+  webLink_->setAccessibleName(QStringLiteral("Web site: ") + webLink_->text());
+  webLink_->setAccessibleDescription(QStringLiteral("Opens the game's web site, with updates and the latest scores"));
 }
 
 void GameOverDialog::setReportText(const QString& text) { reportLabel_->setText(text); }
@@ -276,23 +286,6 @@ void GameOverDialog::mailAuthor() {
 
 void GameOverDialog::openWebSite() {
   if (openLink) openLink(webLink_->text(), false);
-}
-
-// A click on a link label: the left button pressed on it and released over it.
-bool GameOverDialog::eventFilter(QObject* watched, QEvent* event) {
-  const bool press = event->type() == QEvent::MouseButtonPress;
-  const bool release = event->type() == QEvent::MouseButtonRelease;
-  if ((press || release) && (watched == mailLink_ || watched == webLink_)) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton) return false;
-    auto* label = static_cast<QLabel*>(watched);
-    if (release && label->rect().contains(mouse->position().toPoint())) {
-      if (label == mailLink_) mailAuthor();
-      else openWebSite();
-    }
-    return true;
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void GameOverDialog::showEvent(QShowEvent* event) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <functional>
 
+class LinkLabel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,17 +30,18 @@ class GameOverDialog final : public QDialog {
   void setLinkCursor(const QCursor& cursor);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Names and descriptions of the controls whose text alone does not say what they are for.
+  void describeForScreenReaders();
   void mailAuthor();
   void openWebSite();
 
   QLabel* reportLabel_ = nullptr;
   QLabel* commentLabel_ = nullptr;
-  QLabel* mailLink_ = nullptr;  // the author's mail address
-  QLabel* webLink_ = nullptr;   // the game's web address
+  LinkLabel* mailLink_ = nullptr;  // the author's mail address
+  LinkLabel* webLink_ = nullptr;   // the game's web address
   QPushButton* okButton_ = nullptr;
   QLineEdit* codeEdit_ = nullptr;
 };

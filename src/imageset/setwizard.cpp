@@ -10,7 +10,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
@@ -18,8 +17,10 @@
 #include <vector>
 
 #include "controls/bargauge.h"
+#include "controls/choicepanel.h"
 #include "common/centreonscreen.h"
 #include "common/cursorregistry.h"
+#include "common/dialoglook.h"
 #include "common/filepath.h"
 #include "common/singlebyte.h"
 #include "common/gametexts.h"
@@ -43,14 +44,6 @@ struct Message {
   QString title;
   QString text;
 };
-
-QFont WizardFont(bool bold = false) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(kTextPixels);
-  font.setBold(bold);
-  return font;
-}
 
 struct LabelLook {
   Qt::Alignment alignment = Qt::AlignLeft;
@@ -164,7 +157,8 @@ SetWizard::SetWizard(UserDialogs& dialogs, const CursorRegistry& cursors, QWidge
       cursors_(cursors) {
   setWindowTitle(QStringLiteral("Splatto - Create New Image Set Wizard"));
   setFixedSize(kClientWidth, kClientHeight);
-  setFont(WizardFont());
+  setFont(DialogFont(kTextPixels));
+  setPalette(DesignedPalette());
 
   pages_ = new QStackedWidget(this);
   pages_->setObjectName(QStringLiteral("pages"));
@@ -277,19 +271,22 @@ void SetWizard::buildOutputPage(QWidget* page) {
   for (int n = 1; n <= kCursorCount; ++n) {
     const auto index = std::size_t(n - 1);
     const int left = 32 + 56 * (n - 1);
-    auto* panel = new QFrame(page);
+    const QString caption = QString::fromLatin1(kCursorCaptions[index]);
+    auto* panel = new ChoicePanel(page);
     panel->setObjectName(QStringLiteral("cursorPanel%1").arg(n));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(left, 72, 49, 49);
-    panel->installEventFilter(this);
+    panel->setAccessibleName(caption);
+    panel->setAccessibleDescription(
+        QStringLiteral("Cursor %1 of %2 for the new image set; Enter or Space chooses it").arg(n).arg(kCursorCount));
+    connect(panel, &ChoicePanel::clicked, this, [this, n] { chooseCursor(n); });
     cursorPanels_[index] = panel;
-    MakeLabel(page, ("cursorCaptionLabel" + QByteArray::number(n)).constData(), {left, 128, 49, 41},
-              QString::fromLatin1(kCursorCaptions[index]), {.alignment = Qt::AlignHCenter, .wordWrap = true});
+    MakeLabel(page, ("cursorCaptionLabel" + QByteArray::number(n)).constData(), {left, 128, 49, 41}, caption,
+              {.alignment = Qt::AlignHCenter, .wordWrap = true});
   }
   QLabel* startNote = MakeLabel(page, "startNoteLabel", Line(8, 208, 449),
                                 QStringLiteral("NOTE:    By pressing [NEXT] you will start the creation process..."),
                                 {.alignment = Qt::AlignHCenter});
-  startNote->setFont(WizardFont(true));
+  startNote->setFont(DialogFont(kTextPixels, true));
 }
 
 void SetWizard::buildProgressPage(QWidget* page) {
@@ -304,12 +301,14 @@ void SetWizard::buildProgressPage(QWidget* page) {
             {.alignment = Qt::AlignHCenter});
 }
 
-// Each page's controls in turn, then Cancel, Back, Next.
+// Each page's controls in turn, then Cancel, Back, Next; then the cursor panels, which the
+// design left to the mouse.
 void SetWizard::setTabOrders() {
   std::vector<QWidget*> chain = {popUpStripEdit_, pieStripEdit_, outputEdit_,  popUpStripBrowse_, pieStripBrowse_,
                                  outputBrowse_,   setNameEdit_,  message1Edit_, message2Edit_};
   chain.insert(chain.end(), commentEdits_.begin(), commentEdits_.end());
   chain.insert(chain.end(), {cancelButton_, backButton_, nextButton_});
+  chain.insert(chain.end(), cursorPanels_.begin(), cursorPanels_.end());
   for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
@@ -335,7 +334,7 @@ void SetWizard::startAfresh() {
 
 void SetWizard::MarkCursorPanel(int number, bool lowered) {
   if (number < 1 || number > kCursorCount) return;
-  cursorPanels_[std::size_t(number - 1)]->setFrameShadow(lowered ? QFrame::Sunken : QFrame::Raised);
+  cursorPanels_[std::size_t(number - 1)]->setChosen(lowered);
 }
 
 void SetWizard::chooseCursor(int number) {
@@ -482,17 +481,3 @@ void SetWizard::closeEvent(QCloseEvent* event) {
   }
   QDialog::closeEvent(event);
 }
-
-// A click on a cursor panel: the left button pressed on it and released over it.
-bool SetWizard::eventFilter(QObject* watched, QEvent* event) {
-  const auto panel = std::find(cursorPanels_.begin(), cursorPanels_.end(), watched);
-  if (panel == cursorPanels_.end() || event->type() != QEvent::MouseButtonRelease) {
-    return QDialog::eventFilter(watched, event);
-  }
-  const auto* mouse = static_cast<QMouseEvent*>(event);
-  if (mouse->button() == Qt::LeftButton && (*panel)->rect().contains(mouse->position().toPoint())) {
-    chooseCursor(int(panel - cursorPanels_.begin()) + 1);
-  }
-  return true;
-}
-

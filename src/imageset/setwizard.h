@@ -11,11 +11,11 @@
 #include "imageset/cursorcaptions.h"
 
 class CursorRegistry;
-class QFrame;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class BarGauge;
+class ChoicePanel;
 
 inline constexpr int kCursorCount = int(kCursorCaptions.size());
 
@@ -57,7 +57,6 @@ class SetWizard final : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildFilesPage(QWidget* page);
@@ -98,7 +97,7 @@ class SetWizard final : public QDialog {
   std::array<QLineEdit*, kCommentCount> commentEdits_{};  // bands 1 to 8 at indexes 0 to 7
 
   // Page 2, "Output".
-  std::array<QFrame*, kCursorCount> cursorPanels_{};  // cursors 1 to 7 at indexes 0 to 6
+  std::array<ChoicePanel*, kCursorCount> cursorPanels_{};  // cursors 1 to 7 at indexes 0 to 6
 
   // Page 3, "Progress".
   BarGauge* progressGauge_ = nullptr;

@@ -47,12 +47,15 @@ for file in share/applications/splatto.desktop share/applications/splatto-open-s
   [[ -f "$ROOT/usr/$file" ]] || fail "usr/$file is not in the package"
 done
 
-# Rule: the documents: the licence in Debian's copyright format, both change logs, and the README
+# Rule: the documents: the licences in Debian's copyright format, both change logs, and the README
 # under the name the game-over dialog gives it.
 doc="$ROOT/usr/share/doc/splatto"
 head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   || fail "the copyright file is not in the machine-readable format"
 grep -qx 'License: GPL-3+' "$doc/copyright" || fail "the copyright file does not name GPL-3+"
+# The embedded font's licence, its full text with the game.
+grep -qx 'License: OFL-1.1' "$doc/copyright" && grep -q 'SIL OPEN FONT LICENSE Version 1.1' "$doc/copyright" \
+  || fail "the copyright file does not carry the shipped font's licence"
 zcat "$doc/changelog.Debian.gz" | head -n 1 | grep -q "^splatto ($version) " \
   || fail "changelog.Debian.gz does not begin with version $version"
 zcat "$doc/changelog.gz" | grep -q "^## $upstream " || fail "changelog.gz has no entry for $upstream"

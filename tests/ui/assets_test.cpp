@@ -40,14 +40,22 @@ std::vector<QRgb> frameRow(const QImage& image, int left, int y) {
 
 enum class Kind { Black, White, Clear, Invert };
 
-Kind kindAt(const QCursor& cursor, QPoint at) {
-  const QImage bits = cursor.bitmap().toImage().convertToFormat(QImage::Format_RGB32);
-  const QImage mask = cursor.mask().toImage().convertToFormat(QImage::Format_RGB32);
-  const bool bit = bits.pixel(at) == qRgb(0, 0, 0);
-  const bool opaque = mask.pixel(at) == qRgb(0, 0, 0);
-  if (opaque) return bit ? Kind::Black : Kind::White;
-  return bit ? Kind::Invert : Kind::Clear;
-}
+// The kind of every pixel of a cursor, row by row.
+struct CursorKinds {
+  QImage bits;
+  QImage mask;
+  explicit CursorKinds(const QCursor& cursor)
+      : bits(cursor.bitmap().toImage().convertToFormat(QImage::Format_RGB32)),
+        mask(cursor.mask().toImage().convertToFormat(QImage::Format_RGB32)) {}
+  Kind at(QPoint point) const {
+    const bool bit = bits.pixel(point) == qRgb(0, 0, 0);
+    const bool opaque = mask.pixel(point) == qRgb(0, 0, 0);
+    if (opaque) return bit ? Kind::Black : Kind::White;
+    return bit ? Kind::Invert : Kind::Clear;
+  }
+};
+
+Kind kindAt(const QCursor& cursor, QPoint at) { return CursorKinds(cursor).at(at); }
 
 }  // namespace
 
@@ -139,11 +147,32 @@ TEST(Assets, CursorPicturesKeepEveryVisiblePixel) {
                                       {Kind::Clear, qRgba(0, 0, 0, 0)},
                                       {Kind::Invert, qRgb(0, 0, 0)}};
   for (const CursorPixelCase& c : kCursorPixels) {
-    const std::optional<QCursor> cursor = loadGameCursor(c.number);
+    const std::optional<QCursor> cursor = loadGameCursor(c.number, 1);
     ASSERT_TRUE(cursor.has_value()) << c.number;
     const QImage picture = CursorPicture(cursor->bitmap(), cursor->mask());
     ASSERT_EQ(picture.size(), QSize(32, 32)) << c.number;
     EXPECT_EQ(picture.pixel(c.at), shown.at(c.kind)) << "cursor " << c.number << " at " << c.at.x() << "," << c.at.y();
+  }
+}
+
+// At a device pixel ratio of 2 every cursor is 64 x 64 device pixels, each pixel a sharp 2 x 2
+// block of the same kind, and the hot spot lies on the block of the hot pixel.
+TEST(Assets, CursorsScaleWithTheDevicePixelRatio) {
+  constexpr int kScale = 2;
+  for (int number = 1; number <= 7; ++number) {
+    const std::optional<QCursor> plain = loadGameCursor(number, 1);
+    const std::optional<QCursor> scaled = loadGameCursor(number, kScale);
+    ASSERT_TRUE(plain && scaled) << number;
+    EXPECT_EQ(scaled->bitmap().size(), QSize(64, 64)) << number;
+    EXPECT_EQ(scaled->mask().size(), QSize(64, 64)) << number;
+    EXPECT_EQ(scaled->hotSpot(), plain->hotSpot() * kScale) << number;
+    const CursorKinds big(*scaled);
+    const CursorKinds original(*plain);
+    int differing = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        if (big.at({x, y}) != original.at({x / kScale, y / kScale})) ++differing;
+    EXPECT_EQ(differing, 0) << "cursor " << number;
   }
 }
 

@@ -17,6 +17,7 @@
 #include "app/mainwindow.h"
 #include "controls/gamemenu.h"
 #include "fakedialogs.h"
+#include "startedwindow.h"
 #include "common/cursorregistry.h"
 #include "game/picturebox.h"
 #include "gameover/gameoverdialog.h"
@@ -43,8 +44,7 @@ class CommandsTest : public ::testing::Test {
     arguments.insert(arguments.begin(), "splatto");
     window = std::make_unique<MainWindow>(dialogs, std::move(arguments));
     window->attach(gameOver, wizard);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    window->show();
+    ASSERT_TRUE(ShowAndFinishStartUp(*window));
   }
   void TearDown() override {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -262,6 +262,17 @@ TEST_F(CommandsTest, CommandLineSwitches) {
   start({QStringLiteral("-S"), setFile("Cats")});
   EXPECT_TRUE(dialogs.questions.empty());
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Splatto"));
+}
+
+// The command line is read once the window is on screen, so that the open dialog of "-s" has the
+// window behind it.
+TEST_F(CommandsTest, CommandLineWaitsForTheWindowOnScreen) {
+  window = std::make_unique<MainWindow>(dialogs, std::vector<std::string>{"splatto", "-s"});
+  window->attach(gameOver, wizard);
+  window->show();
+  EXPECT_TRUE(dialogs.questions.empty());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QTRY_COMPARE(dialogs.questions.size(), 1u);
 }
 
 // A set named with -K is loaded before the first round; the busy cursor is gone afterwards.

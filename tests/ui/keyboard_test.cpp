@@ -6,7 +6,9 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFile>
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -14,6 +16,7 @@
 #include <QTest>
 #include <span>
 
+#include "buildsettings.h"
 #include "fakedialogs.h"
 #include "common/cursorregistry.h"
 #include "game/endreport.h"
@@ -64,7 +67,8 @@ class GameOverKeyboardTest : public ::testing::Test {
 };
 
 // Without a mouse the player reaches the code, copies it and closes the dialog: Tab from OK
-// selects the whole code, Ctrl+C copies it, Shift+Tab returns to OK and Space closes.
+// selects the whole code, Ctrl+C copies it, Tab goes on through the two links and round to
+// OK, Shift+Tab returns to OK from the code and Space closes.
 TEST_F(GameOverKeyboardTest, CodeIsCopiedAndTheDialogClosedWithKeysAlone) {
   const auto* okButton = dialog.findChild<QPushButton*>(QStringLiteral("okButton"));
   const auto* codeEdit = dialog.findChild<QLineEdit*>(QStringLiteral("codeEdit"));
@@ -79,8 +83,12 @@ TEST_F(GameOverKeyboardTest, CodeIsCopiedAndTheDialogClosedWithKeysAlone) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), codeEdit->text());
   EXPECT_EQ(codeEdit->text().size(), 16);  // a score of 120: four letters per digit and four more
 
+  for (const char* name : {"mailLink", "webLink"}) {
+    Press(Qt::Key_Tab);
+    EXPECT_TRUE(FocusReaches(dialog.findChild<QLabel*>(QString::fromLatin1(name)))) << name;
+  }
   Press(Qt::Key_Tab);
-  EXPECT_TRUE(FocusReaches(okButton)) << "the tab order is OK, the code and round again";
+  EXPECT_TRUE(FocusReaches(okButton)) << "the tab order is OK, the code, the links and round again";
   Press(Qt::Key_Tab);
   ASSERT_TRUE(FocusReaches(codeEdit));
   Press(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -88,6 +96,32 @@ TEST_F(GameOverKeyboardTest, CodeIsCopiedAndTheDialogClosedWithKeysAlone) {
   Press(Qt::Key_Space);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// Each link is opened with Enter, Return or Space once Tab has reached it, and shows a focus
+// mark while it has the focus; the dialog stays open.
+TEST_F(GameOverKeyboardTest, LinksAreReachedByTabAndOpenedByTheirKeys) {
+  std::vector<std::pair<QString, bool>> opened;
+  dialog.openLink = [&](const QString& address, bool mail) { opened.emplace_back(address, mail); };
+  auto* webLink = dialog.findChild<QLabel*>(QStringLiteral("webLink"));
+  ASSERT_NE(webLink, nullptr);
+  const QImage unfocused = webLink->grab().toImage();
+  const std::vector<std::pair<Qt::Key, std::pair<QString, bool>>> cases{
+      {Qt::Key_Return, {QString::fromUtf8(settings::kAuthorMail), true}},
+      {Qt::Key_Space, {QString::fromUtf8(settings::kAuthorMail), true}},
+      {Qt::Key_Enter, {QString::fromUtf8(settings::kWebAddress), false}},
+      {Qt::Key_Space, {QString::fromUtf8(settings::kWebAddress), false}}};
+  for (const auto& [key, link] : cases) {
+    dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->setFocus();
+    const int tabs = link.second ? 2 : 3;  // past the code to the mail link, or on to the web link
+    for (int i = 0; i < tabs; ++i) Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), link.second ? "mailLink" : "webLink");
+    opened.clear();
+    Press(key);
+    EXPECT_EQ(opened, (std::vector<std::pair<QString, bool>>{link})) << key;
+    EXPECT_TRUE(dialog.isVisible());
+  }
+  EXPECT_NE(webLink->grab().toImage(), unfocused) << "no focus mark on the web link";
 }
 
 class WizardKeyboardTest : public ::testing::Test {
@@ -138,6 +172,13 @@ class WizardKeyboardTest : public ::testing::Test {
   }
 
   int Page() const { return controls.pages->currentIndex(); }
+
+  // The seven cursor panels, which follow Next in the tab order, then `last`.
+  std::vector<QWidget*> CursorPanelsThen(QWidget* last) const {
+    std::vector<QWidget*> path(controls.cursorPanels.begin(), controls.cursorPanels.end());
+    path.push_back(last);
+    return path;
+  }
 
   QTemporaryDir folder;
   QString bitmap1;
@@ -215,7 +256,7 @@ TEST_F(WizardKeyboardTest, CancelIsReachedByTabAndPressedBySpaceOnEveryPage) {
   };
   const std::vector<Way> ways{{0, Qt::Key_Backtab, {controls.cancelButton}},
                               {1, Qt::Key_Backtab, {controls.backButton, controls.cancelButton}},
-                              {2, Qt::Key_Tab, {controls.cancelButton}}};  // the cursor page has no controls to tab to
+                              {2, Qt::Key_Tab, CursorPanelsThen(controls.cancelButton)}};
   for (const Way& way : ways) {
     ShowActive(wizard);
     ASSERT_TRUE(FocusReaches(controls.popUpStripEdit));
@@ -232,6 +273,33 @@ TEST_F(WizardKeyboardTest, CancelIsReachedByTabAndPressedBySpaceOnEveryPage) {
   }
   EXPECT_TRUE(dialogs.boxes.empty());
   EXPECT_FALSE(QFile::exists(output));
+}
+
+// On the cursor page Tab goes on from Next through the seven cursor panels; Space, Enter or
+// Return on a panel chooses its cursor and lowers it alone, and the focused panel shows a mark.
+TEST_F(WizardKeyboardTest, CursorPanelsAreReachedByTabAndChosenByTheirKeys) {
+  ASSERT_TRUE(FocusReaches(controls.popUpStripEdit));
+  FillFilesPage();
+  wizard.goNext();
+  wizard.goNext();
+  ASSERT_EQ(Page(), 2);
+  const QImage unfocused = controls.cursorPanels[3]->grab().toImage();
+  const std::vector<std::pair<Qt::Key, int>> cases{{Qt::Key_Space, 4}, {Qt::Key_Return, 7}, {Qt::Key_Enter, 2}};
+  for (const auto& [key, number] : cases) {
+    controls.nextButton->setFocus();
+    for (int n = 1; n <= number; ++n) Press(Qt::Key_Tab);
+    ASSERT_TRUE(FocusReaches(controls.cursorPanels[std::size_t(number - 1)])) << number;
+    if (number == 4) {
+      EXPECT_NE(controls.cursorPanels[3]->grab().toImage(), unfocused) << "no focus mark";
+    }
+    Press(key);
+    EXPECT_EQ(wizard.selectedCursor(), number);
+    for (int n = 1; n <= kCursorCount; ++n) {
+      EXPECT_EQ(controls.cursorPanels[std::size_t(n - 1)]->frameShadow(), n == number ? QFrame::Sunken : QFrame::Raised)
+          << "panel " << n << " after choosing " << number;
+    }
+  }
+  EXPECT_EQ(Page(), 2);
 }
 
 }  // namespace

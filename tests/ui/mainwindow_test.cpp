@@ -2,12 +2,15 @@
 #include "app/mainwindow.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include "fakedialogs.h"
+#include "startedwindow.h"
 #include "common/cursorregistry.h"
 #include "game/picturebox.h"
 #include "gameover/gameoverdialog.h"
@@ -24,8 +27,7 @@ class MainWindowTest : public ::testing::Test {
 
   void SetUp() override {
     window.attach(gameOver, wizard);
-    QApplication::setOverrideCursor(Qt::WaitCursor);  // as the program entry does
-    window.show();
+    ASSERT_TRUE(ShowAndFinishStartUp(window));
   }
   void TearDown() override {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -52,6 +54,35 @@ TEST_F(MainWindowTest, StartUpShowsIdlePlayfield) {
   EXPECT_EQ(window.playfield().holeArea->pos(), QPoint(15, 82));
   EXPECT_EQ(window.roundTimer().interval(), 100);
   EXPECT_EQ(window.roundTimer().timerType(), Qt::PreciseTimer);
+}
+
+// The tip that tells how to open the menu shows where a right click opens it: over the banner, the
+// counters and the white background, not over the holes.
+TEST_F(MainWindowTest, MenuTipShowsWhereTheMenuOpens) {
+  const QString tip = QStringLiteral("Right-click, Menu key or Shift+F10: game menu");
+  struct Case {
+    const char* where;
+    QWidget* widget;
+    QPoint at;
+    bool shows;
+  };
+  Playfield& field = window.playfield();
+  const Case cases[] = {
+      {"banner", field.banner, {100, 15}, true},
+      {"score counter", field.scoreCounter, {10, 10}, true},
+      {"white background", field.holeArea, {5, 5}, true},
+      {"window edge", &window, {2, 300}, true},
+      {"hole 7", &hole(7), {55, 60}, false},
+      {"hole 1", &hole(1), {10, 120}, false},
+  };
+  for (const Case& c : cases) {
+    QToolTip::hideText();  // the tip fades out
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); })) << c.where;
+    QHelpEvent help(QEvent::ToolTip, c.at, c.widget->mapToGlobal(c.at));
+    QApplication::sendEvent(c.widget, &help);
+    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.shows ? tip : QString()) << c.where;
+  }
+  QToolTip::hideText();
 }
 
 // Pressing any mouse button on hole 7 starts the countdown: the 3 shows at once and the timer runs.

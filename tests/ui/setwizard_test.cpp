@@ -296,7 +296,8 @@ TEST_F(SetWizardTest, AccessKeysFocusTheirEdits) {
   EXPECT_EQ(focusAfter(Qt::Key_1), controls.message2Edit);
 }
 
-// Tab walks each page's controls in their order, then Cancel, Back and Next (when enabled).
+// Tab walks each page's controls in their order, then Cancel, Back and Next (when enabled); on
+// the cursor page the seven cursor panels follow Next.
 TEST_F(SetWizardTest, TabWalksThePageThenCancelBackNext) {
   wizard.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
@@ -319,6 +320,11 @@ TEST_F(SetWizardTest, TabWalksThePageThenCancelBackNext) {
   data.insert(data.end(), controls.commentEdits.begin(), controls.commentEdits.end());
   data.insert(data.end(), {controls.cancelButton, controls.backButton, controls.nextButton, controls.setNameEdit});
   EXPECT_EQ(walk(controls.setNameEdit, data.size()), data);
+  wizard.goNext();
+  std::vector<QWidget*> cursor = {controls.cancelButton, controls.backButton, controls.nextButton};
+  cursor.insert(cursor.end(), controls.cursorPanels.begin(), controls.cursorPanels.end());
+  cursor.push_back(controls.cancelButton);
+  EXPECT_EQ(walk(controls.cancelButton, cursor.size()), cursor);
 }
 
 // While the flag is clear, Escape and close requests are refused; Cancel closes.

@@ -1,12 +1,16 @@
 // What the real file dialogs are given: filters whose "All Files" matches every file, and the
-// check that sends a save dialog back when its folder does not exist.
+// check that sends a save dialog back when its folder does not exist; the cursor over the boxes.
 #include "common/userdialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 // Each caption stays as written for the dialog to show; "*.*" also matches names without a dot.
@@ -84,5 +88,29 @@ TEST(ExistingFileForTest, FindsTheDefaultSuffixInTheCaseTheFolderHas) {
     } else {
       EXPECT_EQ(found, std::nullopt) << c.typed << " among " << c.files.front();
     }
+  }
+}
+
+// A box that waits for the player shows the normal arrow while the busy cursor is on, and the
+// busy cursor comes back when it closes; without a busy cursor the controls keep their own.
+TEST(QtUserDialogsTest, BoxesShowTheArrowOverTheBusyCursor) {
+  struct Case {
+    bool busy;
+    std::optional<Qt::CursorShape> whileOpen;  // the application's cursor while the box is open
+  };
+  for (const Case& c : {Case{true, Qt::ArrowCursor}, Case{false, std::nullopt}}) {
+    if (c.busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<Qt::CursorShape> seen;
+    QTimer::singleShot(0, [&seen] {
+      if (const QCursor* cursor = QApplication::overrideCursor()) seen = cursor->shape();
+      if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    QtUserDialogs dialogs;
+    dialogs.errorBox(nullptr, QStringLiteral("Splatto"), QStringLiteral("A message"));
+    EXPECT_EQ(seen, c.whileOpen) << "busy " << c.busy;
+    const QCursor* after = QApplication::overrideCursor();
+    EXPECT_EQ(after ? std::optional(after->shape()) : std::nullopt,
+              c.busy ? std::optional(Qt::WaitCursor) : std::nullopt);
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   }
 }

@@ -1,0 +1,18 @@
+// How the game-over dialog and the wizard look on any desktop: the font their layout was drawn
+// with, shipped with the game, and the light palette their fixed colours were chosen on.
+#pragma once
+
+#include <QFont>
+#include <QPalette>
+
+// The family the dialogs ask for; the game carries its regular and bold faces.
+inline constexpr const char* kDialogFontFamily = "Liberation Sans";
+
+// The dialogs' font at a character height in pixels. The first call registers the shipped
+// faces, so that the layout holds where the system lacks them; the dialogs are made after the
+// main window's first paint, which keeps this out of start-up.
+QFont DialogFont(int pixels, bool bold = false);
+
+// A light palette, black on light grey with white fields, whatever the desktop's theme: the
+// dialogs' black, red and blue texts stay readable under a dark one.
+QPalette DesignedPalette();
