@@ -122,7 +122,7 @@ start_weston() {
 # Takes a screenshot of Weston's screen into $WORK/$1.png (and into $E2E_SHOTS, when set, to look at).
 wayland_shot() {
   rm -f "$WORK"/wayland-screenshot-*.png
-  (cd "$WORK" && weston-screenshooter) || fail "weston-screenshooter failed"
+  (cd "$WORK" && env -u WAYLAND_DEBUG weston-screenshooter) || fail "weston-screenshooter failed"
   mv "$WORK"/wayland-screenshot-*.png "$WORK/$1.png"
   if [[ -n "${E2E_SHOTS:-}" ]]; then cp "$WORK/$1.png" "$E2E_SHOTS/$1.png"; fi
 }

@@ -58,7 +58,9 @@ expect_close_box_alone() {
 
 ((  $(colours_left_of_close rest $close_x $close_y) > 1 )) || fail "the main window lost its maximise and minimise boxes"
 
-# The wizard, from the game menu: the Menu key, then the Compiler entry's letter.
+# The wizard, from the game menu: the Menu key, then the Compiler entry's letter. (Opened without
+# an input event of the compositor's, the menu becomes a window of its own, which Weston places
+# where it likes; its place is not checked.)
 drive key Menu
 sleep 0.5
 drive key O
@@ -75,4 +77,19 @@ drive click okButton
 
 close_game_on_wayland
 [[ ! -s "$WORK/game.log" ]] || fail "the game printed: $(head -n 5 "$WORK/game.log")"
+
+# The wizard is transient for the main window, so that the compositor keeps it over it: seen in
+# the requests to the compositor, which Wayland's own debugging prints.
+rm "$WORK/driver"
+WAYLAND_DEBUG=client start_game_on_wayland "$GAME" "$BUILD"
+drive key Menu
+sleep 0.5
+drive key O
+wait_for_dialog wizard-again 10
+main=$(grep -m 1 -o 'xdg_toplevel@[0-9]*\.set_title("Splatto")' "$WORK/game.log" | cut -d. -f1)
+wizard=$(grep -m 1 -o 'xdg_toplevel@[0-9]*\.set_title("Splatto - Create New Image Set Wizard")' "$WORK/game.log" | cut -d. -f1)
+[[ -n "$main" && -n "$wizard" ]] || fail "the windows' titles are not in the requests"
+grep -q "$wizard\.set_parent($main)" "$WORK/game.log" || fail "the wizard is not transient for the main window"
+drive click cancelButton
+close_game_on_wayland
 echo "PASS"
