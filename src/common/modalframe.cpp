@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "common/ownedtitlebar.h"
+#include "common/owntitlebar.h"
 #include "common/windowsystem.h"
 
 #if QT_CONFIG(xcb)

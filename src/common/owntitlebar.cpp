@@ -1,5 +1,5 @@
 // A title bar that a modal window draws itself, for Wayland.
-#include "common/ownedtitlebar.h"
+#include "common/owntitlebar.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -41,22 +41,10 @@ class OwnTitleBar final : public QWidget {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), colours.color(QPalette::Active, QPalette::Window));
-    const QIcon icon = dialog_.windowIcon();
-    if (!icon.isNull())
-      painter.drawPixmap(kIconLeft, kIconTop, icon.pixmap(QSize(128, 128)).scaled(kIconSide, kIconSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    QPen pen(colours.color(dialog_.isActiveWindow() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.setPen(pen);
-    QFont font = painter.font();
-    font.setPixelSize(kTitlePixels);
-    painter.setFont(font);
-    painter.drawText(rect(), Qt::AlignCenter, dialog_.windowTitle());
-    pen.setWidth(2);
-    painter.setPen(pen);
-    const QRectF box = closeBox();
-    const qreal cross = box.height() / 2.3;
-    const QRectF mark(box.center() - QPointF(cross / 2, cross / 2), QSizeF(cross, cross));
-    painter.drawLine(mark.topLeft(), mark.bottomRight());
-    painter.drawLine(mark.bottomLeft(), mark.topRight());
+    painter.setPen(colours.color(dialog_.isActiveWindow() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    paintIcon(painter);
+    paintTitle(painter);
+    paintCloseBox(painter);
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -75,6 +63,32 @@ class OwnTitleBar final : public QWidget {
   }
 
  private:
+  void paintIcon(QPainter& painter) const {
+    const QIcon icon = dialog_.windowIcon();
+    if (icon.isNull()) return;
+    const QPixmap large = icon.pixmap(QSize(128, 128));
+    painter.drawPixmap(kIconLeft, kIconTop, large.scaled(kIconSide, kIconSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  }
+
+  void paintTitle(QPainter& painter) const {
+    QFont font = painter.font();
+    font.setPixelSize(kTitlePixels);
+    painter.setFont(font);
+    painter.drawText(rect(), Qt::AlignCenter, dialog_.windowTitle());
+  }
+
+  // A cross of two strokes in the middle of the box.
+  void paintCloseBox(QPainter& painter) const {
+    QPen pen = painter.pen();
+    pen.setWidth(2);
+    painter.setPen(pen);
+    const QRectF box = closeBox();
+    const qreal cross = box.height() / 2.3;
+    const QRectF mark(box.center() - QPointF(cross / 2, cross / 2), QSizeF(cross, cross));
+    painter.drawLine(mark.topLeft(), mark.bottomRight());
+    painter.drawLine(mark.bottomLeft(), mark.topRight());
+  }
+
   QRectF closeBox() const {
     return QRectF(width() - kBoxSide - kBoxRightMargin, (kBarHeight - kBoxSide) / 2.0, kBoxSide, kBoxSide);
   }
