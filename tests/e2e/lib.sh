@@ -144,11 +144,13 @@ locate_main_window() {
 # $WORK/driver (see tests/e2e/driver/driver.cpp), and waits for its window; sets WIN_X and
 # WIN_Y. Qt's Wayland input method needs a seat, which headless Weston has not: with none, Qt
 # crashes as soon as a line edit draws its cursor, so the test does without input methods.
+# QT_QPA_PLATFORM is wayland unless the caller sets it (empty: the game chooses).
 # start_game_on_wayland GAME BUILD_FOLDER [ARGUMENTS...]
 start_game_on_wayland() {
+  rm -f "$WORK/driver"
   mkfifo "$WORK/driver"
   exec 4<>"$WORK/driver"  # held open, so that a command never waits for the game
-  QT_QPA_PLATFORM=wayland QT_IM_MODULE=none QT_PLUGIN_PATH="$2/tests/plugins" QT_QPA_GENERIC_PLUGINS=e2edriver \
+  QT_QPA_PLATFORM="${QT_QPA_PLATFORM-wayland}" QT_IM_MODULE=none QT_PLUGIN_PATH="$2/tests/plugins" QT_QPA_GENERIC_PLUGINS=e2edriver \
     E2E_DRIVER_PIPE="$WORK/driver" "$1" "${@:3}" >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
   for _ in $(seq 50); do

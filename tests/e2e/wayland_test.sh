@@ -80,7 +80,6 @@ close_game_on_wayland
 
 # The wizard is transient for the main window, so that the compositor keeps it over it: seen in
 # the requests to the compositor, which Wayland's own debugging prints.
-rm "$WORK/driver"
 WAYLAND_DEBUG=client start_game_on_wayland "$GAME" "$BUILD"
 drive key Menu
 sleep 0.5
