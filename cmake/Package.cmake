@@ -24,5 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SPLATTO_WEB_ADDRESS}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The web-site and mail links go through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# The game prefers X11 (XWayland in a Wayland session); Qt's Wayland plug-in serves sessions
+# without XWayland.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 
 include(CPack)

@@ -69,6 +69,20 @@ bool displayMissing([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
   return false;
 #endif
 }
+
+// With an X display the game runs on X11, through XWayland in a Wayland session: there it can
+// centre its window, and the window manager draws the desktop's own frames. Without one it runs
+// on Wayland. QT_QPA_PLATFORM, or -platform, chooses otherwise. Naming one platform, not a list
+// to try, keeps Qt from warning about the first one that fails. Returns whether the choice was
+// put into the environment.
+bool choosePlatform() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return false;
+  return qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland" : "xcb");
+#else
+  return false;
+#endif
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,7 +91,10 @@ int main(int argc, char** argv) {
     std::fputs("splatto: no graphical display (DISPLAY is not set)\n", stderr);
     return 1;
   }
+  const bool chosePlatform = choosePlatform();
   QApplication app(argc, argv);
+  // Programs the game starts, the browser among them, see the environment it was given.
+  if (chosePlatform) qunsetenv("QT_QPA_PLATFORM");
   warnAboutUnknownOption(QApplication::arguments());
   QApplication::setOverrideCursor(Qt::WaitCursor);
 

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "common/windowsystem.h"
+
 namespace {
 
 bool FrameKnown(const QWidget& window) { return window.frameGeometry().size() != window.size(); }
@@ -35,6 +37,7 @@ class CentreWhenFramed final : public QObject {
 }  // namespace
 
 void CentreOnScreen(QWidget& window) {
+  if (OnWayland()) return;
   const QScreen* where = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   if (!where) return;
   QRect frame = window.frameGeometry();
@@ -43,6 +46,7 @@ void CentreOnScreen(QWidget& window) {
 }
 
 void CentreOnScreenOnceFramed(QWidget& window) {
+  if (OnWayland()) return;
   CentreOnScreen(window);
   if (!FrameKnown(window)) new CentreWhenFramed(window);
 }

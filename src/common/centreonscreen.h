@@ -1,4 +1,5 @@
-// Places a window in the middle of the screen it is on.
+// Places a window in the middle of the screen it is on. On Wayland the compositor places every
+// window and a client cannot, so there these do nothing.
 #pragma once
 
 class QWidget;

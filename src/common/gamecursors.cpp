@@ -10,6 +10,8 @@
 #include <QString>
 #include <array>
 
+#include "common/windowsystem.h"
+
 namespace {
 
 struct CursorResource {
@@ -49,7 +51,29 @@ std::optional<QBitmap> loadPlane(const QString& path, qreal scale) {
                             Qt::MonoOnly | Qt::ThresholdDither);
 }
 
+// Qt's Wayland plug-in takes the picture's device pixel ratio for the buffer scale, and the hot
+// spot in the cursor's logical pixels.
+QCursor pictureCursor(const QBitmap& bits, const QBitmap& mask, QPoint hotSpot, qreal scale) {
+  QPixmap picture = QPixmap::fromImage(CursorPicture(bits, mask));
+  picture.setDevicePixelRatio(scale);
+  return QCursor(picture, hotSpot.x(), hotSpot.y());
+}
+
 }  // namespace
+
+QImage CursorPicture(const QBitmap& bits, const QBitmap& mask) {
+  const QImage bitsPlane = bits.toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage maskPlane = mask.toImage().convertToFormat(QImage::Format_RGB32);
+  QImage picture(bits.size(), QImage::Format_ARGB32);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const bool set = bitsPlane.pixel(x, y) == qRgb(0, 0, 0);
+      const bool opaque = maskPlane.pixel(x, y) == qRgb(0, 0, 0);
+      picture.setPixel(x, y, set ? qRgb(0, 0, 0) : opaque ? qRgb(255, 255, 255) : qRgba(0, 0, 0, 0));
+    }
+  }
+  return picture;
+}
 
 std::optional<QCursor> loadGameCursor(int number, qreal scale) {
   if (number < 1 || number > int(kCursors.size())) return std::nullopt;
@@ -58,6 +82,7 @@ std::optional<QCursor> loadGameCursor(int number, qreal scale) {
   const std::optional<QBitmap> bits = loadPlane(stem + "-bits.png", scale);
   const std::optional<QBitmap> mask = loadPlane(stem + "-mask.png", scale);
   if (!bits || !mask) return std::nullopt;
+  if (OnWayland()) return pictureCursor(*bits, *mask, resource.hotSpot, scale);
   const QPoint hotSpot = (QPointF(resource.hotSpot) * scale).toPoint();
   return QCursor(*bits, *mask, hotSpot.x(), hotSpot.y());
 }

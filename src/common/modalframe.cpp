@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "common/owntitlebar.h"
+#include "common/windowsystem.h"
+
 #if QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
@@ -85,4 +88,7 @@ class ModalFrame final : public QObject {
 
 }  // namespace
 
-void KeepInReach(QDialog& dialog) { new ModalFrame(dialog); }
+void KeepInReach(QDialog& dialog) {
+  if (OnWayland()) GiveOwnTitleBar(dialog);
+  new ModalFrame(dialog);
+}

@@ -4,6 +4,7 @@
 #include <QBitmap>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -103,32 +104,54 @@ TEST(Assets, GameCursorsHaveTheirHotSpots) {
   }
 }
 
+namespace {
+
+// Pixels of the game cursors and the kind each one has.
+struct CursorPixelCase {
+  int number;
+  QPoint at;
+  Kind kind;
+};
+const CursorPixelCase kCursorPixels[] = {
+    {1, {16, 16}, Kind::Black},  // the cross at the pie's centre
+    {1, {16, 10}, Kind::White},  // cream
+    {1, {0, 0}, Kind::Clear},
+    {2, {7, 3}, Kind::White},    // the finger tip
+    {3, {15, 14}, Kind::Clear},  // the gap at the centre of the cross hair
+    {3, {15, 5}, Kind::Black},
+    {4, {10, 0}, Kind::Black},   // the muzzles' tip
+    {5, {15, 15}, Kind::Invert}, // the centre dot
+    {5, {15, 8}, Kind::White},
+    {5, {15, 5}, Kind::Black},
+    {6, {15, 15}, Kind::Invert},
+    {6, {15, 1}, Kind::White},   // the outer ring
+    {7, {13, 4}, Kind::Black},   // the apex
+};
+
+}  // namespace
+
 // The cursors use all four kinds of pixel where their pictures need them.
 TEST(Assets, CursorPixelsHaveTheirKinds) {
-  struct Case {
-    int number;
-    QPoint at;
-    Kind kind;
-  };
-  const Case cases[] = {
-      {1, {16, 16}, Kind::Black},  // the cross at the pie's centre
-      {1, {16, 10}, Kind::White},  // cream
-      {1, {0, 0}, Kind::Clear},
-      {2, {7, 3}, Kind::White},    // the finger tip
-      {3, {15, 14}, Kind::Clear},  // the gap at the centre of the cross hair
-      {3, {15, 5}, Kind::Black},
-      {4, {10, 0}, Kind::Black},   // the muzzles' tip
-      {5, {15, 15}, Kind::Invert}, // the centre dot
-      {5, {15, 8}, Kind::White},
-      {5, {15, 5}, Kind::Black},
-      {6, {15, 15}, Kind::Invert},
-      {6, {15, 1}, Kind::White},   // the outer ring
-      {7, {13, 4}, Kind::Black},   // the apex
-  };
-  for (const Case& c : cases) {
+  for (const CursorPixelCase& c : kCursorPixels) {
     const std::optional<QCursor> cursor = loadGameCursor(c.number);
     ASSERT_TRUE(cursor.has_value()) << c.number;
     EXPECT_EQ(kindAt(*cursor, c.at), c.kind) << "cursor " << c.number << " at " << c.at.x() << "," << c.at.y();
+  }
+}
+
+// As the one picture Wayland takes, every cursor keeps its black, white and clear pixels, and
+// its inverting pixels show black.
+TEST(Assets, CursorPicturesKeepEveryVisiblePixel) {
+  const std::map<Kind, QRgb> shown = {{Kind::Black, qRgb(0, 0, 0)},
+                                      {Kind::White, qRgb(255, 255, 255)},
+                                      {Kind::Clear, qRgba(0, 0, 0, 0)},
+                                      {Kind::Invert, qRgb(0, 0, 0)}};
+  for (const CursorPixelCase& c : kCursorPixels) {
+    const std::optional<QCursor> cursor = loadGameCursor(c.number, 1);
+    ASSERT_TRUE(cursor.has_value()) << c.number;
+    const QImage picture = CursorPicture(cursor->bitmap(), cursor->mask());
+    ASSERT_EQ(picture.size(), QSize(32, 32)) << c.number;
+    EXPECT_EQ(picture.pixel(c.at), shown.at(c.kind)) << "cursor " << c.number << " at " << c.at.x() << "," << c.at.y();
   }
 }
 

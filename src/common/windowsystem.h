@@ -1,0 +1,6 @@
+// What the window system the game runs on lets a client do.
+#pragma once
+
+// True when the game is a native Wayland client. There the compositor alone places windows,
+// and Qt's Wayland plug-in shows only cursors that are pictures, not a pair of one-bit planes.
+bool OnWayland();

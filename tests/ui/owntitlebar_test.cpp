@@ -1,0 +1,48 @@
+// The title bar a modal window draws itself on Wayland: above the content, with the close box
+// at its right end closing the window and the rest of the bar leaving it open.
+#include "common/owntitlebar.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class OwnTitleBarTest : public ::testing::Test {
+ protected:
+  QDialog dialog;
+  QLabel* content = new QLabel(QStringLiteral("content"), &dialog);
+  QWidget* bar = nullptr;
+
+  void SetUp() override {
+    dialog.setFixedSize(300, 200);
+    content->setGeometry(10, 20, 100, 30);
+    GiveOwnTitleBar(dialog);
+    bar = dialog.findChild<QWidget*>(QStringLiteral("titleBar"));
+    ASSERT_NE(bar, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  }
+};
+
+TEST_F(OwnTitleBarTest, SitsAboveTheContentWithoutQtsFrame) {
+  EXPECT_EQ(bar->geometry(), QRect(0, 0, 300, 30));
+  EXPECT_EQ(content->geometry(), QRect(10, 50, 100, 30));
+  EXPECT_EQ(dialog.size(), QSize(300, 230));
+  EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+// The close box: 18 x 18, 8 pixels from the right end, in the middle of the bar's height.
+TEST_F(OwnTitleBarTest, CloseBoxClosesTheWindow) {
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(300 - 8 - 9, 15));
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(OwnTitleBarTest, TheRestOfTheBarLeavesTheWindowOpen) {
+  for (const QPoint at : {QPoint(150, 15), QPoint(300 - 40, 15), QPoint(300 - 3, 15)})
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_TRUE(dialog.isVisible());
+}
+
+}  // namespace
