@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "common/windowsystem.h"
 
@@ -40,9 +41,12 @@ void CentreOnScreen(QWidget& window) {
   if (OnWayland()) return;
   const QScreen* where = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   if (!where) return;
+  const QRect screen = where->availableGeometry();
   QRect frame = window.frameGeometry();
-  frame.moveCenter(where->availableGeometry().center());
-  window.move(frame.topLeft());
+  frame.moveCenter(screen.center());
+  // A window larger than the screen (at a high scale) keeps its title bar and left edge on the
+  // screen, so that it can still be moved and closed.
+  window.move(std::max(frame.left(), screen.left()), std::max(frame.top(), screen.top()));
 }
 
 void CentreOnScreenOnceFramed(QWidget& window) {

@@ -4,6 +4,7 @@
 
 class QWidget;
 
+// One larger than the screen starts at its top left corner instead.
 void CentreOnScreen(QWidget& window);
 
 // The same for a window about to be shown for the first time, whose frame the window manager

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -72,6 +73,18 @@ class ArrowWhileWaiting {
   bool busy_;
 };
 
+// A box sized by a short text would cut its own title in the window manager's title bar; room
+// for the title, its icon and buttons keeps it readable. A message box sizes itself from its
+// layout, so the room is a spacer across the layout's bottom.
+void KeepTitleReadable(QMessageBox& box) {
+  constexpr int kTitleBarExtras = 160;
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 }  // namespace
 
 QString DialogNameFilters(const QString& filter) {
@@ -119,6 +132,7 @@ std::optional<QString> QtUserDialogs::askFile(QWidget* parent, const FileQuestio
 void QtUserDialogs::errorBox(QWidget* parent, const QString& title, const QString& text) {
   const ArrowWhileWaiting arrow;
   QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+  KeepTitleReadable(box);
   box.exec();
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -113,4 +114,20 @@ TEST(QtUserDialogsTest, BoxesShowTheArrowOverTheBusyCursor) {
               c.busy ? std::optional(Qt::WaitCursor) : std::nullopt);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   }
+}
+
+// An error box with a short text is still wide enough for its title beside the window manager's
+// icon and buttons, so a title such as "Error, File Not Found..." is not cut.
+TEST(QtUserDialogsTest, ErrorBoxIsWideEnoughForItsTitle) {
+  const QString title = QStringLiteral("Error, File Not Found...");
+  int width = 0;
+  QTimer::singleShot(0, [&width] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      width = box->width();
+      box->close();
+    }
+  });
+  QtUserDialogs dialogs;
+  dialogs.errorBox(nullptr, title, QStringLiteral("Error, file  does not exist..."));
+  EXPECT_GE(width, QFontMetrics(QApplication::font()).horizontalAdvance(title) + 160);
 }
