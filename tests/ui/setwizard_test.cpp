@@ -453,21 +453,42 @@ TEST_F(SetWizardTest, FreeSpaceOfBothSizesPlus3574IsEnough) {
   }
 }
 
-// A write that stores fewer bytes than asked ends with an error, not "Done.", and the set that
-// was there before keeps every byte.
-TEST_F(SetWizardTest, AShortWriteIsReportedAndKeepsTheOldSet) {
-  const QByteArray old = BmpOf({5, 5}, qRgb(1, 2, 3));
-  Place("cats.set", old);
-  GoToCursorPage();
-  int writes = 0;
-  wizard.services.write = [&writes](std::FILE* file, ByteView bytes) {
-    return WriteBytes(file, ++writes == 3 ? bytes.first(bytes.size() / 2) : bytes);
+// A write that stores fewer bytes than asked ends with an error, not "Done.". The set that was
+// there before keeps every byte, and the box says nothing was saved; an old set with a second
+// hard link is rebuilt in place, and there the box says it was lost.
+TEST_F(SetWizardTest, AShortWriteIsReportedWithWhatBecameOfTheOldSet) {
+  struct Case {
+    bool hardLinked;
+    const char* text;
+    QStringList files;
   };
-  wizard.goNext();
-  ExpectOneBox("Error", "Error, the image set file could not be written completely. Nothing was saved...");
-  EXPECT_EQ(ReadAll(output), old);
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"cats.set", "pict1.bmp", "pict2.bmp"}));
-  EXPECT_FALSE(wizard.isVisible());
+  const Case cases[] = {
+      {false, "Error, the image set file could not be written completely. Nothing was saved...",
+       {"cats.set", "pict1.bmp", "pict2.bmp"}},
+      {true,
+       "Error, the image set file could not be written completely. The old image set of this name was overwritten and "
+       "is lost...",
+       {"cats.set", "link.set", "pict1.bmp", "pict2.bmp"}},
+  };
+  const QByteArray old = BmpOf({5, 5}, qRgb(1, 2, 3));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hardLinked);
+    dialogs.boxes.clear();
+    QFile::remove(output);
+    Place("cats.set", old);
+    if (c.hardLinked) std::filesystem::create_hard_link(PathOf(output), PathOf(folder.filePath("link.set")));
+    wizard.show();
+    GoToCursorPage();
+    int writes = 0;
+    wizard.services.write = [&writes](std::FILE* file, ByteView bytes) {
+      return WriteBytes(file, ++writes == 3 ? bytes.first(bytes.size() / 2) : bytes);
+    };
+    wizard.goNext();
+    ExpectOneBox("Error", c.text);
+    EXPECT_EQ(ReadAll(output) == old, !c.hardLinked);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), c.files);
+    EXPECT_FALSE(wizard.isVisible());
+  }
 }
 
 // A bitmap that vanished after page 0 ends the build with the open/create box; nothing is written.
