@@ -11,18 +11,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/filepath.h"
 #include "../core/setbytes.h"
 #include "controls/bargauge.h"
 #include "fakedialogs.h"
-#include "common/cursorregistry.h"
 #include "common/gametexts.h"
 #include "imageset/loader.h"
 #include "imageset/setwizard.h"
 #include "setwizardcontrols.h"
+#include "setwizardfixture.h"
 #include "testbitmaps.h"
 
 namespace {
@@ -55,18 +54,14 @@ class LoadedGame final : public ImageSetTarget {
   }
 };
 
-class SetWizardTest : public ::testing::Test {
+class SetWizardTest : public SetWizardFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder.isValid());
-    bitmap1 = Place("pict1.bmp", BmpOf({559, 107}, qRgb(200, 10, 10)));
-    bitmap2 = Place("pict2.bmp", BmpOf({1007, 106}, qRgb(10, 10, 200)));
-    output = folder.filePath("cats.set");
+    ASSERT_NO_FATAL_FAILURE(PrepareFiles(qRgb(200, 10, 10), qRgb(10, 10, 200), "cats.set"));
     const std::array<Qt::CursorShape, kCursorCount> shapes = {Qt::CrossCursor,  Qt::PointingHandCursor, Qt::IBeamCursor,
                                                               Qt::SizeAllCursor, Qt::UpArrowCursor,     Qt::ForbiddenCursor,
                                                               Qt::WhatsThisCursor};
     for (int n = 1; n <= kCursorCount; ++n) cursors.registerCursor(n, QCursor(shapes[std::size_t(n - 1)]));
-    ASSERT_NO_FATAL_FAILURE(FindControls(wizard, controls));
     wizard.show();
   }
 
@@ -74,12 +69,6 @@ class SetWizardTest : public ::testing::Test {
     // No way out of the wizard keeps the hourglass.
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-  }
-
-  QString Place(const QString& name, const QByteArray& bytes) {
-    QFile file(folder.filePath(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    return file.fileName();
   }
 
   void FillFilesPage() {
@@ -113,15 +102,6 @@ class SetWizardTest : public ::testing::Test {
     EXPECT_EQ(dialogs.boxes.front().title, title);
     EXPECT_EQ(dialogs.boxes.front().text, text);
   }
-
-  QTemporaryDir folder;
-  QString bitmap1;
-  QString bitmap2;
-  QString output;
-  FakeDialogs dialogs;
-  CursorRegistry cursors;
-  SetWizard wizard{dialogs, cursors};
-  SetWizardControls controls;
 };
 
 // The window: its caption and fixed client size, a title bar without boxes, always on top.
