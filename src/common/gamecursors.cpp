@@ -51,7 +51,7 @@ std::optional<QBitmap> loadPlane(const QString& path, qreal scale) {
 
 }  // namespace
 
-std::optional<QCursor> loadGameCursor(int number, qreal scale) {
+std::optional<QCursor> LoadGameCursor(int number, qreal scale) {
   if (number < 1 || number > int(kCursors.size())) return std::nullopt;
   const CursorResource& resource = kCursors[std::size_t(number - 1)];
   const QString stem = QStringLiteral(":/cursors/%1").arg(QLatin1String(resource.name));
@@ -62,8 +62,8 @@ std::optional<QCursor> loadGameCursor(int number, qreal scale) {
   return QCursor(*bits, *mask, hotSpot.x(), hotSpot.y());
 }
 
-std::optional<QCursor> loadGameCursor(int number) {
-  return loadGameCursor(number, QGuiApplication::instance() ? qGuiApp->devicePixelRatio() : 1.0);
+std::optional<QCursor> LoadGameCursor(int number) {
+  return LoadGameCursor(number, QGuiApplication::instance() ? qGuiApp->devicePixelRatio() : 1.0);
 }
 
 QIcon applicationIcon() {

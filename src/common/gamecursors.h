@@ -7,10 +7,10 @@
 
 // Game cursor `number` (1 to 7) with its hot spot, at the device pixel ratio of the screens, so
 // that it keeps its size against the pictures; nothing for any other number or a missing resource.
-std::optional<QCursor> loadGameCursor(int number);
+std::optional<QCursor> LoadGameCursor(int number);
 // The same at `scale` device pixels a picture pixel: each pixel becomes a block, and the hot spot
 // moves with it.
-std::optional<QCursor> loadGameCursor(int number, qreal scale);
+std::optional<QCursor> LoadGameCursor(int number, qreal scale);
 
 // The window icon, in the sizes window managers show (16 to 128).
 QIcon applicationIcon();
