@@ -1,4 +1,5 @@
-// Building an image set file from two bitmap files and a record, without ever losing a file.
+// Building an image set file from two bitmap files and a record, keeping the old set of that
+// name whole when a build fails wherever the file system allows it.
 //
 // The new set is written under a temporary name in the output's folder and takes its final
 // name only when every byte is written, so a failed build leaves no half file behind and
@@ -6,8 +7,8 @@
 // where permitted, owner and group. Two cases are written in place instead, after the space
 // check: an old set with other hard links (so that every name sees the new set), and a
 // writable old set in a folder that refuses the temporary file. A build in place that fails
-// after it has begun loses the old set, and says so. The caller is told how far
-// the build has come through BuildProgress, in the units of the wizard's gauge.
+// after it has begun loses the old set, and says so. The caller is told how far the build has
+// come through BuildProgress, in the units of the wizard's gauge.
 #pragma once
 
 #include <cstdint>
