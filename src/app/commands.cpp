@@ -19,7 +19,7 @@ constexpr std::uint32_t kCommandMask = 0xFFF0;
 const QString kPictureErrorTitle = QStringLiteral("Splatto");
 const QString kNotABitmapFile = QStringLiteral("\"%1\" is not a readable bitmap file: %2.");
 
-FileQuestion bitmapQuestion(const QString& title, const QString& start) {
+FileQuestion BitmapQuestion(const QString& title, const QString& start) {
   FileQuestion question;
   question.title = title;
   question.filter = QStringLiteral("Bitmap Files (*.BMP);;All Files (*.*)");
@@ -92,10 +92,10 @@ void MainWindow::stopRound() {
 }
 
 void MainWindow::changeImages() {
-  const auto first = dialogs_.askFile(this, bitmapQuestion(QStringLiteral("Please select Bitmap file 1 (PICT1.BMP)"), lastBitmap_));
+  const auto first = dialogs_.askFile(this, BitmapQuestion(QStringLiteral("Please select Bitmap file 1 (PICT1.BMP)"), lastBitmap_));
   if (!first) return;
   lastBitmap_ = *first;
-  const auto second = dialogs_.askFile(this, bitmapQuestion(QStringLiteral("Please select Bitmap file 2 (PICT2.BMP)"), lastBitmap_));
+  const auto second = dialogs_.askFile(this, BitmapQuestion(QStringLiteral("Please select Bitmap file 2 (PICT2.BMP)"), lastBitmap_));
   if (second) {
     lastBitmap_ = *second;
     if (!loadStripOrReport(Strip::Mole, PathOf(*first)) || !loadStripOrReport(Strip::Pie, PathOf(*second))) return;

@@ -30,7 +30,7 @@ constexpr const char* kUsage =
 
 // -h, --help and --version answer on standard output and end the program; every other argument
 // is the game's.
-bool answeredInfoRequest(int argc, char** argv) {
+bool AnsweredInfoRequest(int argc, char** argv) {
   if (argc < 2) return false;
   if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
     std::fputs((kUsage + HelpFooter()).c_str(), stdout);
@@ -45,7 +45,7 @@ bool answeredInfoRequest(int argc, char** argv) {
 
 // The game ignores what it does not know; an unknown option still gets one line, so that a typo
 // is no mystery. Only the first two arguments count, and after -s or -K the second is a file.
-void warnAboutUnknownOption(const QStringList& arguments) {
+void WarnAboutUnknownOption(const QStringList& arguments) {
   const QStringList counted = arguments.mid(1, 2);
   if (counted.value(0) == QLatin1String("-s") || counted.value(0) == QLatin1String("-K")) return;
   for (const QString& argument : counted) {
@@ -58,7 +58,7 @@ void warnAboutUnknownOption(const QStringList& arguments) {
 
 // Qt cannot start without a display and then aborts with advice about reinstalling; this says
 // what is missing instead. A platform chosen through QT_QPA_PLATFORM or -platform is Qt's to try.
-bool displayMissing([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+bool DisplayMissing([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     if (!qEnvironmentVariableIsEmpty(name)) return false;
@@ -75,7 +75,7 @@ bool displayMissing([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
 // on Wayland. QT_QPA_PLATFORM, or -platform, chooses otherwise. Naming one platform, not a list
 // to try, keeps Qt from warning about the first one that fails. Returns whether the choice was
 // put into the environment.
-bool choosePlatform() {
+bool ChoosePlatform() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return false;
   return qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland" : "xcb");
@@ -86,16 +86,16 @@ bool choosePlatform() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (answeredInfoRequest(argc, argv)) return 0;
-  if (displayMissing(argc, argv)) {
+  if (AnsweredInfoRequest(argc, argv)) return 0;
+  if (DisplayMissing(argc, argv)) {
     std::fputs("splatto: no graphical display (DISPLAY is not set)\n", stderr);
     return 1;
   }
-  const bool chosePlatform = choosePlatform();
+  const bool chosePlatform = ChoosePlatform();
   QApplication app(argc, argv);
   // Programs the game starts, the browser among them, see the environment it was given.
   if (chosePlatform) qunsetenv("QT_QPA_PLATFORM");
-  warnAboutUnknownOption(QApplication::arguments());
+  WarnAboutUnknownOption(QApplication::arguments());
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   QtUserDialogs dialogs;

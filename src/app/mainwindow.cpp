@@ -116,7 +116,7 @@ void MainWindow::centreContent() { playfield_->centreContent(width(), height());
 
 void MainWindow::registerGameCursors() {
   for (int number = 1; number <= 7; ++number)
-    if (const auto cursor = loadGameCursor(number)) cursors_.registerCursor(number, *cursor);
+    if (const auto cursor = LoadGameCursor(number)) cursors_.registerCursor(number, *cursor);
 }
 
 void MainWindow::SetGameCursor(std::uint8_t number) { playfield_->SetGameCursor(number, cursors_); }

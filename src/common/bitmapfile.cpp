@@ -21,7 +21,8 @@ std::uint64_t PictureByteLimit() { return std::uint64_t(std::max(0, QImageReader
 
 // A zeroed picture of the size and form the reader announces, for it to read into: Qt's reader
 // leaves the lines that a run-length code stream skips or ends before as they are, so they show
-// colour 0 rather than whatever the memory held. A null picture when the announced one is too large; the reader then refuses it.
+// colour 0 rather than whatever the memory held. A null picture when the announced one is too
+// large; the reader then refuses it.
 QImage ZeroedPictureFor(const QImageReader& reader) {
   const QSize size = reader.size();
   const QImage::Format format = reader.imageFormat();

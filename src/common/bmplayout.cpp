@@ -9,9 +9,19 @@
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
-// The info headers whose first 40 bytes have the classic layout: Windows 3, 4 and 5.
-constexpr std::array<std::uint32_t, 3> kInfoHeaderSizes{40, 108, 124};
-constexpr std::uint16_t kUncompressedRgb = 0;
+constexpr std::uint32_t kCoreHeaderSize = 12;
+// The info headers whose first 40 bytes have the classic layout: Windows 3, its variants with
+// colour masks (which the general reader refuses), Windows 4 and 5.
+struct ClassicHeader {
+  std::uint32_t size;
+  bool generalReaderTakes;
+};
+constexpr std::array<ClassicHeader, 5> kClassicHeaders{{{40, true}, {52, false}, {56, false}, {108, true}, {124, true}}};
+constexpr std::uint32_t kUncompressedRgb = 0;
+constexpr std::uint32_t kRle8 = 1;
+constexpr std::uint32_t kRle4 = 2;
+constexpr std::uint32_t kBitFields = 3;
+constexpr std::uint32_t kAlphaBitFields = 6;
 constexpr std::uint16_t kBitsPerPixel = 24;
 constexpr std::uint64_t kBytesPerPixel = 3;
 constexpr std::uint64_t kPictureBytesPerPixel = 4;
@@ -30,41 +40,43 @@ std::int32_t I32(std::span<const std::uint8_t> bytes, std::size_t at) {
   return static_cast<std::int32_t>(U32(bytes, at));
 }
 
-bool KnownInfoHeader(std::uint32_t size) {
-  for (const std::uint32_t known : kInfoHeaderSizes)
-    if (size == known) return true;
-  return false;
-}
-
-constexpr std::uint32_t kCoreHeaderSize = 12;
-// Info headers with the classic first 40 bytes, the Windows 3 variants with colour masks included.
-constexpr std::array<std::uint32_t, 5> kClassicHeaderSizes{40, 52, 56, 108, 124};
-constexpr std::uint32_t kRle8 = 1;
-constexpr std::uint32_t kRle4 = 2;
-constexpr std::uint32_t kBitFields = 3;
-constexpr std::uint32_t kAlphaBitFields = 6;
-
-// What the headers say about the pixel data, for the kinds whose size the file must hold.
+// What the headers say about the pixel data.
 struct PixelData {
-  std::uint64_t start = 0;  // no earlier than the end of the headers
+  std::uint64_t offset = 0;      // where the file header says the pixels begin
+  std::uint64_t headersEnd = 0;  // where the info header ends
   std::uint64_t width = 0;
   std::uint64_t height = 0;
+  bool topDown = false;               // rows stored from the top (a negative height in the file)
+  bool core = false;                  // the OS/2 core header, which has no compression field
+  bool generalReaderTakes = true;     // the general reader knows this header
+  std::uint32_t planes = 1;
   std::uint32_t bits = 0;
   std::uint32_t compression = kUncompressedRgb;
+  // An offset inside the headers is not where any reader starts; the end of the headers is the least.
+  std::uint64_t start() const { return std::max(offset, headersEnd); }
 };
 
+const ClassicHeader* ClassicHeaderOf(std::uint32_t size) {
+  const auto* found = std::find_if(kClassicHeaders.begin(), kClassicHeaders.end(),
+                                   [size](const ClassicHeader& header) { return header.size == size; });
+  return found == kClassicHeaders.end() ? nullptr : found;
+}
+
+// The headers of a core or classic bitmap, from its first bytes; nothing for any other.
 std::optional<PixelData> PixelDataOf(std::span<const std::uint8_t> file) {
   if (file.size() < kFileHeaderSize + 4 || file[0] != 'B' || file[1] != 'M') return std::nullopt;
   const std::uint32_t infoSize = U32(file, kFileHeaderSize);
   const bool core = infoSize == kCoreHeaderSize;
-  const bool classic = std::find(kClassicHeaderSizes.begin(), kClassicHeaderSizes.end(), infoSize) != kClassicHeaderSizes.end();
-  if ((!core && !classic) || file.size() < kFileHeaderSize + infoSize) return std::nullopt;
+  const ClassicHeader* classic = ClassicHeaderOf(infoSize);
+  if ((!core && classic == nullptr) || file.size() < kFileHeaderSize + infoSize) return std::nullopt;
   PixelData data;
-  // An offset inside the headers is not where any reader starts; the end of the headers is the least.
-  data.start = std::max<std::uint64_t>(U32(file, 10), kFileHeaderSize + infoSize);
+  data.offset = U32(file, 10);
+  data.headersEnd = kFileHeaderSize + infoSize;
+  data.core = core;
   if (core) {
     data.width = U16(file, 18);
     data.height = U16(file, 20);
+    data.planes = U16(file, 22);
     data.bits = U16(file, 24);
     return data;
   }
@@ -72,6 +84,9 @@ std::optional<PixelData> PixelDataOf(std::span<const std::uint8_t> file) {
   if (I32(file, 18) <= 0 || height == 0 || height == std::numeric_limits<std::int32_t>::min()) return std::nullopt;
   data.width = std::uint64_t(I32(file, 18));
   data.height = std::uint64_t(height < 0 ? -std::int64_t{height} : height);
+  data.topDown = height < 0;
+  data.generalReaderTakes = classic->generalReaderTakes;
+  data.planes = U16(file, 26);
   data.bits = U16(file, 28);
   data.compression = U32(file, 30);
   return data;
@@ -80,13 +95,13 @@ std::optional<PixelData> PixelDataOf(std::span<const std::uint8_t> file) {
 bool HoldsAllRows(const PixelData& data, std::uint64_t fileSize) {
   const std::uint64_t stride = (std::uint64_t{data.bits} * data.width + 31) / 32 * 4;
   if (stride == 0) return true;
-  return data.start <= fileSize && (fileSize - data.start) / stride >= data.height;
+  return data.start() <= fileSize && (fileSize - data.start()) / stride >= data.height;
 }
 
 // Walks the code stream: runs, ends of lines, moves and literal runs padded to two bytes. Complete
 // at the end mark, once every line has ended, or with the last line full when the bytes end.
 bool HoldsAllCodes(const PixelData& data, std::span<const std::uint8_t> file, bool fourBits) {
-  std::uint64_t at = data.start;
+  std::uint64_t at = data.start();
   std::uint64_t x = 0;
   std::uint64_t y = 0;
   const auto have = [&](std::uint64_t count) { return at <= file.size() && file.size() - at >= count; };
@@ -122,27 +137,20 @@ bool HoldsAllCodes(const PixelData& data, std::span<const std::uint8_t> file, bo
 
 std::optional<Bgr24Layout> FindBgr24Layout(std::span<const std::uint8_t> head, std::uint64_t fileSize,
                                            std::uint64_t maxPictureBytes) {
-  if (head.size() < kFileHeaderSize + 4 || head[0] != 'B' || head[1] != 'M') return std::nullopt;
-  const std::uint32_t infoSize = U32(head, kFileHeaderSize);
-  if (!KnownInfoHeader(infoSize) || head.size() < kFileHeaderSize + infoSize) return std::nullopt;
-
-  const std::int32_t width = I32(head, 18);
-  const std::int32_t storedHeight = I32(head, 22);
-  if (U16(head, 26) != 1 || U16(head, 28) != kBitsPerPixel || U32(head, 30) != kUncompressedRgb) return std::nullopt;
-  if (width <= 0 || storedHeight == 0 || storedHeight == std::numeric_limits<std::int32_t>::min()) return std::nullopt;
+  // Only the Windows headers the general reader takes as well, so that both read the same files.
+  const auto data = PixelDataOf(head);
+  if (!data || data->core || !data->generalReaderTakes) return std::nullopt;
+  if (data->planes != 1 || data->bits != kBitsPerPixel || data->compression != kUncompressedRgb) return std::nullopt;
+  if (maxPictureBytes != 0 && kPictureBytesPerPixel * data->width * data->height > maxPictureBytes) return std::nullopt;
+  if (data->offset < data->headersEnd || data->offset > fileSize) return std::nullopt;
 
   Bgr24Layout layout;
-  layout.width = width;
-  layout.height = storedHeight < 0 ? -storedHeight : storedHeight;
-  layout.topDown = storedHeight < 0;
-  layout.pixelOffset = U32(head, 10);
-  layout.rowStride = (kBytesPerPixel * std::uint64_t(width) + 3) / 4 * 4;
-
-  const std::uint64_t rows = std::uint64_t(layout.height);
-  const std::uint64_t pictureBytes = kPictureBytesPerPixel * std::uint64_t(width) * rows;
-  if (maxPictureBytes != 0 && pictureBytes > maxPictureBytes) return std::nullopt;
-  if (layout.pixelOffset < kFileHeaderSize + infoSize || layout.pixelOffset > fileSize) return std::nullopt;
-  layout.rowsPresent = static_cast<std::int32_t>(std::min(rows, (fileSize - layout.pixelOffset) / layout.rowStride));
+  layout.width = static_cast<std::int32_t>(data->width);
+  layout.height = static_cast<std::int32_t>(data->height);
+  layout.topDown = data->topDown;
+  layout.pixelOffset = data->offset;
+  layout.rowStride = (kBytesPerPixel * data->width + 3) / 4 * 4;
+  layout.rowsPresent = static_cast<std::int32_t>(std::min(data->height, (fileSize - data->offset) / layout.rowStride));
   return layout;
 }
 

@@ -1,7 +1,7 @@
 // Where the pixels of an uncompressed 24-bit Windows bitmap lie, read from its headers, and what
-// a stored row of them becomes; and whether a bitmap of any common kind holds all its pixels. The game's own pictures and nearly every image set hold this
+// a stored row of them becomes. The game's own pictures and nearly every image set hold this
 // kind, which the game reads itself because it is several times faster than the general reader;
-// every other kind goes there.
+// every other kind goes there. Also whether a bitmap of any common kind holds all its pixels.
 #pragma once
 
 #include <cstddef>

@@ -43,7 +43,7 @@ QImage readPng(const QString& path) {
 }
 
 // One 32 x 32 one-bit plane, each pixel repeated to `scale` times its size: black pixels are set.
-std::optional<QBitmap> loadPlane(const QString& path, qreal scale) {
+std::optional<QBitmap> LoadPlane(const QString& path, qreal scale) {
   const QImage plane = readPng(path);
   if (plane.isNull() || plane.size() != QSize(kCursorSize, kCursorSize)) return std::nullopt;
   const int side = qRound(kCursorSize * scale);
@@ -53,7 +53,7 @@ std::optional<QBitmap> loadPlane(const QString& path, qreal scale) {
 
 // Qt's Wayland plug-in takes the picture's device pixel ratio for the buffer scale, and the hot
 // spot in the cursor's logical pixels.
-QCursor pictureCursor(const QBitmap& bits, const QBitmap& mask, QPoint hotSpot, qreal scale) {
+QCursor PictureCursor(const QBitmap& bits, const QBitmap& mask, QPoint hotSpot, qreal scale) {
   QPixmap picture = QPixmap::fromImage(CursorPicture(bits, mask));
   picture.setDevicePixelRatio(scale);
   return QCursor(picture, hotSpot.x(), hotSpot.y());
@@ -75,20 +75,20 @@ QImage CursorPicture(const QBitmap& bits, const QBitmap& mask) {
   return picture;
 }
 
-std::optional<QCursor> loadGameCursor(int number, qreal scale) {
+std::optional<QCursor> LoadGameCursor(int number, qreal scale) {
   if (number < 1 || number > int(kCursors.size())) return std::nullopt;
   const CursorResource& resource = kCursors[std::size_t(number - 1)];
   const QString stem = QStringLiteral(":/cursors/%1").arg(QLatin1String(resource.name));
-  const std::optional<QBitmap> bits = loadPlane(stem + "-bits.png", scale);
-  const std::optional<QBitmap> mask = loadPlane(stem + "-mask.png", scale);
+  const std::optional<QBitmap> bits = LoadPlane(stem + "-bits.png", scale);
+  const std::optional<QBitmap> mask = LoadPlane(stem + "-mask.png", scale);
   if (!bits || !mask) return std::nullopt;
-  if (OnWayland()) return pictureCursor(*bits, *mask, resource.hotSpot, scale);
+  if (OnWayland()) return PictureCursor(*bits, *mask, resource.hotSpot, scale);
   const QPoint hotSpot = (QPointF(resource.hotSpot) * scale).toPoint();
   return QCursor(*bits, *mask, hotSpot.x(), hotSpot.y());
 }
 
-std::optional<QCursor> loadGameCursor(int number) {
-  return loadGameCursor(number, QGuiApplication::instance() ? qGuiApp->devicePixelRatio() : 1.0);
+std::optional<QCursor> LoadGameCursor(int number) {
+  return LoadGameCursor(number, QGuiApplication::instance() ? qGuiApp->devicePixelRatio() : 1.0);
 }
 
 QIcon applicationIcon() {

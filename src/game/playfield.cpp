@@ -1,8 +1,6 @@
 // The playfield: layout of the main window's controls, frame sources and the digit counters.
 #include "game/playfield.h"
 
-#include <QFile>
-
 #include <QWidget>
 #include <string>
 
@@ -33,8 +31,7 @@ constexpr std::array<const char*, 7> kStoreFiles{":/pictures/mole.bmp",    ":/pi
                                                   ":/pictures/again.bmp",   ":/pictures/over.bmp",
                                                   ":/pictures/foot.bmp"};
 
-
-QWidget* makePanel(QWidget* parent, const char* name, QRect geometry, Qt::GlobalColor colour) {
+QWidget* MakePanel(QWidget* parent, const char* name, QRect geometry, Qt::GlobalColor colour) {
   auto* panel = new QWidget(parent);
   panel->setObjectName(QString::fromLatin1(name));
   panel->setGeometry(geometry);
@@ -46,14 +43,14 @@ QWidget* makePanel(QWidget* parent, const char* name, QRect geometry, Qt::Global
 }
 
 // A picture control that is not a hole: tag 0.
-PictureBox* makeBox(QWidget* parent, const char* name, QRect geometry) {
+PictureBox* MakeBox(QWidget* parent, const char* name, QRect geometry) {
   auto* box = new PictureBox(parent, 0, geometry);
   box->setObjectName(QString::fromLatin1(name));
   return box;
 }
 
 PictureBox* makePicture(QWidget* parent, const char* name, QRect geometry, const char* resource) {
-  PictureBox* box = makeBox(parent, name, geometry);
+  PictureBox* box = MakeBox(parent, name, geometry);
   box->setPicture(ReadBuiltInBitmap(resource));
   return box;
 }
@@ -65,15 +62,15 @@ QRect span(int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1, y2 - 
 Playfield::Playfield(QWidget& window) : QObject(&window), window_(window) {
   for (const Store store : {Store::Numbers, Store::Again, Store::Over, Store::Foot}) picture(store);
 
-  bannerPanel = makePanel(&window, "bannerPanel", QRect(0, 0, window.width(), 81), Qt::black);
+  bannerPanel = MakePanel(&window, "bannerPanel", QRect(0, 0, window.width(), 81), Qt::black);
   bannerPanel->setCursor(Qt::ForbiddenCursor);
   banner = makePicture(bannerPanel, "banner", QRect(0, 0, 594, 31), ":/pictures/banner.bmp");
-  counterPanel = makePanel(bannerPanel, "counterPanel", QRect(96, 32, 441, 49), Qt::black);
+  counterPanel = MakePanel(bannerPanel, "counterPanel", QRect(96, 32, 441, 49), Qt::black);
   scoreWord = makePicture(counterPanel, "scoreWord", QRect(0, -2, 119, 51), ":/pictures/scoreword.bmp");
-  scoreCounter = makeBox(counterPanel, "scoreCounter", QRect(119, -2, 120, 51));
+  scoreCounter = MakeBox(counterPanel, "scoreCounter", QRect(119, -2, 120, 51));
   timeWord = makePicture(counterPanel, "timeWord", QRect(263, -2, 119, 51), ":/pictures/timeword.bmp");
-  timeCounter = makeBox(counterPanel, "timeCounter", QRect(381, -2, 60, 51));
-  holeArea = makePanel(&window, "holeArea", QRect(16, 83, 561, 394), Qt::white);
+  timeCounter = MakeBox(counterPanel, "timeCounter", QRect(381, -2, 60, 51));
+  holeArea = MakePanel(&window, "holeArea", QRect(16, 83, 561, 394), Qt::white);
 
   for (int hole = 1; hole <= kHoleCount; ++hole) {
     const HolePlace place = kHolePlaces[static_cast<std::size_t>(hole - 1)];

@@ -254,7 +254,7 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
   connect(webLink_, &LinkLabel::activated, this, &GameOverDialog::openWebSite);
   describeForScreenReaders();
 
-  setLinkCursor(loadGameCursor(kHandCursor).value_or(QCursor(Qt::ArrowCursor)));
+  setLinkCursor(LoadGameCursor(kHandCursor).value_or(QCursor(Qt::ArrowCursor)));
 }
 
 void GameOverDialog::describeForScreenReaders() {

@@ -156,6 +156,7 @@ class SetOutput {
       ::close(descriptor);
       return false;
     }
+    emptiedOld_ = true;
     inPlace_ = BufferedFile(descriptor, "wb");
     if (inPlace_) return true;
     failure = Failure(BuildOutcome::WriteFailed, final_, SystemError(errno));
@@ -163,6 +164,8 @@ class SetOutput {
   }
 
   std::FILE* file() const { return pending_ ? pending_->file() : inPlace_.get(); }
+  // True once Begin has emptied the old file to write in place.
+  bool emptiedOld() const { return emptiedOld_; }
   const fs::path& finalName() const { return final_; }
 
   bool Commit(BuildResult& failure) {
@@ -187,6 +190,7 @@ class SetOutput {
   std::unique_ptr<PendingFile> pending_;
   int inPlaceDescriptor_ = -1;  // until Begin
   BufferedFile inPlace_;
+  bool emptiedOld_ = false;
 };
 
 // Tells the caller, skipping what it did not ask for.
@@ -235,6 +239,29 @@ std::optional<BuildResult> CopyBitmap(const fs::path& name, const InputFile& inp
     reporter.pendingEvents();
   }
   return std::nullopt;
+}
+
+// From the space check on: empties the old set when writing in place, then writes header and
+// both bitmaps and gives the set its name.
+BuildResult WriteSet(const BuildRequest& request, const InputFile& bitmap1, const InputFile& bitmap2,
+                     SetOutput& output, const BuildServices& services, const Reporter& reporter) {
+  BuildResult failure;
+  if (!output.Begin(failure)) return failure;
+  reporter.progress(0);
+
+  ImageSetRecord record = request.record;
+  record.Bitmap1Size = static_cast<std::int32_t>(bitmap1.size);
+  record.Bitmap2Size = static_cast<std::int32_t>(bitmap2.size);
+  reporter.progress(kRecordStartStep);
+  if (!WriteAll(output, EncodeHeader(record), services, failure)) return failure;
+  std::int64_t done = kHeaderSteps;
+  reporter.progress(done);
+  reporter.pendingEvents();
+
+  if (auto copyFailure = CopyBitmap(request.bitmap1, bitmap1, output, services, reporter, done)) return *copyFailure;
+  if (auto copyFailure = CopyBitmap(request.bitmap2, bitmap2, output, services, reporter, done)) return *copyFailure;
+  if (!output.Commit(failure)) return failure;
+  return {};
 }
 
 bool FitsTheGauge(std::int64_t size1, std::int64_t size2) {
@@ -286,7 +313,6 @@ BuildResult BuildImageSet(const BuildRequest& request, const BuildProgress& prog
   if (!finalName) return failure;
   OldOutput old;
   if (!OpenOldOutput(*finalName, old, failure)) return failure;
-  RemoveStaleTemporaries(FolderOf(*finalName));
   SetOutput output;
   if (!output.Open(*finalName, old, failure)) return failure;
 
@@ -300,20 +326,12 @@ BuildResult BuildImageSet(const BuildRequest& request, const BuildProgress& prog
                    "needs " + std::to_string(needed) + " free bytes, " + std::to_string(std::max<std::int64_t>(free, 0)) +
                        " available");
   }
-  if (!output.Begin(failure)) return failure;
-  reporter.progress(0);
-
-  ImageSetRecord record = request.record;
-  record.Bitmap1Size = static_cast<std::int32_t>(bitmap1->size);
-  record.Bitmap2Size = static_cast<std::int32_t>(bitmap2->size);
-  reporter.progress(kRecordStartStep);
-  if (!WriteAll(output, EncodeHeader(record), services, failure)) return failure;
-  std::int64_t done = kHeaderSteps;
-  reporter.progress(done);
-  reporter.pendingEvents();
-
-  if (auto copyFailure = CopyBitmap(request.bitmap1, *bitmap1, output, services, reporter, done)) return *copyFailure;
-  if (auto copyFailure = CopyBitmap(request.bitmap2, *bitmap2, output, services, reporter, done)) return *copyFailure;
-  if (!output.Commit(failure)) return failure;
-  return {};
+  BuildResult result = WriteSet(request, *bitmap1, *bitmap2, output, services, reporter);
+  if (result.outcome != BuildOutcome::Done) {
+    result.oldSetLost = output.emptiedOld();
+    return result;
+  }
+  // Only now, so that a failed build leaves the folder as it was.
+  RemoveStaleTemporaries(FolderOf(*finalName));
+  return result;
 }

@@ -1,12 +1,14 @@
-// Building an image set file from two bitmap files and a record, without ever losing a file.
+// Building an image set file from two bitmap files and a record, keeping the old set of that
+// name whole when a build fails wherever the file system allows it.
 //
 // The new set is written under a temporary name in the output's folder and takes its final
 // name only when every byte is written, so a failed build leaves no half file behind and
 // never destroys an existing file of that name; the new file keeps the old one's mode and,
 // where permitted, owner and group. Two cases are written in place instead, after the space
 // check: an old set with other hard links (so that every name sees the new set), and a
-// writable old set in a folder that refuses the temporary file. The caller is told how far
-// the build has come through BuildProgress, in the units of the wizard's gauge.
+// writable old set in a folder that refuses the temporary file. A build in place that fails
+// after it has begun loses the old set, and says so. The caller is told how far the build has
+// come through BuildProgress, in the units of the wizard's gauge.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +44,9 @@ enum class BuildOutcome : std::uint8_t {
 struct BuildResult {
   BuildOutcome outcome = BuildOutcome::Done;
   std::string detail;  // which file and why, for callers that say more than the outcome
+  // A build written in place empties the old set before it writes; when it then fails, the
+  // old set is gone and the file holds only part of the new one.
+  bool oldSetLost = false;
 };
 
 // What the build reports as it goes; any of them may be left empty. The range is set once
@@ -74,7 +79,8 @@ bool OutputIsAnInput(const BuildRequest& request);
 
 // Writes the set: magic, record, bitmap 1 and bitmap 2, each bitmap exactly the size it had
 // when the record was filled. An output that is a link is followed to where its chain ends,
-// existing or not. On any outcome but Done nothing on disk has changed, except an old set
-// being written in place when a write fails.
+// existing or not. On any outcome but Done nothing on disk has changed, unless the result
+// says the old set was lost: a build in place that failed after emptying it. Only a build
+// that is done removes the stale temporary files of earlier killed builds beside the output.
 BuildResult BuildImageSet(const BuildRequest& request, const BuildProgress& progress,
                           const BuildServices& services = {});

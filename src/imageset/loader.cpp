@@ -109,8 +109,9 @@ std::optional<QString> CopySection(QFile& setFile, const Section& section, QFile
 
 // One bitmap section to its strip through a temporary file of its own. The file has a unique
 // name, is created exclusively (never through a planted link) and is removed on return, or by
-// the handler of a signal that ends the process half-way. A fresh file for each bitmap, rather than one emptied and refilled, also spares the file system from
-// writing out the first bitmap to disk before it can be deleted.
+// the handler of a signal that ends the process half-way. A fresh file for each bitmap, rather
+// than one emptied and refilled, also spares the file system from writing out the first bitmap
+// to disk before it can be deleted.
 std::optional<Problem> LoadSection(const std::filesystem::path& folder, const std::filesystem::path& setName,
                                    QFile& setFile, const Section& section, ImageSetTarget& target, CopyBuffer& buffer) {
   TemporaryBitmap temp;

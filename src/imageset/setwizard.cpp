@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -129,8 +128,14 @@ QString FileNamePart(const QString& name) {
   return name.mid(cut + 1);
 }
 
-Message MessageFor(BuildOutcome outcome) {
-  switch (outcome) {
+// How a failed build's message ends: whether the old set of that name survived it.
+QString Consequence(bool oldSetLost) {
+  return oldSetLost ? QStringLiteral("The old image set of this name was overwritten and is lost...")
+                    : QStringLiteral("Nothing was saved...");
+}
+
+Message MessageFor(const BuildResult& result) {
+  switch (result.outcome) {
     case BuildOutcome::Done:
       return {QStringLiteral("Done."), QStringLiteral("Image Set Completed...")};
     case BuildOutcome::OutputIsInput:
@@ -142,11 +147,12 @@ Message MessageFor(BuildOutcome outcome) {
     case BuildOutcome::NotEnoughSpace:
       return {kErrorTitle, QStringLiteral("Error, not enough disk space available...")};
     case BuildOutcome::ReadFailed:
-      return {kErrorTitle, QStringLiteral("Error, a BMP file could not be read completely. Nothing was saved...")};
+      return {kErrorTitle, QStringLiteral("Error, a BMP file could not be read completely. ") + Consequence(result.oldSetLost)};
     case BuildOutcome::WriteFailed:
       break;
   }
-  return {kErrorTitle, QStringLiteral("Error, the image set file could not be written completely. Nothing was saved...")};
+  return {kErrorTitle,
+          QStringLiteral("Error, the image set file could not be written completely. ") + Consequence(result.oldSetLost)};
 }
 
 }  // namespace
@@ -387,7 +393,7 @@ bool SetWizard::filesPageAccepted() {
     return false;
   }
   if (OutputIsAnInput(requestFromFields())) {
-    const Message refusal = MessageFor(BuildOutcome::OutputIsInput);
+    const Message refusal = MessageFor({BuildOutcome::OutputIsInput, {}});
     ErrorBox(refusal.title, refusal.text);
     return false;
   }
@@ -452,7 +458,7 @@ void SetWizard::BuildImageSet() {
     const auto normalCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     result = BuildImageSetFromPictures(requestFromFields(), progress, services);
   }
-  const Message message = MessageFor(result.outcome);
+  const Message message = MessageFor(result);
   CloseWizardWithMessage(message.title, message.text);
 }
 

@@ -112,6 +112,8 @@ TEST(Bgr24LayoutTest, RefusesOtherKindsAndShortFiles) {
       {"bit fields", {.compression = 3}},
       {"OS/2 core header", {.infoSize = 12}},
       {"unknown header size", {.infoSize = 64}},
+      {"Windows 3 header with colour masks, which the general reader refuses", {.infoSize = 52}},
+      {"Windows 3 header with colour and alpha masks", {.infoSize = 56}},
       {"two planes", {.planes = 2}},
       {"no columns", {.width = 0}},
       {"negative width", {.width = -4}},

@@ -237,6 +237,46 @@ TEST_F(SetBuilder, AShortWriteFailsAndKeepsTheOldSet) {
   }
 }
 
+// A failed build says whether it lost the old set: only a build in place (for an old set with a
+// second hard link) that fails after emptying it does; one that stops at the space check, or
+// writes beside the old set, leaves it whole.
+TEST_F(SetBuilder, AFailedBuildSaysWhetherTheOldSetWasLost) {
+  enum class Fault : std::uint8_t { ShortWrite, ShrinkingBitmap, NoSpace };
+  struct Case {
+    const char* what;
+    bool inPlace;
+    Fault fault;
+    BuildOutcome outcome;
+    bool lost;
+  };
+  const Case cases[] = {
+      {"short write beside the old set", false, Fault::ShortWrite, BuildOutcome::WriteFailed, false},
+      {"short write in place", true, Fault::ShortWrite, BuildOutcome::WriteFailed, true},
+      {"shrinking bitmap in place", true, Fault::ShrinkingBitmap, BuildOutcome::ReadFailed, true},
+      {"no space in place", true, Fault::NoSpace, BuildOutcome::NotEnoughSpace, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(bitmap2(), bitmap2Bytes_);
+    fs::remove(folder_ / "other.set");
+    const Bytes old = PlaceOldSet();
+    if (c.inPlace) fs::create_hard_link(output(), folder_ / "other.set");
+    BuildServices services;
+    BuildProgress progress;
+    if (c.fault == Fault::ShortWrite) {
+      services.write = [](std::FILE* file, ByteView bytes) { return WriteBytes(file, bytes.first(bytes.size() - 1)); };
+    } else if (c.fault == Fault::ShrinkingBitmap) {
+      progress.processPendingEvents = [this] { fs::resize_file(bitmap2(), 10); };
+    } else {
+      services.freeSpace = [](const fs::path&) { return std::int64_t{0}; };
+    }
+    const BuildResult result = BuildImageSet(request_, progress, services);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.oldSetLost, c.lost);
+    EXPECT_EQ(ReadFile(output()) == old, !c.lost);
+  }
+}
+
 // A bitmap that becomes shorter while it is copied fails the build instead of writing a set
 // whose record names more bytes than it holds.
 TEST_F(SetBuilder, ABitmapThatShrinksDuringTheBuildFails) {
@@ -431,6 +471,17 @@ TEST_F(SetBuilder, RemovesStaleTemporariesOfItsOwn) {
   }
   expected.insert("new.set");
   EXPECT_EQ(Listing(), expected);
+}
+
+// A build that fails leaves even stale temporaries where they are: only a finished build tidies.
+TEST_F(SetBuilder, AFailedBuildRemovesNothing) {
+  WriteFile(folder_ / ".~splatto-ab12cd", Bytes(10, 1));
+  fs::last_write_time(folder_ / ".~splatto-ab12cd", fs::file_time_type::clock::now() - std::chrono::hours(25));
+  const std::set<std::string> before = Listing();
+  BuildServices services;
+  services.freeSpace = [](const fs::path&) { return std::int64_t{0}; };
+  ASSERT_EQ(BuildImageSet(request_, {}, services).outcome, BuildOutcome::NotEnoughSpace);
+  EXPECT_EQ(Listing(), before);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST(Assets, HoleFramesEndInTheSameRimRow) {
 TEST(Assets, GameCursorsHaveTheirHotSpots) {
   const QPoint hotSpots[] = {{16, 16}, {7, 3}, {15, 14}, {10, 0}, {15, 15}, {15, 15}, {13, 4}};
   for (int number = 1; number <= 7; ++number) {
-    const std::optional<QCursor> cursor = loadGameCursor(number);
+    const std::optional<QCursor> cursor = LoadGameCursor(number);
     ASSERT_TRUE(cursor.has_value()) << number;
     EXPECT_EQ(cursor->shape(), Qt::BitmapCursor) << number;
     EXPECT_EQ(cursor->hotSpot(), hotSpots[number - 1]) << number;
@@ -133,7 +133,7 @@ const CursorPixelCase kCursorPixels[] = {
 // The cursors use all four kinds of pixel where their pictures need them.
 TEST(Assets, CursorPixelsHaveTheirKinds) {
   for (const CursorPixelCase& c : kCursorPixels) {
-    const std::optional<QCursor> cursor = loadGameCursor(c.number);
+    const std::optional<QCursor> cursor = LoadGameCursor(c.number);
     ASSERT_TRUE(cursor.has_value()) << c.number;
     EXPECT_EQ(kindAt(*cursor, c.at), c.kind) << "cursor " << c.number << " at " << c.at.x() << "," << c.at.y();
   }
@@ -147,7 +147,7 @@ TEST(Assets, CursorPicturesKeepEveryVisiblePixel) {
                                       {Kind::Clear, qRgba(0, 0, 0, 0)},
                                       {Kind::Invert, qRgb(0, 0, 0)}};
   for (const CursorPixelCase& c : kCursorPixels) {
-    const std::optional<QCursor> cursor = loadGameCursor(c.number, 1);
+    const std::optional<QCursor> cursor = LoadGameCursor(c.number, 1);
     ASSERT_TRUE(cursor.has_value()) << c.number;
     const QImage picture = CursorPicture(cursor->bitmap(), cursor->mask());
     ASSERT_EQ(picture.size(), QSize(32, 32)) << c.number;
@@ -160,8 +160,8 @@ TEST(Assets, CursorPicturesKeepEveryVisiblePixel) {
 TEST(Assets, CursorsScaleWithTheDevicePixelRatio) {
   constexpr int kScale = 2;
   for (int number = 1; number <= 7; ++number) {
-    const std::optional<QCursor> plain = loadGameCursor(number, 1);
-    const std::optional<QCursor> scaled = loadGameCursor(number, kScale);
+    const std::optional<QCursor> plain = LoadGameCursor(number, 1);
+    const std::optional<QCursor> scaled = LoadGameCursor(number, kScale);
     ASSERT_TRUE(plain && scaled) << number;
     EXPECT_EQ(scaled->bitmap().size(), QSize(64, 64)) << number;
     EXPECT_EQ(scaled->mask().size(), QSize(64, 64)) << number;
@@ -178,7 +178,7 @@ TEST(Assets, CursorsScaleWithTheDevicePixelRatio) {
 
 // Numbers outside 1 to 7 name no game cursor.
 TEST(Assets, UnknownCursorNumbersGiveNothing) {
-  for (const int number : {-1, 0, 8, 255, 256}) EXPECT_FALSE(loadGameCursor(number).has_value()) << number;
+  for (const int number : {-1, 0, 8, 255, 256}) EXPECT_FALSE(LoadGameCursor(number).has_value()) << number;
 }
 
 // The window icon offers the sizes window managers show, each drawn at that size.

@@ -180,7 +180,7 @@ TEST_F(GameOverDialogTest, LinkClicksHandTheCaptionToTheLauncher) {
 
 // The link labels show game cursor 2, the hand, or whatever cursor their owner gives them.
 TEST_F(GameOverDialogTest, LinkLabelsShowTheHandOrTheGivenCursor) {
-  const std::optional<QCursor> hand = loadGameCursor(2);
+  const std::optional<QCursor> hand = LoadGameCursor(2);
   ASSERT_TRUE(hand.has_value());
   for (const QLabel* label : {mailLink, webLink}) {
     const QCursor shown = label->cursor();

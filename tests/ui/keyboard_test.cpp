@@ -12,18 +12,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <span>
 
 #include "buildsettings.h"
 #include "fakedialogs.h"
-#include "common/cursorregistry.h"
 #include "game/endreport.h"
 #include "gameover/gameoverdialog.h"
 #include "imageset/format.h"
 #include "imageset/setwizard.h"
 #include "setwizardcontrols.h"
+#include "setwizardfixture.h"
 #include "testbitmaps.h"
 
 namespace {
@@ -124,21 +123,11 @@ TEST_F(GameOverKeyboardTest, LinksAreReachedByTabAndOpenedByTheirKeys) {
   EXPECT_NE(webLink->grab().toImage(), unfocused) << "no focus mark on the web link";
 }
 
-class WizardKeyboardTest : public ::testing::Test {
+class WizardKeyboardTest : public SetWizardFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder.isValid());
-    bitmap1 = Place("pict1.bmp", BmpOf({559, 107}, qRgb(0, 255, 0)));
-    bitmap2 = Place("pict2.bmp", BmpOf({1007, 106}, qRgb(255, 0, 255)));
-    output = folder.filePath("keys.set");
-    ASSERT_NO_FATAL_FAILURE(FindControls(wizard, controls));
+    ASSERT_NO_FATAL_FAILURE(PrepareFiles(qRgb(0, 255, 0), qRgb(255, 0, 255), "keys.set"));
     ShowActive(wizard);
-  }
-
-  QString Place(const QString& name, const QByteArray& bytes) {
-    QFile file(folder.filePath(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    return file.fileName();
   }
 
   // Tab pressed once per control of `order`, each time landing on that control.
@@ -179,15 +168,6 @@ class WizardKeyboardTest : public ::testing::Test {
     path.push_back(last);
     return path;
   }
-
-  QTemporaryDir folder;
-  QString bitmap1;
-  QString bitmap2;
-  QString output;
-  FakeDialogs dialogs;
-  CursorRegistry cursors;
-  SetWizard wizard{dialogs, cursors};
-  SetWizardControls controls;
 };
 
 // The whole wizard is gone through with the keyboard: access keys fill the edits, Tab walks

@@ -11,18 +11,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/filepath.h"
 #include "../core/setbytes.h"
 #include "controls/bargauge.h"
 #include "fakedialogs.h"
-#include "common/cursorregistry.h"
 #include "common/gametexts.h"
 #include "imageset/loader.h"
 #include "imageset/setwizard.h"
 #include "setwizardcontrols.h"
+#include "setwizardfixture.h"
 #include "testbitmaps.h"
 
 namespace {
@@ -55,18 +54,14 @@ class LoadedGame final : public ImageSetTarget {
   }
 };
 
-class SetWizardTest : public ::testing::Test {
+class SetWizardTest : public SetWizardFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder.isValid());
-    bitmap1 = Place("pict1.bmp", BmpOf({559, 107}, qRgb(200, 10, 10)));
-    bitmap2 = Place("pict2.bmp", BmpOf({1007, 106}, qRgb(10, 10, 200)));
-    output = folder.filePath("cats.set");
+    ASSERT_NO_FATAL_FAILURE(PrepareFiles(qRgb(200, 10, 10), qRgb(10, 10, 200), "cats.set"));
     const std::array<Qt::CursorShape, kCursorCount> shapes = {Qt::CrossCursor,  Qt::PointingHandCursor, Qt::IBeamCursor,
                                                               Qt::SizeAllCursor, Qt::UpArrowCursor,     Qt::ForbiddenCursor,
                                                               Qt::WhatsThisCursor};
     for (int n = 1; n <= kCursorCount; ++n) cursors.registerCursor(n, QCursor(shapes[std::size_t(n - 1)]));
-    ASSERT_NO_FATAL_FAILURE(FindControls(wizard, controls));
     wizard.show();
   }
 
@@ -74,12 +69,6 @@ class SetWizardTest : public ::testing::Test {
     // No way out of the wizard keeps the hourglass.
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-  }
-
-  QString Place(const QString& name, const QByteArray& bytes) {
-    QFile file(folder.filePath(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    return file.fileName();
   }
 
   void FillFilesPage() {
@@ -113,15 +102,6 @@ class SetWizardTest : public ::testing::Test {
     EXPECT_EQ(dialogs.boxes.front().title, title);
     EXPECT_EQ(dialogs.boxes.front().text, text);
   }
-
-  QTemporaryDir folder;
-  QString bitmap1;
-  QString bitmap2;
-  QString output;
-  FakeDialogs dialogs;
-  CursorRegistry cursors;
-  SetWizard wizard{dialogs, cursors};
-  SetWizardControls controls;
 };
 
 // The window: its caption and fixed client size, a title bar without boxes, always on top.
@@ -453,21 +433,42 @@ TEST_F(SetWizardTest, FreeSpaceOfBothSizesPlus3574IsEnough) {
   }
 }
 
-// A write that stores fewer bytes than asked ends with an error, not "Done.", and the set that
-// was there before keeps every byte.
-TEST_F(SetWizardTest, AShortWriteIsReportedAndKeepsTheOldSet) {
-  const QByteArray old = BmpOf({5, 5}, qRgb(1, 2, 3));
-  Place("cats.set", old);
-  GoToCursorPage();
-  int writes = 0;
-  wizard.services.write = [&writes](std::FILE* file, ByteView bytes) {
-    return WriteBytes(file, ++writes == 3 ? bytes.first(bytes.size() / 2) : bytes);
+// A write that stores fewer bytes than asked ends with an error, not "Done.". The set that was
+// there before keeps every byte, and the box says nothing was saved; an old set with a second
+// hard link is rebuilt in place, and there the box says it was lost.
+TEST_F(SetWizardTest, AShortWriteIsReportedWithWhatBecameOfTheOldSet) {
+  struct Case {
+    bool hardLinked;
+    const char* text;
+    QStringList files;
   };
-  wizard.goNext();
-  ExpectOneBox("Error", "Error, the image set file could not be written completely. Nothing was saved...");
-  EXPECT_EQ(ReadAll(output), old);
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"cats.set", "pict1.bmp", "pict2.bmp"}));
-  EXPECT_FALSE(wizard.isVisible());
+  const Case cases[] = {
+      {false, "Error, the image set file could not be written completely. Nothing was saved...",
+       {"cats.set", "pict1.bmp", "pict2.bmp"}},
+      {true,
+       "Error, the image set file could not be written completely. The old image set of this name was overwritten and "
+       "is lost...",
+       {"cats.set", "link.set", "pict1.bmp", "pict2.bmp"}},
+  };
+  const QByteArray old = BmpOf({5, 5}, qRgb(1, 2, 3));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hardLinked);
+    dialogs.boxes.clear();
+    QFile::remove(output);
+    Place("cats.set", old);
+    if (c.hardLinked) std::filesystem::create_hard_link(PathOf(output), PathOf(folder.filePath("link.set")));
+    wizard.show();
+    GoToCursorPage();
+    int writes = 0;
+    wizard.services.write = [&writes](std::FILE* file, ByteView bytes) {
+      return WriteBytes(file, ++writes == 3 ? bytes.first(bytes.size() / 2) : bytes);
+    };
+    wizard.goNext();
+    ExpectOneBox("Error", c.text);
+    EXPECT_EQ(ReadAll(output) == old, !c.hardLinked);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), c.files);
+    EXPECT_FALSE(wizard.isVisible());
+  }
 }
 
 // A bitmap that vanished after page 0 ends the build with the open/create box; nothing is written.

@@ -80,6 +80,11 @@ std::string ReportLine(const Submission& submission, const std::string& reason) 
   return line;
 }
 
+int ReportNotWritten(const std::string& path) {
+  std::cerr << "splatto-code: " << path << ": cannot be written; no table written\n";
+  return kNotWritten;
+}
+
 bool WriteOutput(const std::string& path, const std::string& text) {
   if (path.empty()) {
     std::cout << text << std::flush;
@@ -103,10 +108,7 @@ int RunTable(const std::vector<std::string_view>& operands, const UsageErrorHand
   std::ofstream reportFile;
   if (!options->report.empty()) {
     reportFile.open(options->report, std::ios::trunc);
-    if (!reportFile) {
-      std::cerr << "splatto-code: " << options->report << ": cannot be written\n";
-      return kNotWritten;
-    }
+    if (!reportFile) return ReportNotWritten(options->report);
   }
   std::ostream& report = options->report.empty() ? std::cerr : reportFile;
 
@@ -130,5 +132,10 @@ int RunTable(const std::vector<std::string_view>& operands, const UsageErrorHand
   report << "splatto-code: " << read << " entries read, " << rejected << " left out, " << rows.size()
          << " players in the table\n";
   report.flush();
+  // A report that was not stored completely (a full disk) fails the command like one never opened.
+  if (reportFile.is_open()) {
+    reportFile.close();
+    if (!reportFile) return ReportNotWritten(options->report);
+  }
   return WriteOutput(options->output, FormatTable(options->format, rows, Today())) ? 0 : kNotWritten;
 }

@@ -150,8 +150,13 @@ class ProgressBar {
   int percent_ = -1;
 };
 
-std::string Summary(BuildOutcome outcome) {
-  switch (outcome) {
+// How a failed build's summary ends: whether the old set of that name survived it.
+std::string Consequence(bool oldSetLost) {
+  return oldSetLost ? "the old set of this name was overwritten and is lost" : "nothing was written";
+}
+
+std::string Summary(const BuildResult& result) {
+  switch (result.outcome) {
     case BuildOutcome::Done:
       return "done";
     case BuildOutcome::OutputIsInput:
@@ -163,11 +168,11 @@ std::string Summary(BuildOutcome outcome) {
     case BuildOutcome::NotEnoughSpace:
       return "not enough disk space";
     case BuildOutcome::ReadFailed:
-      return "a bitmap could not be read completely; nothing was written";
+      return "a bitmap could not be read completely; " + Consequence(result.oldSetLost);
     case BuildOutcome::WriteFailed:
       break;
   }
-  return "the set could not be written completely; nothing was written";
+  return "the set could not be written completely; " + Consequence(result.oldSetLost);
 }
 
 }  // namespace
@@ -179,7 +184,7 @@ int Build(const Arguments& operands) {
   if (const auto status = Check(command)) return *status;
   auto strips = WithBitmapStrips(command.request);
   if (const auto* failure = std::get_if<BuildResult>(&strips)) {
-    return Fail(Summary(failure->outcome) + " (" + failure->detail + ")");
+    return Fail(Summary(*failure) + " (" + failure->detail + ")");
   }
   const BuildRequest& request = std::get<BitmapStrips>(strips).request;
   if (command.check) {
@@ -194,6 +199,6 @@ int Build(const Arguments& operands) {
   } else {
     result = BuildImageSet(request, {});
   }
-  if (result.outcome != BuildOutcome::Done) return Fail(Summary(result.outcome) + " (" + result.detail + ")");
+  if (result.outcome != BuildOutcome::Done) return Fail(Summary(result) + " (" + result.detail + ")");
   return 0;
 }

@@ -99,6 +99,20 @@ expect 1 "/dev/full: not a file" build --force "$mole" "$pie" /dev/full
 expect 1 "no output file name" build "$mole" "$pie" "$work/"
 [[ ! -e "$work/new.set" ]] || fail "a failed build left new.set"
 
+# A build that fails on a write (here at the file-size limit) leaves an old set it writes beside
+# whole and says nothing was written; an old set with a second hard link is rebuilt in place,
+# emptied first, and then the message says it is lost.
+for case in "no:nothing was written" "yes:the old set of this name was overwritten and is lost"; do
+  linked=${case%%:*} consequence=${case#*:}
+  rm -f "$work/limited.set" "$work/limited-link.set"
+  cp "$set" "$work/limited.set"
+  [[ $linked == yes ]] && ln "$work/limited.set" "$work/limited-link.set"
+  output=$(trap '' XFSZ; ulimit -f 8; "$tool" build --force "$mole" "$pie" "$work/limited.set" 2>&1)
+  [[ $output == "splatto-set: the set could not be written completely; $consequence ("* ]] \
+    || fail "a failed build (hard link: $linked) printed '$output'"
+  if [[ $linked == no ]]; then same "$work/limited.set" "$set"; fi
+done
+
 # Info fails for files the game cannot use: not a set, cut short, or pictures that do not decode.
 expect 1 "is not a Splatto image set file" info "$mole"
 head -c 3000 "$set" >"$work/cut.set"
