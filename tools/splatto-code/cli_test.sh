@@ -42,7 +42,7 @@ expect 1 "$folder/none/r: cannot be written; no table written$" table --report "
 # A report the disk cannot hold fails the command, and no table is written.
 expect 1 "^splatto-code: /dev/full: cannot be written; no table written$" table --report /dev/full -o "$folder/t" "$list"
 [[ ! -e "$folder/t" ]] || fail "a table was written although its report was not"
-expect 1 "$folder/none/t" table --output "$folder/none/t" "$list"
+expect 1 "^splatto-code: $folder/none/t: .*; no table written$" table --output "$folder/none/t" "$list"
 expect 2 "--output needs a value" table "$list" --output
 
 # Usage errors exit 2 with a hint; --help and --version succeed.

@@ -93,7 +93,7 @@ bool WriteOutput(const std::string& path, const std::string& text) {
   // Written beside the file and renamed over it: a failed write leaves the old table.
   GError* error = nullptr;
   if (g_file_set_contents(path.c_str(), text.data(), static_cast<gssize>(text.size()), &error)) return true;
-  std::cerr << "splatto-code: " << path << ": " << error->message << '\n';
+  std::cerr << "splatto-code: " << path << ": " << error->message << "; no table written\n";
   g_error_free(error);
   return false;
 }
