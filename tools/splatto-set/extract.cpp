@@ -13,7 +13,7 @@
 
 #include "commands.h"
 #include "common/signalcleanup.h"
-#include "imageset/pendingfile.h"
+#include "common/pendingfile.h"
 #include "setfile.h"
 
 namespace fs = std::filesystem;
