@@ -21,10 +21,6 @@ ByteView BytesOf(const QByteArray& bytes) {
 
 }  // namespace
 
-QString FromArgument(std::string_view operand) {
-  return QString::fromLocal8Bit(operand.data(), static_cast<qsizetype>(operand.size()));
-}
-
 std::variant<OpenedSet, std::string> ReadSetFile(const std::filesystem::path& path) {
   const std::string name = path.string();
   QFile file;
