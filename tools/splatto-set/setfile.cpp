@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "common/filepath.h"
+#include "imageset/bytearrayview.h"
 
 namespace {
 
@@ -13,10 +14,6 @@ std::optional<QByteArray> ReadSection(QFile& file, qint64 offset, qint64 size) {
   QByteArray bytes = file.read(size);
   if (bytes.size() != size) return std::nullopt;
   return bytes;
-}
-
-ByteView BytesOf(const QByteArray& bytes) {
-  return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
 }
 
 }  // namespace
