@@ -1,18 +1,21 @@
-// Pictures of any format through Qt's image reader and its plug-ins.
+// Pictures of any format through Qt's image reader and its plug-ins, from regular files only.
 #include "common/picturefile.h"
 
 #include <QFile>
 #include <QImageReader>
 
-QByteArray PictureFormatOf(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return {};
+#include "common/filepath.h"
+
+QByteArray PictureFormatOf(const std::filesystem::path& name) {
+  QFile file;
+  if (OpenToRead(file, name)) return {};
   return QImageReader::imageFormat(&file);
 }
 
-PicturesRead ReadPictures(const QString& fileName, std::size_t maxPictures) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return {{}, fileName + QStringLiteral(": ") + file.errorString()};
+PicturesRead ReadPictures(const std::filesystem::path& name, std::size_t maxPictures) {
+  const QString shownName = DisplayName(name) + QStringLiteral(": ");
+  QFile file;
+  if (const auto reason = OpenToRead(file, name)) return {{}, shownName + *reason};
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
   PicturesRead read;
@@ -22,6 +25,6 @@ PicturesRead ReadPictures(const QString& fileName, std::size_t maxPictures) {
     read.pictures.push_back(picture.convertToFormat(QImage::Format_ARGB32));
     if (!reader.jumpToNextImage() && !reader.supportsAnimation()) break;
   }
-  if (read.pictures.empty()) read.error = fileName + QStringLiteral(": ") + reader.errorString();
+  if (read.pictures.empty()) read.error = shownName + reader.errorString();
   return read;
 }

@@ -4,15 +4,17 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <filesystem>
 #include <vector>
 
-// The format the file's bytes show ("bmp", "png", "gif", ...); empty when Qt reads none.
-QByteArray PictureFormatOf(const QString& fileName);
+// The format the file's bytes show ("bmp", "png", "gif", ...); empty when Qt reads none or the
+// name is not a regular file that can be read.
+QByteArray PictureFormatOf(const std::filesystem::path& name);
 
 struct PicturesRead {
   std::vector<QImage> pictures;  // Format_ARGB32, in the file's order; an animated GIF holds several
   QString error;                 // naming the file and the reason when there are none
 };
 
-// The pictures the file holds, at most `maxPictures` of them.
-PicturesRead ReadPictures(const QString& fileName, std::size_t maxPictures);
+// The pictures the file holds, at most `maxPictures` of them. A pipe or a device is refused.
+PicturesRead ReadPictures(const std::filesystem::path& name, std::size_t maxPictures);

@@ -5,8 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <string>
+
+#include "common/systemerror.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ class RegularFileErrors : public std::error_category {
   const char* name() const noexcept override { return "regular file"; }
   std::string message(int) const override { return "not a regular file"; }
 };
-
-std::error_code SystemError() { return {errno, std::generic_category()}; }
 
 }  // namespace
 

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -45,6 +45,9 @@ void RemovePendingFiles(int signal) {
 void InstallHandler() {
   struct sigaction ours {};
   ours.sa_handler = RemovePendingFiles;
+  // An earlier handler that returns lets the process go on: the call the signal broke then
+  // carries on instead of failing with EINTR.
+  ours.sa_flags = SA_RESTART;
   sigemptyset(&ours.sa_mask);
   for (const int signal : kSignals) sigaddset(&ours.sa_mask, signal);
   for (std::size_t i = 0; i < kSignals.size(); ++i) {

@@ -2,40 +2,34 @@
 #include "gameover/openlink.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryFile>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
 #include "buildsettings.h"
-#include "gameover/redirectpage.h"
+#include "common/filepath.h"
+#include "common/pendingfile.h"
 #include "common/singlebyte.h"
 #include "common/tempdir.h"
+#include "gameover/redirectpage.h"
 
 namespace {
 
-std::filesystem::path NativePath(const QString& name) { return std::filesystem::path(name.toStdU16String()); }
-
-// Writes the page under a fresh unique name beside its final name and renames it over
-// that. A rename replaces whatever stands there, a planted link included, instead of
-// writing through it. Gives the page's file name, or nothing when it could not be put
-// in place.
+// Writes the page as a pending file that takes its name when complete, replacing whatever
+// stands there, a planted link included, instead of writing through it. Gives the page's
+// file name, or nothing when it could not be put in place.
 std::optional<QString> PlaceRedirectPage(const QString& folder, const std::string& page) {
-  const QDir dir(folder);
-  const QString name = dir.filePath(QString::fromLatin1(kRedirectPageName));
-  QTemporaryFile file(dir.filePath(QStringLiteral("~piesite-XXXXXX.htm")));
-  if (!file.open()) return std::nullopt;
-  // Write errors are not examined: a short page still leads the browser somewhere.
-  file.write(page.data(), static_cast<qint64>(page.size()));
-  file.close();
+  const std::filesystem::path name = PathOf(folder) / kRedirectPageName;
   std::error_code error;
-  std::filesystem::rename(NativePath(file.fileName()), NativePath(name), error);
-  if (error) return std::nullopt;
-  file.setAutoRemove(false);
-  return name;
+  const auto file = PendingFile::Create(name, error);
+  if (!file) return std::nullopt;
+  // Write errors are not examined: a short page still leads the browser somewhere.
+  std::fwrite(page.data(), 1, page.size(), file->file());
+  if (file->Commit()) return std::nullopt;
+  return DisplayName(name);
 }
 
 }  // namespace

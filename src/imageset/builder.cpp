@@ -15,8 +15,9 @@
 #include <system_error>
 
 #include "common/regularfile.h"
-#include "imageset/bufferedfile.h"
-#include "imageset/pendingfile.h"
+#include "common/bufferedfile.h"
+#include "common/folderof.h"
+#include "common/pendingfile.h"
 
 namespace fs = std::filesystem;
 
@@ -32,8 +33,6 @@ BuildResult Failure(BuildOutcome outcome, const fs::path& file, const std::strin
 }
 
 std::string SystemError(int code) { return std::generic_category().message(code); }
-
-fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 // A bitmap file opened for reading, with the size it has now.
 struct InputFile {

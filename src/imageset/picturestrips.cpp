@@ -5,26 +5,25 @@
 #include <optional>
 
 #include "common/bitmapwriter.h"
+#include "common/filepath.h"
 #include "common/picturefile.h"
 
 namespace {
 
-QString NameOf(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
-
 bool NeedsConversion(const std::filesystem::path& strip) {
-  const QByteArray format = PictureFormatOf(NameOf(strip));
+  const QByteArray format = PictureFormatOf(strip);
   return !format.isEmpty() && format != "bmp";
 }
 
 // Replaces `strip` with a bitmap file `name` in the folder; the failure when it cannot.
 std::optional<BuildResult> Convert(std::filesystem::path& strip, const QDir& folder, const QString& name) {
-  const PicturesRead read = ReadPictures(NameOf(strip), 1);
+  const PicturesRead read = ReadPictures(strip, 1);
   if (read.pictures.empty()) return BuildResult{BuildOutcome::ReadFailed, read.error.toStdString()};
-  const QString converted = folder.filePath(name);
+  const std::filesystem::path converted = PathOf(folder.filePath(name));
   if (const auto problem = WriteBitmapFile(read.pictures.front(), converted)) {
     return BuildResult{BuildOutcome::WriteFailed, problem->toStdString()};
   }
-  strip = converted.toStdString();
+  strip = converted;
   return std::nullopt;
 }
 

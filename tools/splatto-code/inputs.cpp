@@ -2,41 +2,33 @@
 // before the next one is parsed.
 #include "inputs.h"
 
-#include <fcntl.h>
 #include <gmime/gmime.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 #include <vector>
 
+#include "common/regularfile.h"
 #include "entry.h"
 #include "gobjectptr.h"
 #include "mailreader.h"
 
 namespace {
 
-// Opens a regular file for reading without blocking on a pipe or a device first; -1 with the
-// reason otherwise.
-int OpenRegularFile(const std::string& path, std::string& problem) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    problem = path + ": " + std::strerror(errno);
-    return -1;
-  }
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    problem = path + ": not a regular file, a folder or a Maildir";
-    return -1;
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
+// A descriptor on the regular file `path`, refused at once when it is a pipe or a device; -1
+// with the reason otherwise: the system's, or what else the keeper may name.
+int OpenInput(const std::string& path, std::string& problem) {
+  std::error_code error;
+  const int fd = OpenRegularFile(path, error);
+  if (fd >= 0) return fd;
+  const bool special = error.category() == RegularFileCategory();
+  problem = path + ": " + (special ? "not a regular file, a folder or a Maildir" : error.message());
+  return -1;
 }
 
 std::string FirstLine(int fd) {
@@ -90,7 +82,7 @@ void ReadList(int fd, const std::string& path, const TakeSubmission& take) {
 }
 
 bool ReadFile(const std::string& path, const TakeSubmission& take, std::string& problem) {
-  const int fd = OpenRegularFile(path, problem);
+  const int fd = OpenInput(path, problem);
   if (fd < 0) return false;
   switch (KindOfFile(path, FirstLine(fd))) {
     case FileKind::Mbox:
@@ -122,7 +114,7 @@ bool ReadMaildir(const std::filesystem::path& folder, const TakeSubmission& take
   std::sort(mails.begin(), mails.end(),
             [](const auto& a, const auto& b) { return a.filename() < b.filename(); });
   for (const auto& mail : mails) {
-    const int fd = OpenRegularFile(mail.string(), problem);
+    const int fd = OpenInput(mail.string(), problem);
     if (fd < 0) return false;
     ReadMails(fd, GMIME_FORMAT_MESSAGE, mail.string(), take);
   }

@@ -14,7 +14,7 @@
 #include "imageset/cursorcaptions.h"
 #include "imageset/picturestrips.h"
 #include "options.h"
-#include "setfile.h"
+#include "outputfile.h"
 #include "stripcheck.h"
 
 namespace {
@@ -67,8 +67,6 @@ bool TakesValue(std::string_view option) {
          option == "--cursor";
 }
 
-std::filesystem::path PathOf(std::string_view operand) { return std::filesystem::path(std::string(operand)); }
-
 // The command line of build, the texts starting as the game's built-in ones.
 std::variant<BuildCommand, int> Parse(const Arguments& operands) {
   BuildCommand command;
@@ -97,9 +95,9 @@ std::variant<BuildCommand, int> Parse(const Arguments& operands) {
     }
   }
   if (files.size() != 3) return UsageError("build needs two bitmap files and the output file");
-  command.request.bitmap1 = PathOf(files[0]);
-  command.request.bitmap2 = PathOf(files[1]);
-  command.request.output = PathOf(files[2]);
+  command.request.bitmap1 = files[0];
+  command.request.bitmap2 = files[1];
+  command.request.output = files[2];
   return command;
 }
 
@@ -114,11 +112,7 @@ std::optional<int> Check(const BuildCommand& command) {
   const auto& output = command.request.output;
   if (output.filename().empty()) return Fail("no output file name in " + output.string());
   if (OutputIsAnInput(command.request)) return Fail("the output " + output.string() + " is one of the bitmap files");
-  std::error_code error;
-  if (!command.force && std::filesystem::exists(std::filesystem::symlink_status(output, error))) {
-    return Fail(output.string() + " exists; use --force to replace it");
-  }
-  return std::nullopt;
+  return RefuseExisting(output, command.force);
 }
 
 // A bar on standard output, redrawn when the whole percentage changes.
@@ -188,8 +182,8 @@ int Build(const Arguments& operands) {
   }
   const BuildRequest& request = std::get<BitmapStrips>(strips).request;
   if (command.check) {
-    WarnAboutStrip(StripKind::PopUp, QString::fromStdString(request.bitmap1.string()), command.request.bitmap1.string());
-    WarnAboutStrip(StripKind::Pie, QString::fromStdString(request.bitmap2.string()), command.request.bitmap2.string());
+    WarnAboutStrip(StripKind::PopUp, request.bitmap1, command.request.bitmap1);
+    WarnAboutStrip(StripKind::Pie, request.bitmap2, command.request.bitmap2);
   }
 
   BuildResult result;

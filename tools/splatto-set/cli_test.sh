@@ -222,6 +222,61 @@ expect 1 "is not a Splatto image set file" thumbnail "$mole" "$work/no.png"
 expect 2 "-s needs a size from 16 to 1024" thumbnail -s 8 "$work/face.set" "$work/no.png"
 [[ ! -e "$work/no.png" ]] || fail "a failed thumbnail was written"
 
+# A thumbnail replaces an existing output unasked, since file managers hand it a name to fill.
+echo old >"$work/given.png"
+expect 0 "" thumbnail "$work/face.set" "$work/given.png"
+[[ $(identify -format %wx%h "$work/given.png") == 128x128 ]] || fail "the thumbnail did not replace the given file"
+
+# A named pipe given as a frame is refused at once instead of waiting for a writer.
+output=$(timeout 10 "$tool" strip --pop-up "$work/fifo.bmp" -o "$work/from-fifo.bmp" 2>&1)
+[[ $? -eq 1 && $output == *"fifo.bmp: not a regular file" ]] || fail "strip on a pipe printed '$output'"
+
+# Strip, template and thumbnail replace a link planted at their output with the picture itself;
+# the file it points at keeps its bytes and no temporary file is left.
+replaces_link() {  # replaces_link NAME ARGS...: ARGS and then the link NAME as the output
+  local link="$work/links/$1"
+  shift
+  mkdir -p "$work/links"
+  echo precious >"$work/links-target"
+  ln -sfn "$work/links-target" "$link"
+  expect 0 "" "$@" "$link"
+  [[ ! -L $link && -s $link && $(cat "$work/links-target") == precious ]] || fail "'$*' wrote through a link"
+}
+replaces_link strip.bmp strip --pop-up --force "${frames[@]:0:5}" -o
+replaces_link guide.png template --pop-up --force
+replaces_link thumbnail.png thumbnail "$work/face.set"
+[[ $(ls -A "$work/links") == $'guide.png\nstrip.bmp\nthumbnail.png' ]] || fail "links left $(ls -A "$work/links")"
+
+# Names are bytes for every file the tool reads and writes, UTF-8 or not.
+odd=$'\xff'
+mkdir "$work/d$odd"
+expect 0 "" extract "$work/face.set" "$work/d$odd"
+same "$work/d$odd/PICT1.BMP" "$work/face.bmp"
+cp "$work/narrow.bmp" "$work/n$odd.bmp"
+expect 0 "n$odd.bmp: pop-up strip 500 x 107: warning: frame 4" build --check "$work/n$odd.bmp" "$pie" "$work/n$odd.set"
+cp "$work/frame0.png" "$work/f$odd.png"
+expect 0 "" strip --pop-up "$work/f$odd.png" "${frames[@]:1:4}" -o "$work/s$odd.bmp"
+expect 0 "" template --pop-up "$work/t$odd.png"
+expect 0 "" thumbnail "$work/face.set" "$work/p$odd.png"
+for made in "s$odd.bmp" "t$odd.png" "p$odd.png"; do
+  [[ $(head -c 2 "$work/$made" 2>/dev/null) == BM || $(head -c 4 "$work/$made" 2>/dev/null | tail -c 3) == PNG ]] ||
+    fail "no picture $made"
+done
+
+# A replacing write waits until the file is on the disk before it takes the name, so that a
+# crash soon after finds the new file whole.
+renames_after_fsync() {  # renames_after_fsync ARGS...: the run's fsync comes before its rename
+  strace -f -qq -e trace=fsync,/^rename -o "$work/calls" "$tool" "$@" >/dev/null 2>&1
+  [[ $(grep -Eo '^[0-9]+ +(fsync|rename[a-z0-9]*)' "$work/calls" | awk '{print $2}' | tr '\n' ' ') == "fsync rename"* ]] ||
+    fail "'$*' renamed before fsync: $(cat "$work/calls")"
+}
+if strace -o /dev/null true 2>/dev/null; then
+  renames_after_fsync build --force "$mole" "$pie" "$work/synced.set"
+  renames_after_fsync strip --pop-up --force "${frames[@]:0:5}" -o "$work/synced.bmp"
+else
+  echo "strace cannot run here: the order of fsync and rename is not checked"
+fi
+
 # Without a terminal there is no progress bar, and a build prints nothing at all.
 output=$("$tool" build "$mole" "$pie" "$work/quiet.set" 2>&1)
 [[ -z $output ]] || fail "a build without a terminal printed '$output'"

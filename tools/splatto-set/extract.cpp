@@ -1,19 +1,18 @@
 // splatto-set extract: the two bitmaps of a set back as files, never replacing one unasked and
 // never writing through a link planted at one of their names.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFile>
+#include <QByteArray>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "commands.h"
+#include "common/pendingfile.h"
 #include "common/signalcleanup.h"
-#include "imageset/pendingfile.h"
+#include "outputfile.h"
 #include "setfile.h"
 
 namespace fs = std::filesystem;
@@ -26,12 +25,6 @@ std::string CannotWrite(const fs::path& name, int error) {
 
 bool WriteAll(std::FILE* file, const QByteArray& bytes) {
   return std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) == std::size_t(bytes.size());
-}
-
-// A name taken in any form, a dangling link included.
-bool NameTaken(const fs::path& name) {
-  struct stat status {};
-  return ::lstat(name.c_str(), &status) == 0;
 }
 
 // Writes `bytes` as the new file `name`, created only if the name is free (a link there,
@@ -70,18 +63,16 @@ int Extract(const Arguments& operands) {
   const bool force = !rest.empty() && rest.front() == "--force";
   if (force) rest.erase(rest.begin());
   if (rest.size() != 2) return UsageError("extract needs a set file and a folder");
-  const QDir folder(FromArgument(rest[1]));
-  if (!folder.exists()) return Fail("no folder " + std::string(rest[1]));
+  const fs::path folder = rest[1];
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return Fail("no folder " + folder.string());
 
-  auto read = ReadSetFile(std::filesystem::path(std::string(rest[0])));
+  auto read = ReadSetFile(rest[0]);
   if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
   const OpenedSet& set = std::get<OpenedSet>(read);
-  const fs::path names[] = {QFile::encodeName(folder.filePath(QStringLiteral("PICT1.BMP"))).toStdString(),
-                            QFile::encodeName(folder.filePath(QStringLiteral("PICT2.BMP"))).toStdString()};
-  if (!force) {
-    for (const fs::path& name : names) {
-      if (NameTaken(name)) return Fail(name.string() + " exists; use --force to replace it");
-    }
+  const fs::path names[] = {folder / "PICT1.BMP", folder / "PICT2.BMP"};
+  for (const fs::path& name : names) {
+    if (const auto status = RefuseExisting(name, force)) return *status;
   }
   const auto write = force ? WriteReplacing : WriteNew;
   if (auto problem = write(names[0], set.bitmap1)) return Fail(*problem);

@@ -72,7 +72,7 @@ bool PrintBitmap(int number, StripKind kind, std::int64_t offset, const QByteArr
 
 int Info(const Arguments& operands) {
   if (operands.size() != 1) return UsageError("info needs exactly one set file");
-  auto read = ReadSetFile(std::filesystem::path(std::string(operands.front())));
+  auto read = ReadSetFile(operands.front());
   if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
   const OpenedSet& set = std::get<OpenedSet>(read);
   PrintLayout(set.file);

@@ -1,12 +1,12 @@
 // Refusing to replace an existing output unasked.
 #include "outputfile.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
 
 #include "commands.h"
 
-std::optional<int> RefuseExisting(const QString& name, bool force) {
-  const QFileInfo info(name);
-  if (force || !(info.exists() || info.isSymLink())) return std::nullopt;
-  return Fail(name.toStdString() + " exists; use --force to replace it");
+std::optional<int> RefuseExisting(const std::filesystem::path& name, bool force) {
+  struct stat status {};
+  if (force || ::lstat(name.c_str(), &status) != 0) return std::nullopt;
+  return Fail(name.string() + " exists; use --force to replace it");
 }

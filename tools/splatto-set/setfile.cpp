@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "common/filepath.h"
+#include "imageset/bytearrayview.h"
 
 namespace {
 
@@ -15,15 +16,7 @@ std::optional<QByteArray> ReadSection(QFile& file, qint64 offset, qint64 size) {
   return bytes;
 }
 
-ByteView BytesOf(const QByteArray& bytes) {
-  return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
-}
-
 }  // namespace
-
-QString FromArgument(std::string_view operand) {
-  return QString::fromLocal8Bit(operand.data(), static_cast<qsizetype>(operand.size()));
-}
 
 std::variant<OpenedSet, std::string> ReadSetFile(const std::filesystem::path& path) {
   const std::string name = path.string();

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -17,6 +16,3 @@ struct OpenedSet {
 
 // The set in `name`, located as the game's loader locates it, or why it cannot be used.
 std::variant<OpenedSet, std::string> ReadSetFile(const std::filesystem::path& name);
-
-// A command-line operand, in the locale's encoding, as a Qt string.
-QString FromArgument(std::string_view operand);

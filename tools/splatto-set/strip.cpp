@@ -1,17 +1,19 @@
 // splatto-set strip: a pop-up or pie strip assembled from separate frame pictures, laid out
 // exactly as the game reads it and written as a 24-bit uncompressed bitmap.
-#include <QFileInfo>
 #include <QPainter>
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <variant>
 
 #include "commands.h"
 #include "common/bitmapwriter.h"
+#include "common/filepath.h"
 #include "common/picturefile.h"
+#include "imageset/builder.h"
 #include "imageset/stripgeometry.h"
 #include "options.h"
 #include "outputfile.h"
-#include "setfile.h"
 
 namespace {
 
@@ -20,8 +22,8 @@ constexpr std::size_t kMostPictures = 100;
 
 struct StripCommand {
   std::optional<StripKind> kind;
-  std::vector<QString> frameFiles;
-  QString output;
+  std::vector<std::filesystem::path> frameFiles;
+  std::filesystem::path output;
   bool fit = false;
   bool force = false;
   QColor background = Qt::white;
@@ -50,7 +52,7 @@ std::optional<int> SetOption(StripCommand& command, const Arguments& operands, s
     const auto value = ValueOf(operands, i);
     if (!value) return UsageError(std::string(option) + " needs a value");
     if (option == "-o") {
-      command.output = FromArgument(*value);
+      command.output = *value;
     } else {
       command.background = QColor::fromString(FromArgument(*value));
       if (!command.background.isValid()) return UsageError("--background needs a colour such as white or #ff8000");
@@ -67,24 +69,24 @@ std::variant<StripCommand, int> Parse(const Arguments& operands) {
     if (operands[i].starts_with("-")) {
       if (const auto status = SetOption(command, operands, i)) return *status;
     } else {
-      command.frameFiles.push_back(FromArgument(operands[i]));
+      command.frameFiles.emplace_back(operands[i]);
     }
   }
   if (!command.kind) return UsageError("strip needs --pop-up or --pie");
-  if (command.output.isEmpty()) return UsageError("strip needs -o and the strip's file name");
+  if (command.output.empty()) return UsageError("strip needs -o and the strip's file name");
   if (command.frameFiles.empty()) return UsageError("strip needs the frame pictures");
   return command;
 }
 
 // Every picture of every file, in order: an animated GIF supplies all its frames.
-std::variant<std::vector<Frame>, int> ReadFrames(const std::vector<QString>& files) {
+std::variant<std::vector<Frame>, int> ReadFrames(const std::vector<std::filesystem::path>& files) {
   std::vector<Frame> frames;
-  for (const QString& file : files) {
+  for (const std::filesystem::path& file : files) {
     PicturesRead read = ReadPictures(file, kMostPictures);
     if (read.pictures.empty()) return Fail(read.error.toStdString());
     const bool several = read.pictures.size() > 1;
     for (std::size_t n = 0; n < read.pictures.size(); ++n) {
-      const QString origin = several ? file + QStringLiteral(" (frame %1)").arg(n + 1) : file;
+      const QString origin = DisplayName(file) + (several ? QStringLiteral(" (frame %1)").arg(n + 1) : QString());
       frames.push_back({std::move(read.pictures[n]), origin});
     }
   }
@@ -124,11 +126,8 @@ std::variant<QImage, int> Assemble(const std::vector<Frame>& frames, const Strip
 }
 
 bool IsAFrameFile(const StripCommand& command) {
-  const QString output = QFileInfo(command.output).canonicalFilePath();
-  for (const QString& file : command.frameFiles) {
-    if (!output.isEmpty() && QFileInfo(file).canonicalFilePath() == output) return true;
-  }
-  return false;
+  return std::any_of(command.frameFiles.begin(), command.frameFiles.end(),
+                     [&command](const std::filesystem::path& file) { return SameFile(file, command.output); });
 }
 
 }  // namespace
@@ -137,7 +136,7 @@ int Strip(const Arguments& operands) {
   auto parsed = Parse(operands);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const StripCommand& command = std::get<StripCommand>(parsed);
-  if (IsAFrameFile(command)) return Fail("the output " + command.output.toStdString() + " is one of the frames");
+  if (IsAFrameFile(command)) return Fail("the output " + command.output.string() + " is one of the frames");
   if (const auto status = RefuseExisting(command.output, command.force)) return *status;
 
   auto frames = ReadFrames(command.frameFiles);

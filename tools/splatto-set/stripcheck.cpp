@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "common/bitmapfile.h"
-#include "common/filepath.h"
 
 std::vector<std::string> SizeWarningLines(StripKind kind, int width, int height) {
   std::vector<std::string> lines;
@@ -12,10 +11,10 @@ std::vector<std::string> SizeWarningLines(StripKind kind, int width, int height)
   return lines;
 }
 
-void WarnAboutStrip(StripKind kind, const QString& bitmap, const std::string& shownName) {
-  const std::string& name = shownName;
+void WarnAboutStrip(StripKind kind, const std::filesystem::path& bitmap, const std::filesystem::path& shownName) {
+  const std::string name = shownName.string();
   const std::string role(ShapeOf(kind).role);
-  const BitmapRead read = ReadBitmapFile(PathOf(bitmap));
+  const BitmapRead read = ReadBitmapFile(bitmap);
   if (read.image.isNull()) {
     std::cerr << "splatto-set: warning: " << name << ": the " << role
               << " does not decode as a bitmap: " << read.error.toStdString() << '\n';

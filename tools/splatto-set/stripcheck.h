@@ -2,7 +2,7 @@
 // one of the sizes the game shows as drawn.
 #pragma once
 
-#include <QString>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,4 +13,4 @@ std::vector<std::string> SizeWarningLines(StripKind kind, int width, int height)
 
 // Decodes the bitmap file `bitmap` and prints its warnings on standard error, naming the strip
 // as the author gave it in `shownName` (the picture it was converted from).
-void WarnAboutStrip(StripKind kind, const QString& bitmap, const std::string& shownName);
+void WarnAboutStrip(StripKind kind, const std::filesystem::path& bitmap, const std::filesystem::path& shownName);

@@ -2,6 +2,7 @@
 // paint program and hand back to strip or build.
 #include <QFont>
 #include <QPainter>
+#include <filesystem>
 #include <string>
 
 #include "commands.h"
@@ -11,7 +12,6 @@
 #include "imageset/stripgeometry.h"
 #include "options.h"
 #include "outputfile.h"
-#include "setfile.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ int Template(const Arguments& operands) {
     }
   }
   if (!kind || rest.size() != 1) return UsageError("template needs --pop-up or --pie and the output file");
-  const QString output = FromArgument(rest.front());
+  const std::filesystem::path output = rest.front();
   if (const auto status = RefuseExisting(output, force)) return *status;
   const DrawingSession session;
   if (const auto problem = WritePictureFile(DrawTemplate(*kind), output, "png")) return Fail(problem->toStdString());

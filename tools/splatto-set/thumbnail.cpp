@@ -78,7 +78,7 @@ int Thumbnail(const Arguments& operands) {
     rest.erase(rest.begin(), rest.begin() + 2);
   }
   if (rest.size() != 2) return UsageError("thumbnail needs a set file and the output file");
-  auto read = ReadSetFile(std::filesystem::path(std::string(rest[0])));
+  auto read = ReadSetFile(rest[0]);
   if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
   const OpenedSet& set = std::get<OpenedSet>(read);
   QBuffer buffer;
@@ -89,6 +89,6 @@ int Thumbnail(const Arguments& operands) {
 
   const DrawingSession session;
   const QImage thumbnail = DrawThumbnail(strip.image, FromSingleByte(set.file.record.SetName), size);
-  if (const auto problem = WritePictureFile(thumbnail, FromArgument(rest[1]), "png")) return Fail(problem->toStdString());
+  if (const auto problem = WritePictureFile(thumbnail, rest[1], "png")) return Fail(problem->toStdString());
   return 0;
 }

@@ -1,5 +1,5 @@
 // Wrapping a descriptor in a stdio file with a large buffer.
-#include "imageset/bufferedfile.h"
+#include "common/bufferedfile.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 // Writing a new file beside its final name: exclusive creation under a random name, the old
 // file's mode and owner handed on, the rename, and the removal of what killed builds left.
-#include "imageset/pendingfile.h"
+#include "common/pendingfile.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,9 +9,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <random>
 #include <string_view>
+
+#include "common/folderof.h"
+#include "common/systemerror.h"
 
 namespace fs = std::filesystem;
 
@@ -22,10 +26,6 @@ constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kSuffixLength = 6;
 constexpr int kNameTries = 100;
 constexpr std::time_t kStaleAge = 24 * 60 * 60;
-
-std::error_code SystemError() { return {errno, std::generic_category()}; }
-
-fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 // A short name of its own, so that any final name the system allows can be written.
 std::string TemporaryName() {
@@ -55,6 +55,10 @@ void TakeAttributes(int descriptor, const struct stat& old) {
   }
   ::fchmod(descriptor, old.st_mode & 07777);
 }
+
+// Sends the buffered bytes to the system and waits until they are on the disk, so that a
+// crash soon after the rename finds the new file whole rather than empty.
+bool OnDisk(std::FILE* file) { return std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0; }
 
 }  // namespace
 
@@ -88,7 +92,7 @@ PendingFile::~PendingFile() {
 
 std::error_code PendingFile::Commit() {
   if (const auto old = RegularFileAt(final_); old && file_) TakeAttributes(::fileno(file_.get()), *old);
-  if (!file_.Close()) return SystemError();
+  if (!file_ || !OnDisk(file_.get()) || !file_.Close()) return SystemError();
   if (::rename(temporary_.c_str(), final_.c_str()) != 0) return SystemError();
   temporary_.clear();
   removal_.reset();

@@ -8,8 +8,8 @@
 #include <optional>
 #include <system_error>
 
+#include "common/bufferedfile.h"
 #include "common/signalcleanup.h"
-#include "imageset/bufferedfile.h"
 
 class PendingFile {
  public:
@@ -25,8 +25,9 @@ class PendingFile {
   const std::filesystem::path& temporaryName() const { return temporary_; }
 
   // Gives the file the mode and, where permitted, the owner and group of the regular file
-  // that has the final name now, closes it and renames it over that name (a link there is
-  // replaced, not followed). On failure the temporary file goes with this object.
+  // that has the final name now, waits until its bytes are on the disk, closes it and renames
+  // it over that name (a link there is replaced, not followed). On failure the temporary file
+  // goes with this object.
   std::error_code Commit();
 
  private:
