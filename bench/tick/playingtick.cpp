@@ -22,12 +22,13 @@ void startTenPopUps(Round& round) {
 
 }  // namespace
 
-void BenchPlayingTick(benchmark::State& state, RoundView& view) {
+void BenchPlayingTick(benchmark::State& state, RoundView& view, const std::function<void()>& afterTick) {
   EagerRandom random;
   Round round(view, random);
   startTenPopUps(round);
   for (auto _ : state) {
     round.tick();
+    if (afterTick) afterTick();
     if (round.TimeLeft == 1) round.TimeLeft = kRoundSeconds;  // the clock never runs out
   }
   if (round.Phase != GamePhase::Playing || round.ActiveCount < kAnimatingHoles - 1)

@@ -3,7 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include "game/round.h"
 
-// Ticks a round that stays in Playing with ten holes animating; `view` gets every paint of every tick.
-void BenchPlayingTick(benchmark::State& state, RoundView& view);
+// Ticks a round that stays in Playing with ten holes animating; `view` gets every paint of every tick,
+// and `afterTick` runs after each tick inside the measured time.
+void BenchPlayingTick(benchmark::State& state, RoundView& view, const std::function<void()>& afterTick = {});
