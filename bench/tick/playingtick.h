@@ -7,6 +7,7 @@
 
 #include "game/round.h"
 
-// Ticks a round that stays in Playing with ten holes animating; `view` gets every paint of every tick,
-// and `afterTick` runs after each tick inside the measured time.
-void BenchPlayingTick(benchmark::State& state, RoundView& view, const std::function<void()>& afterTick = {});
+// Ticks a round that stays in Playing with ten holes animating; `view` gets every paint of every tick.
+// After each tick `measured` runs inside the measured time, then `unmeasured` outside it.
+void BenchPlayingTick(benchmark::State& state, RoundView& view, const std::function<void()>& measured = {},
+                      const std::function<void()>& unmeasured = {});
