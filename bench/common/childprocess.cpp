@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -103,6 +104,20 @@ std::optional<std::string> ChildProcess::awaitMessage(std::chrono::milliseconds 
   const ssize_t got = ::read(pipe_, bytes, sizeof bytes);
   if (got <= 0) return std::nullopt;
   return std::string(bytes, static_cast<std::size_t>(got));
+}
+
+std::optional<std::string> ChildProcess::awaitLine(std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (auto end = unread_.find('\n'); end == std::string::npos; end = unread_.find('\n')) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto more = awaitMessage(std::max(left, std::chrono::milliseconds(0)));
+    if (!more) return std::nullopt;
+    unread_ += *more;
+  }
+  const auto end = unread_.find('\n');
+  std::string line = unread_.substr(0, end);
+  unread_.erase(0, end + 1);
+  return line;
 }
 
 double ChildProcess::cpuSeconds() const {

@@ -31,6 +31,8 @@ class ChildProcess {
   // The next bytes the child writes to descriptor 3; nothing when it closes the pipe, ends or
   // the time runs out first.
   std::optional<std::string> awaitMessage(std::chrono::milliseconds timeout);
+  // The next whole line the child writes to descriptor 3, without its line end; nothing as above.
+  std::optional<std::string> awaitLine(std::chrono::milliseconds timeout);
   // User and system time of all its threads so far, in seconds (0 once it is gone).
   double cpuSeconds() const;
   // Context switches of all its threads so far: every time one of them went to sleep and woke.
@@ -45,6 +47,7 @@ class ChildProcess {
   pid_t pid_ = -1;
   int pipe_ = -1;
   int exitStatus_ = -1;
+  std::string unread_;  // what awaitLine has read beyond the last line it returned
 };
 
 // Runs `argv` to its end; true when it exits with status 0.

@@ -107,8 +107,10 @@ bool MeasureGames(const Waits& waits) {
   for (const Platform& platform : platforms.all()) {
     auto game = std::make_unique<ChildProcess>(std::vector<std::string>{GAME_PROGRAM},
                                                WithFirstPaintPlugin(platform, PLUGIN_ROOT));
-    if (!game->awaitMessage(kPaintTimeout)) {
-      std::cerr << "bench_idle: the game did not paint its window under " << platform.name << '\n';
+    // Watched once it has painted and settled: the first-paint plugin's two lines.
+    const bool painted = game->awaitLine(kPaintTimeout).has_value();
+    if (!painted || !game->awaitLine(kPaintTimeout)) {
+      std::cerr << "bench_idle: the game did not paint its window or settle under " << platform.name << '\n';
       return false;
     }
     games.push_back({&platform, std::move(game)});

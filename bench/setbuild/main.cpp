@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -38,7 +39,7 @@ class SilentDialogs final : public UserDialogs {
 };
 
 struct Options {
-  int repetitions = 15;
+  int repetitions = 30;
   qint64 mebibytes = 8;
 };
 
@@ -59,17 +60,19 @@ bool WriteNoise(const QString& name, qint64 size) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == size;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
+// Whether `out` holds at least the two bitmaps, so that a run that wrote nothing is not counted.
+bool Holds(const QString& out, qint64 bitmapBytes) { return QFileInfo(out).size() >= 2 * bitmapBytes; }
 
-// Seconds for Next on the cursor page: the progress page, the whole build and the close.
+// Seconds for Next on the cursor page: the progress page, the whole build and the close. The output
+// of the run before is emptied first and the box of the run before forgotten, so that only a build
+// that wrote the whole set and said "Done." counts.
 double WizardBuild(SetWizard& wizard, SilentDialogs& dialogs, const QString& one, const QString& two, const QString& out) {
   auto* popUpStripEdit = wizard.findChild<QLineEdit*>(QStringLiteral("popUpStripEdit"));
   auto* pieStripEdit = wizard.findChild<QLineEdit*>(QStringLiteral("pieStripEdit"));
   auto* outputEdit = wizard.findChild<QLineEdit*>(QStringLiteral("outputEdit"));
   if (!popUpStripEdit || !pieStripEdit || !outputEdit) return -1;
+  if (QFile::exists(out) && !QFile::resize(out, 0)) return -1;
+  dialogs.lastBox.clear();
   wizard.show();
   popUpStripEdit->setText(one);
   pieStripEdit->setText(two);
@@ -79,7 +82,7 @@ double WizardBuild(SetWizard& wizard, SilentDialogs& dialogs, const QString& one
   const auto start = Clock::now();
   wizard.goNext();
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  if (dialogs.lastBox != QStringLiteral("Done.")) return -1;
+  if (dialogs.lastBox != QStringLiteral("Done.") || !Holds(out, QFileInfo(one).size())) return -1;
   return seconds;
 }
 
@@ -100,7 +103,7 @@ double Cat(const QString& one, const QString& two, const QString& out) {
                    waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   posix_spawn_file_actions_destroy(&actions);
-  return ran ? seconds : -1;
+  return ran && Holds(out, QFileInfo(one).size()) ? seconds : -1;
 }
 
 }  // namespace
@@ -136,9 +139,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   PrintFigure({.name = "set build, two " + std::to_string(options.mebibytes) + " MiB bitmaps, wizard vs cat",
-               .value = Median(builds),
-               .floor = Median(cats),
+               .value = SpreadOf(builds).median,
+               .floor = SpreadOf(cats).median,
                .unit = "s",
-               .maxRatio = kGoal});
+               .maxRatio = kGoal,
+               .ratios = PairRatios(builds, cats)});
   return 0;
 }

@@ -1,6 +1,10 @@
 // bench_setload: loading an image set with two bitmaps of about 8 MiB each into the main window,
-// against copying the same set file with cp in the same run. A figure without a goal shows what
-// reading the two bitmap files alone costs, so that a miss can be laid where it belongs.
+// against copying the same set file in this process (reading it and writing it to a new file), run
+// by run in turns. A figure without a goal shows what reading the two bitmap files alone costs, so
+// that a miss can be laid where it belongs.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -11,10 +15,8 @@
 #include <iostream>
 
 #include "app/mainwindow.h"
-#include "common/childprocess.h"
 #include "common/figure.h"
 #include "common/immediatedialogs.h"
-#include "common/median.h"
 #include "common/bitmapfile.h"
 #include "common/filepath.h"
 #include "imageset/builder.h"
@@ -23,8 +25,9 @@ namespace {
 
 // 24 bits a pixel: 5100 bytes a row, 8 415 054 bytes a file.
 constexpr QSize kBitmapSize{1700, 1650};
-constexpr int kRuns = 9;
-constexpr double kLoadRatio = 3;
+constexpr int kRuns = 30;
+constexpr double kLoadRatio = 2;
+constexpr std::size_t kCopyBlock = 1 << 20;
 
 QImage Pattern(int seed) {
   QImage image(kBitmapSize, QImage::Format_RGB32);
@@ -65,6 +68,23 @@ double Seconds(Work&& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
+// The floor: the set's bytes read and written to a new file, as a copying program does, without the
+// start of a process.
+bool CopyBytes(const QString& from, const QString& to) {
+  const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+  const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::vector<char> block(kCopyBlock);
+  bool copied = in >= 0 && out >= 0;
+  for (ssize_t got = copied ? ::read(in, block.data(), block.size()) : 0; got != 0;
+       got = ::read(in, block.data(), block.size())) {
+    copied = got > 0 && ::write(out, block.data(), static_cast<std::size_t>(got)) == got;
+    if (!copied) break;
+  }
+  if (in >= 0) ::close(in);
+  if (out >= 0 && ::close(out) != 0) copied = false;
+  return copied;
+}
+
 // Reads a bitmap as the playfield does, into the form its strips are kept in.
 bool Decode(const QString& fileName) { return !ReadBitmapFile(PathOf(fileName)).image.isNull(); }
 
@@ -87,7 +107,7 @@ int main(int argc, char** argv) {
 
   const QTemporaryDir folder;
   if (!folder.isValid()) return 1;
-  // The loader's temporary bitmap and cp's copy go to the same file system.
+  // The loader's temporary bitmaps and the floor's copy go to the same file system.
   qputenv("TEMP", QFile::encodeName(folder.path()));
   const auto files = MakeSet(folder.path());
   if (!files) return 1;
@@ -103,10 +123,10 @@ int main(int argc, char** argv) {
   std::vector<double> loading;
   std::vector<double> decoding;
   bool complete = true;
-  // The first round is not counted: it brings the files into the cache for cp and loader alike.
+  // The first round is not counted: it brings the files into the cache for copy and loader alike.
   for (int run = -1; run < runs; ++run) {
     const double copied = Seconds([&] {
-      complete = RunToEnd({"cp", files->set.toStdString(), copy.toStdString()}) && complete;
+      complete = CopyBytes(files->set, copy) && complete;
     });
     QFile::remove(copy);
     const double loaded = Seconds([&] { LoadImageSet(PathOf(files->set), window, dialogs, state); });
@@ -121,13 +141,16 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const double floor = Median(copying);
-  PrintFigure({.name = "Set loading, two 8 MiB bitmaps, against cp",
-               .value = Median(loading),
-               .floor = floor,
+  PrintFigure({.name = "Set loading, two 8 MiB bitmaps, against copying its bytes",
+               .value = SpreadOf(loading).median,
+               .floor = SpreadOf(copying).median,
                .unit = "s",
-               .maxRatio = kLoadRatio});
-  PrintFigure(
-      {.name = "Set loading: reading the two bitmap files alone", .value = Median(decoding), .floor = floor, .unit = "s"});
+               .maxRatio = kLoadRatio,
+               .ratios = PairRatios(loading, copying)});
+  PrintFigure({.name = "Set loading: reading the two bitmap files alone",
+               .value = SpreadOf(decoding).median,
+               .floor = SpreadOf(copying).median,
+               .unit = "s",
+               .ratios = PairRatios(decoding, copying)});
   return 0;
 }

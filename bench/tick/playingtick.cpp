@@ -22,12 +22,19 @@ void startTenPopUps(Round& round) {
 
 }  // namespace
 
-void BenchPlayingTick(benchmark::State& state, RoundView& view) {
+void BenchPlayingTick(benchmark::State& state, RoundView& view, const std::function<void()>& measured,
+                      const std::function<void()>& unmeasured) {
   EagerRandom random;
   Round round(view, random);
   startTenPopUps(round);
   for (auto _ : state) {
     round.tick();
+    if (measured) measured();
+    if (unmeasured) {
+      state.PauseTiming();
+      unmeasured();
+      state.ResumeTiming();
+    }
     if (round.TimeLeft == 1) round.TimeLeft = kRoundSeconds;  // the clock never runs out
   }
   if (round.Phase != GamePhase::Playing || round.ActiveCount < kAnimatingHoles - 1)

@@ -3,7 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include "game/round.h"
 
 // Ticks a round that stays in Playing with ten holes animating; `view` gets every paint of every tick.
-void BenchPlayingTick(benchmark::State& state, RoundView& view);
+// After each tick `measured` runs inside the measured time, then `unmeasured` outside it.
+void BenchPlayingTick(benchmark::State& state, RoundView& view, const std::function<void()>& measured = {},
+                      const std::function<void()>& unmeasured = {});

@@ -12,6 +12,9 @@
 
 namespace {
 
+// Rows of 24-bit files are read this many bytes at a time: few reads, and a buffer that fits the cache.
+constexpr qint64 kBandBytes = 256 * 1024;
+
 // A file that ends before its pixels do cannot be read: filled in, it would show a picture the
 // file does not hold.
 const QString kCutShort = QStringLiteral("its pixel data is cut short");
@@ -68,18 +71,26 @@ std::optional<Bgr24Layout> Bgr24LayoutOf(QIODevice& device) {
   return FindBgr24Layout(bytes, static_cast<std::uint64_t>(std::max<qint64>(0, device.size())), PictureByteLimit());
 }
 
-// Each stored row is read into one small buffer and widened into its line of the picture,
-// bottom-up files from the last line: one picture-sized allocation, whose fresh pages are most
-// of the cost.
+// The line of the picture that stored row `stored` goes to: bottom-up files fill from the last line.
+std::span<std::uint32_t> LineFor(QImage& picture, const Bgr24Layout& layout, int stored) {
+  const int line = layout.topDown ? stored : layout.height - 1 - stored;
+  return std::span(reinterpret_cast<std::uint32_t*>(picture.scanLine(line)), std::size_t(layout.width));
+}
+
+// The stored rows are read a band at a time into one buffer and widened from there, so that the whole
+// file is never held twice. There is one picture-sized allocation, whose fresh pages are much of the cost.
 std::optional<QImage> ReadRows(QIODevice& device, const Bgr24Layout& layout) {
   QImage picture(layout.width, layout.height, QImage::Format_RGB32);
   const auto stride = static_cast<qint64>(layout.rowStride);
   if (picture.isNull() || !device.seek(static_cast<qint64>(layout.pixelOffset))) return std::nullopt;
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(stride));
-  for (int stored = 0; stored < layout.height; ++stored) {
-    const int line = layout.topDown ? stored : layout.height - 1 - stored;
-    if (device.read(reinterpret_cast<char*>(row.data()), stride) != stride) return std::nullopt;
-    ExpandBgr24Row(row, std::span(reinterpret_cast<std::uint32_t*>(picture.scanLine(line)), std::size_t(layout.width)));
+  const int bandRows = static_cast<int>(std::max<qint64>(1, kBandBytes / stride));
+  std::vector<std::uint8_t> band(static_cast<std::size_t>(stride * std::min(bandRows, layout.height)));
+  for (int first = 0; first < layout.height; first += bandRows) {
+    const int rows = std::min(bandRows, layout.height - first);
+    if (device.read(reinterpret_cast<char*>(band.data()), stride * rows) != stride * rows) return std::nullopt;
+    for (int i = 0; i < rows; ++i)
+      ExpandBgr24Row(std::span(band.data() + i * stride, static_cast<std::size_t>(stride)),
+                     LineFor(picture, layout, first + i));
   }
   return picture;
 }

@@ -133,6 +133,24 @@ bool HoldsAllCodes(const PixelData& data, std::span<const std::uint8_t> file, bo
   return true;
 }
 
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+// Three little-endian words of stored bytes, b0 g0 r0 b1 | g1 r1 b2 g2 | r2 b3 g3 r3.
+std::uint32_t Word(const std::uint8_t* bytes) {
+  return bytes[0] | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24;
+}
+
+// Four pixels from twelve bytes, a word at a time: one pass over the row instead of a byte at a time.
+void ExpandFour(const std::uint8_t* bgr, std::uint32_t* out) {
+  const std::uint32_t w0 = Word(bgr);
+  const std::uint32_t w1 = Word(bgr + 4);
+  const std::uint32_t w2 = Word(bgr + 8);
+  out[0] = kOpaque | (w0 & 0xFFFFFFu);
+  out[1] = kOpaque | w0 >> 24 | (w1 & 0xFFFFu) << 8;
+  out[2] = kOpaque | w1 >> 16 | (w2 & 0xFFu) << 16;
+  out[3] = kOpaque | w2 >> 8;
+}
+
 }  // namespace
 
 std::optional<Bgr24Layout> FindBgr24Layout(std::span<const std::uint8_t> head, std::uint64_t fileSize,
@@ -157,8 +175,10 @@ std::optional<Bgr24Layout> FindBgr24Layout(std::span<const std::uint8_t> head, s
 void ExpandBgr24Row(std::span<const std::uint8_t> row, std::span<std::uint32_t> pixels) {
   const std::size_t count = std::min(pixels.size(), row.size() / kBytesPerPixel);
   const std::uint8_t* bgr = row.data();
-  for (std::size_t x = 0; x < count; ++x, bgr += kBytesPerPixel)
-    pixels[x] = 0xFF000000u | bgr[0] | std::uint32_t{bgr[1]} << 8 | std::uint32_t{bgr[2]} << 16;
+  std::size_t x = 0;
+  for (; x + 4 <= count; x += 4, bgr += 4 * kBytesPerPixel) ExpandFour(bgr, &pixels[x]);
+  for (; x < count; ++x, bgr += kBytesPerPixel)
+    pixels[x] = kOpaque | bgr[0] | std::uint32_t{bgr[1]} << 8 | std::uint32_t{bgr[2]} << 16;
 }
 
 bool HoldsAllPixelData(std::span<const std::uint8_t> file) {

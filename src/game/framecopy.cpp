@@ -1,7 +1,9 @@
 // A stretching rectangle copy that leaves pixels alone where the source has none.
 #include "game/framecopy.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -34,19 +36,49 @@ std::vector<Span> columnSpans(const QRect& to, int destWidth, const QRect& from,
   }
   return spans;
 }
+
+// The corners of the pixels changed so far, inclusive; empty while left > right.
+struct Changed {
+  int left = std::numeric_limits<int>::max();
+  int top = 0;
+  int right = std::numeric_limits<int>::min();
+  int bottom = 0;
+
+  void add(int x1, int x2, int y) {
+    if (left > right) top = y;
+    left = std::min(left, x1);
+    right = std::max(right, x2);
+    bottom = y;
+  }
+  QRect rect() const { return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom)); }
+};
+
+// Copies one span of row `y` and adds the columns whose pixel was different to `changed`.
+void copySpan(QRgb* out, const QRgb* in, const Span& span, int y, Changed& changed) {
+  QRgb* to = out + span.dest;
+  const QRgb* from = in + span.source;
+  const auto bytes = static_cast<std::size_t>(span.length) * sizeof(QRgb);
+  if (std::memcmp(to, from, bytes) == 0) return;
+  int first = 0;
+  while (to[first] == from[first]) ++first;
+  int last = span.length - 1;
+  while (to[last] == from[last]) --last;
+  std::memcpy(to, from, bytes);
+  changed.add(span.dest + first, span.dest + last, y);
+}
 }  // namespace
 
-void CopyRect(QImage& dest, const QRect& to, const QImage& source, const QRect& from) {
-  if (to.isEmpty() || from.isEmpty()) return;
+QRect CopyRect(QImage& dest, const QRect& to, const QImage& source, const QRect& from) {
+  if (to.isEmpty() || from.isEmpty()) return {};
   const std::vector<Span> spans = columnSpans(to, dest.width(), from, source.width());
-  if (spans.empty()) return;
-  for (int dy = 0; dy < to.height(); ++dy) {
+  Changed changed;
+  for (int dy = 0; dy < to.height() && !spans.empty(); ++dy) {
     const int y = to.top() + dy;
     const int sy = sample(from.top(), from.height(), dy, to.height());
     if (y < 0 || y >= dest.height() || sy < 0 || sy >= source.height()) continue;
     auto* out = reinterpret_cast<QRgb*>(dest.scanLine(y));
     const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
-    for (const Span& span : spans)
-      std::memcpy(out + span.dest, in + span.source, static_cast<std::size_t>(span.length) * sizeof(QRgb));
+    for (const Span& span : spans) copySpan(out, in, span, y, changed);
   }
+  return changed.rect();
 }

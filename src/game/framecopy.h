@@ -7,5 +7,6 @@
 // Copies source rectangle `from` of `source` onto rectangle `to` of `dest`, scaling each axis on its own
 // (nearest pixel, sampled at pixel centres). Where `from` reaches beyond the source picture the destination
 // pixels stay as they were, so a copy never fails and never reads outside the picture. Both pictures must be
-// 32-bit formats.
-void CopyRect(QImage& dest, const QRect& to, const QImage& source, const QRect& from);
+// 32-bit formats. Returns the smallest rectangle of `dest` that holds every pixel the copy changed (empty
+// when none did), so that only that much needs to be shown again.
+QRect CopyRect(QImage& dest, const QRect& to, const QImage& source, const QRect& from);

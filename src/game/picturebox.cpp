@@ -1,4 +1,4 @@
-// A picture control that shows its surface unscaled in pixels, without smoothing.
+// A picture control that shows its surface unscaled in pixels, repainting only what was asked for.
 #include "game/picturebox.h"
 
 #include <QContextMenuEvent>
@@ -6,19 +6,30 @@
 
 PictureBox::PictureBox(QWidget* parent, int tag, QRect geometry) : QWidget(parent), tag_(tag) {
   setGeometry(geometry);
-  setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void PictureBox::resizeSurface(QColor fill) {
   surface_ = QImage(size(), QImage::Format_RGB32);
   surface_.fill(fill);
+  surfaceReplaced();
+}
+
+void PictureBox::setPicture(const QImage& picture) {
+  surface_ = picture;
+  surfaceReplaced();
+}
+
+// A surface that covers the whole control paints every pixel, so Qt need not paint the parent's
+// background beneath it first; a smaller one leaves the rest to that background.
+void PictureBox::surfaceReplaced() {
+  setAttribute(Qt::WA_OpaquePaintEvent, surface_.width() >= width() && surface_.height() >= height());
   update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(QPoint(0, 0), surface_.size()), surface_);
+  const QRect changed = event->rect() & surface_.rect();
+  painter.drawImage(changed, surface_, changed);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent*) { emit pressed(tag_); }

@@ -10,18 +10,19 @@ class PictureBox final : public QWidget {
   PictureBox(QWidget* parent, int tag, QRect geometry);
 
   int tag() const { return tag_; }
-  // The drawing surface; after drawing into it call update().
+  // The drawing surface; after drawing into it call update() with the rectangle that changed.
   QImage& surface() { return surface_; }
   const QImage& surface() const { return surface_; }
   // Makes the surface the size of the control, filled with `fill`.
   void resizeSurface(QColor fill);
-  void setPicture(const QImage& picture) { surface_ = picture; update(); }
+  void setPicture(const QImage& picture);
 
  signals:
   void pressed(int tag);
 
  protected:
-  void paintEvent(QPaintEvent*) override;
+  // Draws the part of the surface that the event asks for.
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent*) override;
   // A quick second press arrives as a double click; it throws like any press.
   void mouseDoubleClickEvent(QMouseEvent*) override;
@@ -29,6 +30,8 @@ class PictureBox final : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  void surfaceReplaced();
+
   int tag_;
   QImage surface_;
 };

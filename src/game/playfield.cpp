@@ -115,8 +115,9 @@ PictureBox* Playfield::HoleImage(int hole) const {
 void Playfield::copyIntoHole(int hole, Store store, const QRect& from, const QRect& to) {
   PictureBox* box = HoleImage(hole);
   if (!box) return;
-  CopyRect(box->surface(), to, picture(store), from);
-  box->update();
+  // Only what the frame changed is repainted and sent to the screen.
+  const QRect changed = CopyRect(box->surface(), to, picture(store), from);
+  if (!changed.isEmpty()) box->update(changed);
 }
 
 void Playfield::PaintHole(int hole, FrameSource source, int frame) {

@@ -158,6 +158,19 @@ TEST(Bgr24RowTest, WidensBlueGreenRedToOpaquePixels) {
   EXPECT_EQ(one, (std::vector<std::uint32_t>{0xFF030201}));
 }
 
+// Rows of every length up to a few groups of four pixels widen like the byte-at-a-time rule.
+TEST(Bgr24RowTest, WideRowsWidenEveryPixel) {
+  for (std::size_t count = 1; count <= 13; ++count) {
+    Bytes row(3 * count);
+    for (std::size_t i = 0; i < row.size(); ++i) row[i] = static_cast<std::uint8_t>(i * 37 + 5);
+    std::vector<std::uint32_t> pixels(count, 0);
+    ExpandBgr24Row(row, pixels);
+    for (std::size_t x = 0; x < count; ++x)
+      EXPECT_EQ(pixels[x], 0xFF000000u | row[3 * x] | std::uint32_t{row[3 * x + 1]} << 8 | std::uint32_t{row[3 * x + 2]} << 16)
+          << count << " pixels, pixel " << x;
+  }
+}
+
 namespace {
 
 // A whole file: the headers, then `pixels` as the pixel data.

@@ -86,6 +86,18 @@ TEST_F(BitmapFileTest, Bgr24FilesReadAsWritten) {
       }
 }
 
+// A picture taller than one band of rows read at a time, and wider than the pixels widened four at a
+// time, reads as written in both row orders: no row is lost, doubled or swapped at a band's edge.
+TEST_F(BitmapFileTest, TallBgr24FilesReadAsWrittenAcrossBands) {
+  for (const bool topDown : {false, true}) {
+    const QImage picture = Gradient(1001, 300);
+    const QString path = write("tall.bmp", UncompressedFile(picture, 40, topDown));
+    const BitmapRead read = ReadBitmapFile(PathOf(path));
+    SCOPED_TRACE(topDown ? "top-down" : "bottom-up");
+    EXPECT_EQ(read.image, picture);
+  }
+}
+
 namespace {
 
 // An 8-bit run-length coded file of `image` (at most 256 grey levels, the pixel's blue byte its

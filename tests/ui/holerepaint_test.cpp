@@ -1,0 +1,103 @@
+// A frame copied into a hole repaints only the pixels it changed, and what reaches the screen is still
+// every hole's whole surface: checked against the window's backing store after each step of a round's
+// frames.
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/mainwindow.h"
+#include "fakedialogs.h"
+#include "game/framecopy.h"
+#include "game/picturebox.h"
+
+namespace {
+
+class HoleRepaintTest : public ::testing::Test {
+ protected:
+  FakeDialogs dialogs;
+  MainWindow window{dialogs, {"splatto"}};
+
+  void SetUp() override {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+  }
+  PictureBox& hole(int h) { return *window.playfield().HoleImage(h); }
+  // The hole as the screen shows it: its rectangle of the window's backing store, without its last row,
+  // which the row of holes below covers.
+  QImage shown(int h) {
+    const QRect place(hole(h).mapTo(&window, QPoint(0, 0)), kVisible);
+    return window.screen()->grabWindow(window.winId()).toImage().copy(place).convertToFormat(QImage::Format_RGB32);
+  }
+  void expectEveryHoleShown() {
+    QCoreApplication::processEvents();
+    for (int h = 1; h <= 13; ++h) EXPECT_EQ(shown(h), hole(h).surface().copy(QRect(QPoint(0, 0), kVisible))) << "hole " << h;
+  }
+  static constexpr QSize kVisible{111, 130};
+};
+
+TEST(CopyRectTest, ReturnsTheRectangleOfTheChangedPixels) {
+  QImage dest(20, 10, QImage::Format_RGB32);
+  dest.fill(Qt::white);
+  QImage source = dest.copy();
+  source.setPixel(3, 2, qRgb(1, 2, 3));
+  source.setPixel(12, 6, qRgb(4, 5, 6));
+  EXPECT_EQ(CopyRect(dest, dest.rect(), source, source.rect()), QRect(QPoint(3, 2), QPoint(12, 6)));
+  EXPECT_EQ(dest, source);
+  EXPECT_TRUE(CopyRect(dest, dest.rect(), source, source.rect()).isEmpty());
+}
+
+TEST(CopyRectTest, ChangedRectangleIsInDestinationCoordinates) {
+  QImage dest(20, 10, QImage::Format_RGB32);
+  dest.fill(Qt::white);
+  QImage source(4, 4, QImage::Format_RGB32);
+  source.fill(Qt::white);
+  source.setPixel(1, 1, qRgb(9, 9, 9));
+  EXPECT_EQ(CopyRect(dest, QRect(10, 5, 4, 4), source, source.rect()), QRect(11, 6, 1, 1));
+}
+
+// Rising, thrown at, sinking, empty and the countdown: after each the screen equals the surfaces.
+TEST_F(HoleRepaintTest, ScreenFollowsEveryFrameOfEveryHole) {
+  expectEveryHoleShown();
+  for (int frame = 0; frame < 8; ++frame) {
+    for (int h = 1; h <= 13; ++h) window.PaintHole(h, FrameSource::PopUp, (frame + h) % 8);
+    expectEveryHoleShown();
+  }
+  for (int frame = 0; frame < 6; ++frame) {
+    window.PaintHole(frame + 1, FrameSource::Pie, frame);
+    expectEveryHoleShown();
+  }
+  for (int h = 1; h <= 13; ++h) window.PaintHole(h, FrameSource::EmptyHole, 0);
+  expectEveryHoleShown();
+  for (int frame = 0; frame < 4; ++frame) {
+    window.PaintHole(7, FrameSource::Countdown, frame);
+    expectEveryHoleShown();
+  }
+  window.PaintEndPictures();
+  expectEveryHoleShown();
+}
+
+// A frame equal to what the hole shows asks for no repaint at all.
+TEST_F(HoleRepaintTest, UnchangedFrameRepaintsNothing) {
+  window.PaintHole(3, FrameSource::EmptyHole, 0);
+  QCoreApplication::processEvents();
+  int paints = 0;
+  struct PaintCounter final : QObject {
+    int& count;
+    explicit PaintCounter(int& paints) : count(paints) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++count;
+      return false;
+    }
+  } counter(paints);
+  hole(3).installEventFilter(&counter);
+  window.PaintHole(3, FrameSource::EmptyHole, 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(paints, 0);
+  window.PaintHole(3, FrameSource::PopUp, 4);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(paints, 1);
+}
+
+}  // namespace
