@@ -19,7 +19,8 @@
 
 #include "imageset/format.h"
 
-// Bitmap bytes are copied in blocks of this size; the caller hears of every block.
+// Bitmap bytes are copied in blocks of this size, by the builder and the loader alike; the
+// builder's caller hears of every block.
 inline constexpr std::size_t kCopyBlockSize = 1024;
 // Free space needed beyond the two bitmaps: the gauge's 10 header steps, the record and one block.
 inline constexpr std::int64_t kSpaceMargin = 10 + static_cast<std::int64_t>(kRecordSize + kCopyBlockSize);

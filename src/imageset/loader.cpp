@@ -15,6 +15,7 @@
 #include "common/signalcleanup.h"
 #include "common/tempdir.h"
 #include "common/userdialogs.h"
+#include "imageset/bytearrayview.h"
 #include "imageset/format.h"
 
 namespace {
@@ -69,10 +70,6 @@ std::optional<QByteArray> ReadHead(QFile& file) {
   return head;
 }
 
-ByteView BytesOf(const QByteArray& bytes) {
-  return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
-}
-
 Problem PicturesNotLoaded(const QString& reason) { return {kErrorTitle, kPicturesNotLoaded.arg(reason)}; }
 
 QString Quoted(const std::filesystem::path& path) { return u'"' + QDir::toNativeSeparators(DisplayName(path)) + u'"'; }
@@ -88,14 +85,21 @@ QString SectionName(Strip strip) {
   return strip == Strip::Mole ? QStringLiteral("pop-up strip (bitmap 1)") : QStringLiteral("pie strip (bitmap 2)");
 }
 
-// A temporary file of the loader's own, removed when the load is done with it.
+// A temporary file of the loader's own, removed when the load is done with it, or by the handler
+// of a signal that ends the process first; that claim lasts until the file is gone.
 struct TemporaryBitmap {
   QFile file;
   std::filesystem::path name;
+  std::optional<RemoveOnSignal> removal;
+  void take(std::filesystem::path created) {
+    name = std::move(created);
+    removal.emplace(name);
+  }
   ~TemporaryBitmap() {
     file.close();
     std::error_code ignored;
     if (!name.empty()) std::filesystem::remove(name, ignored);
+    removal.reset();
   }
 };
 
@@ -120,8 +124,7 @@ std::optional<Problem> LoadSection(const std::filesystem::path& folder, const st
   if (!created) {
     return PicturesNotLoaded(QStringLiteral("unable to create a temporary file in %1.").arg(Quoted(folder)));
   }
-  temp.name = *created;
-  const RemoveOnSignal removal(temp.name);
+  temp.take(*created);
   const QString set = Quoted(setName.filename());
   if (auto problem = CopySection(setFile, section, temp.file, buffer)) {
     return Problem{kErrorTitle, kNotCopied.arg(SectionName(section.strip), set, Quoted(folder), *problem)};

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "imageset/builder.h"
+
 class QIODevice;
 class QWidget;
 class UserDialogs;
@@ -28,7 +30,7 @@ class ImageSetTarget {
   virtual QWidget* window() = 0;
 };
 
-inline constexpr qint64 kCopyBufferSize = 1024;
+inline constexpr qint64 kCopyBufferSize = qint64{kCopyBlockSize};
 // The one buffer through which bitmap bytes are copied between files.
 using CopyBuffer = std::array<char, kCopyBufferSize>;
 
