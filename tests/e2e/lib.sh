@@ -2,6 +2,10 @@
 # screenshots and pixel checks.
 set -euo pipefail
 
+# Under the sanitizers the game's leak check at exit unwinds every allocation fully, so that a
+# leak inside a system library that was unloaded before exit is still traced to that library.
+if [[ -n "${LSAN_OPTIONS:-}" ]]; then export LSAN_OPTIONS="$LSAN_OPTIONS:fast_unwind_on_malloc=0"; fi
+
 ASSETS="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../src/assets/pictures" && pwd)"
 WORK="$(mktemp -d)"
 trap 'kill "${GAME_PID:-}" "${WM_PID:-}" "${XVFB_PID:-}" "${WESTON_PID:-}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
