@@ -77,6 +77,11 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   QMetaObject::invokeMethod(this, &MainWindow::finishStartUp, Qt::QueuedConnection);
 }
 
+void MainWindow::attach(GameOverDialog& gameOver, QDialog& wizard) {
+  gameOverDialog_.adopt(gameOver);
+  wizard_.adopt(wizard);
+}
+
 void MainWindow::finishStartUp() {
   playfield_->loadRoundPictures();
   if (const auto finish = std::exchange(finishStartUp_, {})) finish();
@@ -85,7 +90,8 @@ void MainWindow::finishStartUp() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   centreContent();
-  sizeCheck_.start();
+  // The fixed size needs no undoing; so the first showing, which brings it, leaves no timer behind.
+  if (event->size() != QSize(kClientWidth, kClientHeight)) sizeCheck_.start();
 }
 
 void MainWindow::keepFixedSize() {
@@ -132,8 +138,10 @@ std::optional<QString> MainWindow::LoadStrip(Strip strip, const std::filesystem:
 
 void MainWindow::ShowEndReport(std::int32_t score) {
   finishStartUp();
-  if (!gameOverDialog_) return;
+  GameOverDialog* gameOver = gameOverDialog_.get();
+  if (!gameOver) return;
   // A round that runs out behind the wizard, which stays on top, opens its dialog above it.
-  gameOverDialog_->setWindowFlag(Qt::WindowStaysOnTopHint, wizard_ && wizard_->isVisible());
-  ::ShowEndReport(score, texts_, *gameOverDialog_, dialogs_, random_);
+  const QDialog* wizard = wizard_.ifMade();
+  gameOver->setWindowFlag(Qt::WindowStaysOnTopHint, wizard && wizard->isVisible());
+  ::ShowEndReport(score, texts_, *gameOver, dialogs_, random_);
 }

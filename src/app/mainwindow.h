@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/cursorregistry.h"
+#include "common/madeonfirstuse.h"
 #include "game/playfield.h"
 #include "common/randomsource.h"
 #include "game/round.h"
@@ -32,15 +33,16 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
  public:
   // `arguments` are the program's command line as the system gave it, program name first.
   MainWindow(UserDialogs& dialogs, std::vector<std::string> arguments);
-  // The windows created after this one, reached through it.
-  void attach(GameOverDialog& gameOver, QDialog& wizard) {
-    gameOverDialog_ = &gameOver;
-    wizard_ = &wizard;
-  }
+  // The other two windows, reached through this one and made on their first use, by the round's
+  // end report and the compiler command, never before: their texts start the font system, which
+  // costs more time and memory than all the rest of start-up. Each factory runs once.
+  void makeGameOverDialogWith(std::function<GameOverDialog&()> make) { gameOverDialog_.makeWith(std::move(make)); }
+  void makeWizardWith(std::function<QDialog&()> make) { wizard_.makeWith(std::move(make)); }
+  // Windows that exist already, for those who make their own.
+  void attach(GameOverDialog& gameOver, QDialog& wizard);
   // The rest of start-up, left until this window is first painted so that it reaches the screen
-  // sooner: creating the other windows and attaching them (their texts need the font system,
-  // whose start takes longer than all the rest), the window icon. Run once, right after that
-  // paint, or earlier if a command needs those windows; the round's pictures are read then too.
+  // sooner: the window icon. Run once, right after that paint, or earlier if the round ends or a
+  // command needs the wizard; the round's pictures are read then too.
   void finishStartUpAfterFirstPaint(std::function<void()> finish) { finishStartUp_ = std::move(finish); }
   // Hands an address to the desktop: the web site (mail false) or a mail address.
   std::function<void(const QString& address, bool mail)> openLink;
@@ -113,8 +115,8 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   QTimer sizeCheck_;  // waits for the window state that comes with a size change
   Playfield* playfield_ = nullptr;
   GameMenu* gameMenu_ = nullptr;
-  GameOverDialog* gameOverDialog_ = nullptr;
-  QDialog* wizard_ = nullptr;
+  MadeOnFirstUse<GameOverDialog> gameOverDialog_;
+  MadeOnFirstUse<QDialog> wizard_;
   std::function<void()> finishStartUp_;
   bool shown_ = false;
   bool painted_ = false;
