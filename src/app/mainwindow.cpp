@@ -83,7 +83,6 @@ void MainWindow::attach(GameOverDialog& gameOver, QDialog& wizard) {
 }
 
 void MainWindow::finishStartUp() {
-  playfield_->loadRoundPictures();
   if (const auto finish = std::exchange(finishStartUp_, {})) finish();
 }
 

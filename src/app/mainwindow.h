@@ -42,7 +42,7 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   void attach(GameOverDialog& gameOver, QDialog& wizard);
   // The rest of start-up, left until this window is first painted so that it reaches the screen
   // sooner: the window icon. Run once, right after that paint, or earlier if the round ends or a
-  // command needs the wizard; the round's pictures are read then too.
+  // command needs the wizard.
   void finishStartUpAfterFirstPaint(std::function<void()> finish) { finishStartUp_ = std::move(finish); }
   // Hands an address to the desktop: the web site (mail false) or a mail address.
   std::function<void(const QString& address, bool mail)> openLink;
