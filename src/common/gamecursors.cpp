@@ -32,7 +32,8 @@ constexpr std::array<CursorResource, 7> kCursors = {{
 
 constexpr int kCursorSize = 32;
 // The window's icon: the sizes window managers show. Larger ones come from the installed icon
-// theme; each size here is decoded at start-up and sent to the X server with the window.
+// theme; each size here is decoded when the platform first asks for it (X11 sends them all to the
+// server with the window; a platform that shows no icon never decodes them).
 constexpr std::array<int, 7> kIconSizes = {16, 22, 24, 32, 48, 64, 128};
 
 // A PNG resource, read as PNG only: guessing the format would load every image plug-in first.
@@ -93,7 +94,6 @@ std::optional<QCursor> LoadGameCursor(int number) {
 
 QIcon applicationIcon() {
   QIcon icon;
-  for (const int size : kIconSizes)
-    icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/icons/splatto-%1.png").arg(size))));
+  for (const int size : kIconSizes) icon.addFile(QStringLiteral(":/icons/splatto-%1.png").arg(size), QSize(size, size));
   return icon;
 }
