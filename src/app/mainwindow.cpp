@@ -100,7 +100,6 @@ void MainWindow::keepFixedSize() {
 
 void MainWindow::startUp() {
   AddMenuEntries();
-  registerGameCursors();
   QGuiApplication::setApplicationDisplayName(windowTitle());
   round_.Phase = GamePhase::Idle;
   round_.PlayerScore = 0;
@@ -112,6 +111,7 @@ void MainWindow::startUp() {
 }
 
 void MainWindow::startUpOnScreen() {
+  registerGameCursors();
   ReadCommandLine();
   centreContent();
   QApplication::restoreOverrideCursor();
@@ -119,9 +119,12 @@ void MainWindow::startUpOnScreen() {
 
 void MainWindow::centreContent() { playfield_->centreContent(width(), height()); }
 
+// Decoded once the window is on screen: until the busy cursor ends no control shows its own, so
+// the controls given a number before (cursor 1) take their cursor from the registry now.
 void MainWindow::registerGameCursors() {
   for (int number = 1; number <= 7; ++number)
     if (const auto cursor = LoadGameCursor(number)) cursors_.registerCursor(number, *cursor);
+  SetGameCursor(static_cast<std::uint8_t>(CursorNumberOf(*this)));
 }
 
 void MainWindow::SetGameCursor(std::uint8_t number) { playfield_->SetGameCursor(number, cursors_); }

@@ -51,7 +51,7 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   Round& round() { return round_; }
   QTimer& roundTimer() { return roundTimer_; }
   GameMenu& gameMenu() { return *gameMenu_; }
-  // The game cursors, registered when the window is first shown.
+  // The game cursors, registered once the window is first on screen, before the busy cursor ends.
   const CursorRegistry& cursors() const { return cursors_; }
 
   // The handler of system commands: the four of the menu, compared after masking.
@@ -84,10 +84,11 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
-  // The first showing: menu entries, cursors, the idle round, texts, playfield and caption.
+  // The first showing: menu entries, the idle round, texts, playfield and caption.
   void startUp();
   // The start-up steps that follow once the window is on screen, so that any box they show has
-  // the window behind it: the command line, the centring, the end of the busy cursor.
+  // the window behind it: the game cursors, the command line, the centring, the end of the busy
+  // cursor.
   void startUpOnScreen();
   void finishStartUp();
   // The border is fixed: a size change that is not a maximise is undone.
