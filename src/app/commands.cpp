@@ -12,7 +12,7 @@
 #endif
 #include "common/filepath.h"
 #include "common/userdialogs.h"
-#include "gameover/gameoverdialog.h"
+#include "buildsettings.h"
 
 namespace {
 constexpr std::uint32_t kCommandMask = 0xFFF0;
@@ -64,12 +64,11 @@ bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr
 void MainWindow::handleSystemCommand(std::uint32_t command) {
   switch (command & kCommandMask) {
     case cmdGotoWebSite:
-      finishStartUp();
-      if (openLink && gameOverDialog_) openLink(gameOverDialog_->webAddress(), false);
+      if (openLink) openLink(QString::fromUtf8(settings::kWebAddress), false);
       return;
     case cmdImageSetCompiler:
       finishStartUp();
-      if (wizard_) dialogs_.showModal(*wizard_);
+      if (QDialog* wizard = wizard_.get()) dialogs_.showModal(*wizard);
       return;
     case cmdChangeImages:
       stopRound();

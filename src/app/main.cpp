@@ -1,5 +1,5 @@
-// Program entry: the help and version answers, the display check, the busy cursor, the three
-// windows, the event loop.
+// Program entry: the help and version answers, the display check, the busy cursor, the main
+// window and how the other two are made, the event loop.
 #include <QApplication>
 #include <QDialog>
 #include <cstdio>
@@ -103,18 +103,21 @@ int main(int argc, char** argv) {
   // QApplication has taken out its own options.
   MainWindow mainWindow(dialogs, std::vector<std::string>(argv, argv + argc));
   mainWindow.openLink = [](const QString& address, bool mail) { OpenLink(address, mail); };
+  // Children of the main window, so that window managers keep them in front of it.
   std::unique_ptr<GameOverDialog> gameOverDialog;
-  std::unique_ptr<SetWizard> wizard;
-  mainWindow.finishStartUpAfterFirstPaint([&] {
-    QApplication::setWindowIcon(applicationIcon());
-    // Children of the main window, so that window managers keep them in front of it.
+  mainWindow.makeGameOverDialogWith([&]() -> GameOverDialog& {
     gameOverDialog = std::make_unique<GameOverDialog>(&mainWindow);
-    wizard = std::make_unique<SetWizard>(dialogs, mainWindow.cursors(), &mainWindow);
     KeepInReach(*gameOverDialog);
-    KeepInReach(*wizard);
     gameOverDialog->openLink = mainWindow.openLink;
-    mainWindow.attach(*gameOverDialog, *wizard);
+    return *gameOverDialog;
   });
+  std::unique_ptr<SetWizard> wizard;
+  mainWindow.makeWizardWith([&]() -> QDialog& {
+    wizard = std::make_unique<SetWizard>(dialogs, mainWindow.cursors(), &mainWindow);
+    KeepInReach(*wizard);
+    return *wizard;
+  });
+  mainWindow.finishStartUpAfterFirstPaint([] { QApplication::setWindowIcon(applicationIcon()); });
 
   CentreOnScreenOnceFramed(mainWindow);
   mainWindow.show();

@@ -77,15 +77,20 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   QMetaObject::invokeMethod(this, &MainWindow::finishStartUp, Qt::QueuedConnection);
 }
 
+void MainWindow::attach(GameOverDialog& gameOver, QDialog& wizard) {
+  gameOverDialog_.adopt(gameOver);
+  wizard_.adopt(wizard);
+}
+
 void MainWindow::finishStartUp() {
-  playfield_->loadRoundPictures();
   if (const auto finish = std::exchange(finishStartUp_, {})) finish();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   centreContent();
-  sizeCheck_.start();
+  // The fixed size needs no undoing; so the first showing, which brings it, leaves no timer behind.
+  if (event->size() != QSize(kClientWidth, kClientHeight)) sizeCheck_.start();
 }
 
 void MainWindow::keepFixedSize() {
@@ -95,7 +100,6 @@ void MainWindow::keepFixedSize() {
 
 void MainWindow::startUp() {
   AddMenuEntries();
-  registerGameCursors();
   QGuiApplication::setApplicationDisplayName(windowTitle());
   round_.Phase = GamePhase::Idle;
   round_.PlayerScore = 0;
@@ -107,6 +111,7 @@ void MainWindow::startUp() {
 }
 
 void MainWindow::startUpOnScreen() {
+  registerGameCursors();
   ReadCommandLine();
   centreContent();
   QApplication::restoreOverrideCursor();
@@ -114,9 +119,12 @@ void MainWindow::startUpOnScreen() {
 
 void MainWindow::centreContent() { playfield_->centreContent(width(), height()); }
 
+// Decoded once the window is on screen: until the busy cursor ends no control shows its own, so
+// the controls given a number before (cursor 1) take their cursor from the registry now.
 void MainWindow::registerGameCursors() {
   for (int number = 1; number <= 7; ++number)
     if (const auto cursor = LoadGameCursor(number)) cursors_.registerCursor(number, *cursor);
+  SetGameCursor(static_cast<std::uint8_t>(CursorNumberOf(*this)));
 }
 
 void MainWindow::SetGameCursor(std::uint8_t number) { playfield_->SetGameCursor(number, cursors_); }
@@ -132,8 +140,10 @@ std::optional<QString> MainWindow::LoadStrip(Strip strip, const std::filesystem:
 
 void MainWindow::ShowEndReport(std::int32_t score) {
   finishStartUp();
-  if (!gameOverDialog_) return;
+  GameOverDialog* gameOver = gameOverDialog_.get();
+  if (!gameOver) return;
   // A round that runs out behind the wizard, which stays on top, opens its dialog above it.
-  gameOverDialog_->setWindowFlag(Qt::WindowStaysOnTopHint, wizard_ && wizard_->isVisible());
-  ::ShowEndReport(score, texts_, *gameOverDialog_, dialogs_, random_);
+  const QDialog* wizard = wizard_.ifMade();
+  gameOver->setWindowFlag(Qt::WindowStaysOnTopHint, wizard && wizard->isVisible());
+  ::ShowEndReport(score, texts_, *gameOver, dialogs_, random_);
 }

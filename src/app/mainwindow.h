@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/cursorregistry.h"
+#include "common/madeonfirstuse.h"
 #include "game/playfield.h"
 #include "common/randomsource.h"
 #include "game/round.h"
@@ -32,15 +33,16 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
  public:
   // `arguments` are the program's command line as the system gave it, program name first.
   MainWindow(UserDialogs& dialogs, std::vector<std::string> arguments);
-  // The windows created after this one, reached through it.
-  void attach(GameOverDialog& gameOver, QDialog& wizard) {
-    gameOverDialog_ = &gameOver;
-    wizard_ = &wizard;
-  }
+  // The other two windows, reached through this one and made on their first use, by the round's
+  // end report and the compiler command, never before: their texts start the font system, which
+  // costs more time and memory than all the rest of start-up. Each factory runs once.
+  void makeGameOverDialogWith(std::function<GameOverDialog&()> make) { gameOverDialog_.makeWith(std::move(make)); }
+  void makeWizardWith(std::function<QDialog&()> make) { wizard_.makeWith(std::move(make)); }
+  // Windows that exist already, for those who make their own.
+  void attach(GameOverDialog& gameOver, QDialog& wizard);
   // The rest of start-up, left until this window is first painted so that it reaches the screen
-  // sooner: creating the other windows and attaching them (their texts need the font system,
-  // whose start takes longer than all the rest), the window icon. Run once, right after that
-  // paint, or earlier if a command needs those windows; the round's pictures are read then too.
+  // sooner: the window icon. Run once, right after that paint, or earlier if the round ends or a
+  // command needs the wizard.
   void finishStartUpAfterFirstPaint(std::function<void()> finish) { finishStartUp_ = std::move(finish); }
   // Hands an address to the desktop: the web site (mail false) or a mail address.
   std::function<void(const QString& address, bool mail)> openLink;
@@ -49,7 +51,7 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   Round& round() { return round_; }
   QTimer& roundTimer() { return roundTimer_; }
   GameMenu& gameMenu() { return *gameMenu_; }
-  // The game cursors, registered when the window is first shown.
+  // The game cursors, registered once the window is first on screen, before the busy cursor ends.
   const CursorRegistry& cursors() const { return cursors_; }
 
   // The handler of system commands: the four of the menu, compared after masking.
@@ -82,10 +84,11 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
-  // The first showing: menu entries, cursors, the idle round, texts, playfield and caption.
+  // The first showing: menu entries, the idle round, texts, playfield and caption.
   void startUp();
   // The start-up steps that follow once the window is on screen, so that any box they show has
-  // the window behind it: the command line, the centring, the end of the busy cursor.
+  // the window behind it: the game cursors, the command line, the centring, the end of the busy
+  // cursor.
   void startUpOnScreen();
   void finishStartUp();
   // The border is fixed: a size change that is not a maximise is undone.
@@ -113,8 +116,8 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   QTimer sizeCheck_;  // waits for the window state that comes with a size change
   Playfield* playfield_ = nullptr;
   GameMenu* gameMenu_ = nullptr;
-  GameOverDialog* gameOverDialog_ = nullptr;
-  QDialog* wizard_ = nullptr;
+  MadeOnFirstUse<GameOverDialog> gameOverDialog_;
+  MadeOnFirstUse<QDialog> wizard_;
   std::function<void()> finishStartUp_;
   bool shown_ = false;
   bool painted_ = false;

@@ -9,8 +9,8 @@
 inline constexpr const char* kDialogFontFamily = "Liberation Sans";
 
 // The dialogs' font at a character height in pixels. The first call registers the shipped
-// faces, so that the layout holds where the system lacks them; the dialogs are made after the
-// main window's first paint, which keeps this out of start-up.
+// faces, so that the layout holds where the system lacks them; the dialogs are made on their
+// first use, which keeps this out of start-up.
 QFont DialogFont(int pixels, bool bold = false);
 
 // A light palette, black on light grey with white fields, whatever the desktop's theme: the

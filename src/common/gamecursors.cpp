@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 
+#include "common/deferredicon.h"
 #include "common/windowsystem.h"
 
 namespace {
@@ -32,7 +33,8 @@ constexpr std::array<CursorResource, 7> kCursors = {{
 
 constexpr int kCursorSize = 32;
 // The window's icon: the sizes window managers show. Larger ones come from the installed icon
-// theme; each size here is decoded at start-up and sent to the X server with the window.
+// theme; they are decoded when the platform first asks for one (X11 sends them all to the server
+// with the window; a platform that shows no window icon never decodes them).
 constexpr std::array<int, 7> kIconSizes = {16, 22, 24, 32, 48, 64, 128};
 
 // A PNG resource, read as PNG only: guessing the format would load every image plug-in first.
@@ -92,8 +94,12 @@ std::optional<QCursor> LoadGameCursor(int number) {
 }
 
 QIcon applicationIcon() {
-  QIcon icon;
-  for (const int size : kIconSizes)
-    icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/icons/splatto-%1.png").arg(size))));
-  return icon;
+  QList<QSize> sizes;
+  for (const int size : kIconSizes) sizes.append(QSize(size, size));
+  return DeferredIcon(sizes, [] {
+    QIcon icon;
+    for (const int size : kIconSizes)
+      icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/icons/splatto-%1.png").arg(size))));
+    return icon;
+  });
 }

@@ -103,10 +103,6 @@ const QImage& Playfield::picture(Store store) const {
   return stores_[index];
 }
 
-void Playfield::loadRoundPictures() const {
-  for (const Store store : {Store::Mole, Store::Pie, Store::Count}) picture(store);
-}
-
 PictureBox* Playfield::HoleImage(int hole) const {
   if (hole < 1 || hole > kHoleCount) return nullptr;
   return holes_[static_cast<std::size_t>(hole - 1)];

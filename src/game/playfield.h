@@ -49,11 +49,10 @@ class Playfield final : public QObject {
   // or the reader's reason), and then the store keeps its picture.
   std::optional<QString> LoadStrip(Store store, const std::filesystem::path& fileName);
 
-  // A store's picture. The built-in pictures of the stores the idle playfield does not show are
-  // read on first use, so that they do not delay the window's first appearance.
+  // A store's picture. The built-in pictures of the stores the idle playfield does not show (the
+  // round's strips) are read on first use, by the round that shows them, so that start-up does
+  // not pay for them; reading one takes a small part of a tick.
   const QImage& picture(Store store) const;
-  // Reads those pictures now, so that the first round does not wait for them.
-  void loadRoundPictures() const;
 
  signals:
   void holePressed(int hole);

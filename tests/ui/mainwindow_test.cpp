@@ -56,6 +56,22 @@ TEST_F(MainWindowTest, StartUpShowsIdlePlayfield) {
   EXPECT_EQ(window.roundTimer().timerType(), Qt::PreciseTimer);
 }
 
+// The game cursors are decoded after the first paint, before the busy cursor ends: the holes, the
+// playfield and the window then show cursor 1 itself, not the arrow they had before.
+TEST_F(MainWindowTest, StartUpShowsGameCursorOne) {
+  const QCursor one = window.cursors().cursor(1);
+  ASSERT_EQ(one.shape(), Qt::BitmapCursor);
+  const auto showsOne = [&one](const QWidget& widget) {
+    const QCursor shown = widget.cursor();
+    return shown.shape() == Qt::BitmapCursor && shown.bitmap().toImage() == one.bitmap().toImage() &&
+           shown.mask().toImage() == one.mask().toImage() && shown.pixmap().toImage() == one.pixmap().toImage() &&
+           shown.hotSpot() == one.hotSpot();
+  };
+  for (int h = 1; h <= kHoleCount; ++h) EXPECT_TRUE(showsOne(hole(h))) << h;
+  EXPECT_TRUE(showsOne(*window.playfield().holeArea));
+  EXPECT_TRUE(showsOne(window));
+}
+
 // The tip that tells how to open the menu shows where a right click opens it: over the banner, the
 // counters and the white background, not over the holes.
 TEST_F(MainWindowTest, MenuTipShowsWhereTheMenuOpens) {
