@@ -11,8 +11,8 @@
 
 #include "common/cursorregistry.h"
 #include "common/madeonfirstuse.h"
-#include "game/playfield.h"
 #include "common/randomsource.h"
+#include "game/playfield.h"
 #include "game/round.h"
 #include "game/texts.h"
 #include "imageset/loader.h"

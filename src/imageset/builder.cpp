@@ -14,10 +14,11 @@
 #include <optional>
 #include <system_error>
 
-#include "common/regularfile.h"
 #include "common/bufferedfile.h"
 #include "common/folderof.h"
 #include "common/pendingfile.h"
+#include "common/regularfile.h"
+#include "common/systemerror.h"
 
 namespace fs = std::filesystem;
 
@@ -32,8 +33,6 @@ BuildResult Failure(BuildOutcome outcome, const fs::path& file, const std::strin
   return {outcome, file.string() + ": " + why};
 }
 
-std::string SystemError(int code) { return std::generic_category().message(code); }
-
 // A bitmap file opened for reading, with the size it has now.
 struct InputFile {
   BufferedFile file;
@@ -46,13 +45,13 @@ std::optional<InputFile> OpenInput(const fs::path& name, BuildResult& failure) {
   const int descriptor = OpenRegularFile(name, error);
   struct stat status {};
   if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
-    failure = Failure(BuildOutcome::CannotOpen, name, error ? error.message() : SystemError(errno));
+    failure = Failure(BuildOutcome::CannotOpen, name, error ? error.message() : SystemError().message());
     if (descriptor >= 0) ::close(descriptor);
     return std::nullopt;
   }
   InputFile input{BufferedFile(descriptor, "rb"), static_cast<std::int64_t>(status.st_size)};
   if (!input.file) {
-    failure = Failure(BuildOutcome::CannotOpen, name, SystemError(errno));
+    failure = Failure(BuildOutcome::CannotOpen, name, SystemError().message());
     return std::nullopt;
   }
   return input;
@@ -111,7 +110,7 @@ bool OpenOldOutput(const fs::path& finalName, OldOutput& old, BuildResult& failu
   old.descriptor = ::open(finalName.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
   if (old.descriptor < 0) {
     if (errno == ENOENT) return true;
-    failure = Failure(BuildOutcome::CannotOpen, finalName, errno == EISDIR ? "not a file" : SystemError(errno));
+    failure = Failure(BuildOutcome::CannotOpen, finalName, errno == EISDIR ? "not a file" : SystemError().message());
     return false;
   }
   if (::fstat(old.descriptor, &old.status) != 0 || !S_ISREG(old.status.st_mode)) {
@@ -151,14 +150,14 @@ class SetOutput {
     const int descriptor = inPlaceDescriptor_;
     inPlaceDescriptor_ = -1;
     if (::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0 || ::ftruncate(descriptor, 0) != 0) {
-      failure = Failure(BuildOutcome::WriteFailed, final_, SystemError(errno));
+      failure = Failure(BuildOutcome::WriteFailed, final_, SystemError().message());
       ::close(descriptor);
       return false;
     }
     emptiedOld_ = true;
     inPlace_ = BufferedFile(descriptor, "wb");
     if (inPlace_) return true;
-    failure = Failure(BuildOutcome::WriteFailed, final_, SystemError(errno));
+    failure = Failure(BuildOutcome::WriteFailed, final_, SystemError().message());
     return false;
   }
 
@@ -174,7 +173,7 @@ class SetOutput {
       return !error;
     }
     if (inPlace_.Close()) return true;
-    failure = Failure(BuildOutcome::WriteFailed, final_, SystemError(errno));
+    failure = Failure(BuildOutcome::WriteFailed, final_, SystemError().message());
     return false;
   }
 
@@ -215,7 +214,7 @@ bool WriteAll(const SetOutput& output, ByteView bytes, const BuildServices& serv
   errno = 0;
   if (services.write(output.file(), bytes) == bytes.size()) return true;
   failure = Failure(BuildOutcome::WriteFailed, output.finalName(),
-                    errno != 0 ? SystemError(errno) : "a write stored fewer bytes than asked");
+                    errno != 0 ? SystemError().message() : "a write stored fewer bytes than asked");
   return false;
 }
 
@@ -229,7 +228,7 @@ std::optional<BuildResult> CopyBitmap(const fs::path& name, const InputFile& inp
     const std::size_t got = std::fread(buffer.data(), 1, wanted, input.file.get());
     if (got == 0) {
       const bool error = std::ferror(input.file.get()) != 0;
-      return Failure(BuildOutcome::ReadFailed, name, error ? SystemError(errno) : "the file became shorter");
+      return Failure(BuildOutcome::ReadFailed, name, error ? SystemError().message() : "the file became shorter");
     }
     if (!WriteAll(output, ByteView(buffer.data(), got), services, failure)) return failure;
     done += static_cast<std::int64_t>(got);
