@@ -3,17 +3,14 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QHelpEvent>
 #include <QResizeEvent>
-#include <QToolTip>
 #include <utility>
 
 #include "common/gamecursors.h"
-#include "controls/gamemenu.h"
-#include "game/endreport.h"
-#include "game/picturebox.h"
 #include "common/singlebyte.h"
 #include "common/userdialogs.h"
+#include "controls/gamemenu.h"
+#include "game/endreport.h"
 #include "gameover/gameoverdialog.h"
 
 namespace {
@@ -50,17 +47,6 @@ MainWindow::MainWindow(UserDialogs& dialogs, std::vector<std::string> arguments)
 
 // The menu's tip shows where a right click opens the menu: over the banner, the counters and the
 // white background, not over the holes.
-bool MainWindow::event(QEvent* event) {
-  if (event->type() == QEvent::ToolTip) {
-    const auto* box = qobject_cast<const PictureBox*>(childAt(static_cast<QHelpEvent*>(event)->pos()));
-    if (box && box->tag() != 0) {
-      QToolTip::hideText();
-      return true;
-    }
-  }
-  return QWidget::event(event);
-}
-
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_) return;

@@ -74,7 +74,6 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   void StopTimer() override { roundTimer_.stop(); }
 
  protected:
-  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

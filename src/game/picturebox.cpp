@@ -3,6 +3,7 @@
 
 #include <QContextMenuEvent>
 #include <QPainter>
+#include <QToolTip>
 
 PictureBox::PictureBox(QWidget* parent, int tag, QRect geometry) : QWidget(parent), tag_(tag) {
   setGeometry(geometry);
@@ -35,6 +36,14 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 void PictureBox::mousePressEvent(QMouseEvent*) { emit pressed(tag_); }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent*) { emit pressed(tag_); }
+
+bool PictureBox::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && tag_ != 0) {
+    QToolTip::hideText();
+    return true;
+  }
+  return QWidget::event(event);
+}
 
 void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
   if (tag_ != 0) {

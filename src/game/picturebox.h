@@ -28,6 +28,8 @@ class PictureBox final : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent*) override;
   // A right click on a hole throws a pie and opens no menu; other pictures pass it on.
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // Nor does a hole show the window's tooltip about that menu; other pictures pass it on.
+  bool event(QEvent* event) override;
 
  private:
   void surfaceReplaced();
