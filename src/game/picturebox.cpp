@@ -27,10 +27,17 @@ void PictureBox::surfaceReplaced() {
   update();
 }
 
+// A hole that a neighbour overlaps has an uneven region to paint. Drawn with that region as the
+// clip, Qt would blend the picture span by span on worker threads; one clipped rectangle at a
+// time, each part is a plain copy.
 void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect changed = event->rect() & surface_.rect();
-  painter.drawImage(changed, surface_, changed);
+  for (const QRect& part : event->region()) {
+    const QRect changed = part & surface_.rect();
+    if (changed.isEmpty()) continue;
+    painter.setClipRect(changed);
+    painter.drawImage(changed, surface_, changed);
+  }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent*) { emit pressed(tag_); }

@@ -2,6 +2,7 @@
 // every hole's whole surface: checked against the window's backing store after each step of a round's
 // frames.
 #include <QApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,17 +25,26 @@ class HoleRepaintTest : public ::testing::Test {
     QCoreApplication::processEvents();
   }
   PictureBox& hole(int h) { return *window.playfield().HoleImage(h); }
-  // The hole as the screen shows it: its rectangle of the window's backing store, without its last row,
-  // which the row of holes below covers.
-  QImage shown(int h) {
-    const QRect place(hole(h).mapTo(&window, QPoint(0, 0)), kVisible);
+  // The hole area as the screen shows it, from the window's backing store.
+  QImage shown() {
+    QWidget& area = *window.playfield().holeArea;
+    const QRect place(area.mapTo(&window, QPoint(0, 0)), area.size());
     return window.screen()->grabWindow(window.winId()).toImage().copy(place).convertToFormat(QImage::Format_RGB32);
+  }
+  // The white hole area with every hole's whole surface on it, each later hole over the one before,
+  // so the row below covers the last row of the row above except in the gaps between its holes.
+  QImage composed() {
+    QWidget& area = *window.playfield().holeArea;
+    QImage expected(area.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    for (int h = 1; h <= 13; ++h) painter.drawImage(hole(h).pos(), hole(h).surface());
+    return expected;
   }
   void expectEveryHoleShown() {
     QCoreApplication::processEvents();
-    for (int h = 1; h <= 13; ++h) EXPECT_EQ(shown(h), hole(h).surface().copy(QRect(QPoint(0, 0), kVisible))) << "hole " << h;
+    EXPECT_EQ(shown(), composed());
   }
-  static constexpr QSize kVisible{111, 130};
 };
 
 TEST(CopyRectTest, ReturnsTheRectangleOfTheChangedPixels) {
