@@ -53,17 +53,19 @@ struct Changed {
   QRect rect() const { return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom)); }
 };
 
-// Copies one span of row `y` and adds the columns whose pixel was different to `changed`.
-void copySpan(QRgb* out, const QRgb* in, const Span& span, int y, Changed& changed) {
-  QRgb* to = out + span.dest;
+// Copies one span of row `y` and adds the columns whose pixel was different to `changed`. Row `y`
+// of `dest` is written only when it differs, so that a surface shared with other holes stays shared
+// while a frame changes nothing in it.
+void copySpan(QImage& dest, const QRgb* in, const Span& span, int y, Changed& changed) {
+  const QRgb* shown = reinterpret_cast<const QRgb*>(dest.constScanLine(y)) + span.dest;
   const QRgb* from = in + span.source;
   const auto bytes = static_cast<std::size_t>(span.length) * sizeof(QRgb);
-  if (std::memcmp(to, from, bytes) == 0) return;
+  if (std::memcmp(shown, from, bytes) == 0) return;
   int first = 0;
-  while (to[first] == from[first]) ++first;
+  while (shown[first] == from[first]) ++first;
   int last = span.length - 1;
-  while (to[last] == from[last]) --last;
-  std::memcpy(to, from, bytes);
+  while (shown[last] == from[last]) --last;
+  std::memcpy(reinterpret_cast<QRgb*>(dest.scanLine(y)) + span.dest, from, bytes);
   changed.add(span.dest + first, span.dest + last, y);
 }
 }  // namespace
@@ -76,9 +78,8 @@ QRect CopyRect(QImage& dest, const QRect& to, const QImage& source, const QRect&
     const int y = to.top() + dy;
     const int sy = sample(from.top(), from.height(), dy, to.height());
     if (y < 0 || y >= dest.height() || sy < 0 || sy >= source.height()) continue;
-    auto* out = reinterpret_cast<QRgb*>(dest.scanLine(y));
     const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
-    for (const Span& span : spans) copySpan(out, in, span, y, changed);
+    for (const Span& span : spans) copySpan(dest, in, span, y, changed);
   }
   return changed.rect();
 }

@@ -167,13 +167,19 @@ void Playfield::PreparePlayfield(std::int32_t score, std::int32_t timeLeft) {
   scoreCounter->resizeSurface(Qt::black);
   DrawScore(score);
   DrawTime(timeLeft);
-  for (int hole = 1; hole <= kHoleCount; ++hole) {
-    PictureBox* box = HoleImage(hole);
-    box->resizeSurface(Qt::white);
-    CopyRect(box->surface(), kRimArea, picture(Store::Foot), picture(Store::Foot).rect());
-    const Store store = hole == kStartHole ? Store::Again : Store::Over;
-    copyIntoHole(hole, store, picture(store).rect(), kFrameArea);
-  }
+  // The holes other than the start hole show the same picture: they share one surface until a
+  // round draws into each, so that start-up makes two surfaces instead of thirteen.
+  const QImage over = restingSurface(Store::Over);
+  for (int hole = 1; hole <= kHoleCount; ++hole)
+    HoleImage(hole)->setPicture(hole == kStartHole ? restingSurface(Store::Again) : over);
+}
+
+QImage Playfield::restingSurface(Store store) const {
+  QImage surface(kHoleWidth, kHoleHeight, QImage::Format_RGB32);
+  surface.fill(Qt::white);
+  CopyRect(surface, kRimArea, picture(Store::Foot), picture(Store::Foot).rect());
+  CopyRect(surface, kFrameArea, picture(store), picture(store).rect());
+  return surface;
 }
 
 void Playfield::SetGameCursor(std::uint8_t number, const CursorRegistry& cursors) {

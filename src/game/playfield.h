@@ -61,6 +61,8 @@ class Playfield final : public QObject {
   // Accessible names and descriptions of the banner, the counters and the holes.
   void describeForScreenReaders();
   void copyIntoHole(int hole, Store store, const QRect& from, const QRect& to);
+  // A hole between rounds: white, with the rim below and `store`'s picture above it.
+  QImage restingSurface(Store store) const;
   void drawDigits(PictureBox& counter, std::int32_t value, int cells);
 
   QWidget& window_;

@@ -88,6 +88,17 @@ TEST_F(HoleRepaintTest, ScreenFollowsEveryFrameOfEveryHole) {
   expectEveryHoleShown();
 }
 
+// Between rounds most holes show the same picture; a frame drawn into one of them changes that hole
+// alone, on screen too.
+TEST_F(HoleRepaintTest, FrameInOneHoleLeavesTheOthersAsTheyWere) {
+  const QImage resting = hole(2).surface().copy();
+  ASSERT_EQ(hole(1).surface(), resting);
+  window.PaintHole(1, FrameSource::PopUp, 4);
+  EXPECT_NE(hole(1).surface(), resting);
+  for (int h : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) EXPECT_EQ(hole(h).surface(), resting) << "hole " << h;
+  expectEveryHoleShown();
+}
+
 // A frame equal to what the hole shows asks for no repaint at all.
 TEST_F(HoleRepaintTest, UnchangedFrameRepaintsNothing) {
   window.PaintHole(3, FrameSource::EmptyHole, 0);
