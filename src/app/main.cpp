@@ -1,5 +1,5 @@
-// Program entry: the help and version answers, the display check, the busy cursor, the main
-// window and how the other two are made, the event loop.
+// Program entry: the help and version answers, the display check, the main window and how the
+// other two are made, the event loop.
 #include <QApplication>
 #include <QDialog>
 #include <cstdio>
@@ -96,7 +96,6 @@ int main(int argc, char** argv) {
   // Programs the game starts, the browser among them, see the environment it was given.
   if (chosePlatform) qunsetenv("QT_QPA_PLATFORM");
   WarnAboutUnknownOption(QApplication::arguments());
-  QApplication::setOverrideCursor(Qt::WaitCursor);
 
   QtUserDialogs dialogs;
   // The parameters as the system gave them: file names are bytes, whatever the locale decodes.

@@ -96,7 +96,12 @@ void MainWindow::startUp() {
   UpdateCaption();
 }
 
+// The busy cursor covers the start-up work that can take a while: decoding the cursors and the
+// command line, which may load a set or ask for one. It is set once the window is on screen,
+// where it shows; loading the desktop's animated busy cursor earlier, with no window to show it
+// on, would only delay the first picture.
 void MainWindow::startUpOnScreen() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   registerGameCursors();
   ReadCommandLine();
   centreContent();

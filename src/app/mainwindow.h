@@ -86,8 +86,7 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   // The first showing: menu entries, the idle round, texts, playfield and caption.
   void startUp();
   // The start-up steps that follow once the window is on screen, so that any box they show has
-  // the window behind it: the game cursors, the command line, the centring, the end of the busy
-  // cursor.
+  // the window behind it, under the busy cursor: the game cursors, the command line, the centring.
   void startUpOnScreen();
   void finishStartUp();
   // The border is fixed: a size change that is not a maximise is undone.

@@ -275,6 +275,14 @@ TEST_F(CommandsTest, CommandLineWaitsForTheWindowOnScreen) {
   QTRY_COMPARE(dialogs.questions.size(), 1u);
 }
 
+// The busy cursor shows while the command line is read, once the window is on screen, and is
+// gone when start-up has finished.
+TEST_F(CommandsTest, CommandLineIsReadUnderTheBusyCursor) {
+  start({QStringLiteral("-s")});
+  EXPECT_EQ(dialogs.busyWhileAsked, std::vector<bool>{true});
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 // A set named with -K is loaded before the first round; the busy cursor is gone afterwards.
 TEST_F(CommandsTest, CommandLineLoadsASet) {
   start({QStringLiteral("-K"), setFile("Cats")});

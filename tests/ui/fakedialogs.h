@@ -1,7 +1,9 @@
 // A scripted stand-in for the user: queued file answers, recorded boxes and modal shows.
 #pragma once
 
+#include <QCursor>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -20,6 +22,8 @@ class FakeDialogs final : public UserDialogs {
   // Answers for the next file questions, in order; an empty optional cancels.
   std::deque<std::optional<QString>> fileAnswers;
   std::vector<FileQuestion> questions;
+  // For each question, whether the busy cursor was on while it was asked.
+  std::vector<bool> busyWhileAsked;
   std::vector<Box> boxes;
   std::vector<QDialog*> shown;
   // Runs while a dialog is "shown"; the dialog is closed afterwards as the user would.
@@ -27,6 +31,8 @@ class FakeDialogs final : public UserDialogs {
 
   std::optional<QString> askFile(QWidget*, const FileQuestion& question) override {
     questions.push_back(question);
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    busyWhileAsked.push_back(cursor && cursor->shape() == Qt::WaitCursor);
     if (fileAnswers.empty() || !fileAnswers.front()) {
       if (!fileAnswers.empty()) fileAnswers.pop_front();
       return std::nullopt;

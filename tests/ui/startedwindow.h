@@ -3,14 +3,15 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QWidget>
 
-// Shows `window` under the busy cursor and waits until its start-up has run to the end: the
-// window on screen, then the command line read and the busy cursor gone. False when the
-// window never reached the screen.
-[[nodiscard]] inline bool ShowAndFinishStartUp(QWidget& window) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+#include "app/mainwindow.h"
+
+// Shows the main window as the program entry does and waits until its start-up has run to the end:
+// the window on screen, then the cursors and the command line under the busy cursor, then the work
+// left for after them. False when it never got there.
+[[nodiscard]] inline bool ShowAndFinishStartUp(MainWindow& window) {
+  bool finished = false;
+  window.finishStartUpAfterFirstPaint([&finished] { finished = true; });
   window.show();
-  if (!QTest::qWaitForWindowExposed(&window)) return false;
-  return QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; });
+  return QTest::qWaitFor([&finished] { return finished; });
 }
