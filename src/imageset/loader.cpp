@@ -8,7 +8,6 @@
 #include <QFile>
 #include <algorithm>
 #include <variant>
-#include <vector>
 
 #include "common/filepath.h"
 #include "common/gametexts.h"
@@ -187,21 +186,18 @@ std::variant<ImageSetFile, Problem> CheckSetFile(QFile& setFile) {
 }  // namespace
 
 bool CopyBlocks(QIODevice& from, QIODevice& to, qint64 count, CopyBuffer& buffer) {
-  std::vector<char> gathered;
-  gathered.reserve(static_cast<std::size_t>(kWriteBlockSize));
-  const auto writeGathered = [&] {
-    const bool stored = to.write(gathered.data(), qint64(gathered.size())) == qint64(gathered.size());
-    gathered.clear();
-    return stored;
-  };
+  qint64 filled = 0;
   for (qint64 left = count; left > 0;) {
-    const qint64 block = std::min(left, kCopyBufferSize);
-    if (from.read(buffer.data(), block) != block) return false;
-    gathered.insert(gathered.end(), buffer.data(), buffer.data() + block);
-    if (qint64(gathered.size()) == kWriteBlockSize && !writeGathered()) return false;
+    const qint64 block = std::min(left, kReadBlockSize);
+    if (from.read(buffer.data() + filled, block) != block) return false;
+    filled += block;
     left -= block;
+    if (filled == kCopyBufferSize || left == 0) {
+      if (to.write(buffer.data(), filled) != filled) return false;
+      filled = 0;
+    }
   }
-  return gathered.empty() || writeGathered();
+  return true;
 }
 
 void LoadImageSet(const std::filesystem::path& fileName, ImageSetTarget& target, UserDialogs& dialogs,

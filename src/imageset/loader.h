@@ -30,22 +30,22 @@ class ImageSetTarget {
   virtual QWidget* window() = 0;
 };
 
-inline constexpr qint64 kCopyBufferSize = qint64{kCopyBlockSize};
-// The one buffer through which bitmap bytes are copied between files.
+// Bitmap bytes are read in blocks of this size, each straight into its place in the copy buffer.
+inline constexpr qint64 kReadBlockSize = qint64{kCopyBlockSize};
+// The one buffer through which bitmap bytes are copied between files, written whole once its
+// blocks have filled it: file systems take large writes several times faster than small ones,
+// and the memory a copy needs stays fixed.
+inline constexpr qint64 kCopyBufferSize = 64 * kReadBlockSize;
+static_assert(kCopyBufferSize % kReadBlockSize == 0);
 using CopyBuffer = std::array<char, kCopyBufferSize>;
 
 // What lives across loads.
 struct SetLoaderState {
   QString lastFile;  // the file the open dialog chose last time
-  CopyBuffer copyBuffer{};
+  CopyBuffer copyBuffer;  // what a copy left in it is never read again
 };
 
-// Blocks read gather into writes of this size: file systems take large writes several times
-// faster than small ones, and the memory a copy needs stays fixed.
-inline constexpr qint64 kWriteBlockSize = 64 * kCopyBufferSize;
-static_assert(kWriteBlockSize % kCopyBufferSize == 0);
-
-// Copies exactly `count` bytes from `from` to `to`, read in blocks of the buffer's size; a count
+// Copies exactly `count` bytes from `from` to `to`, read in blocks of kReadBlockSize; a count
 // of 0 or less copies nothing. False when a read delivers fewer bytes or a write stores fewer.
 bool CopyBlocks(QIODevice& from, QIODevice& to, qint64 count, CopyBuffer& buffer);
 

@@ -33,12 +33,12 @@ class FullDevice final : public QIODevice {
 
 }  // namespace
 
-// Counts below, at and across the block and write sizes all arrive whole and in order, and the
+// Counts below, at and across the block and buffer sizes all arrive whole and in order, and the
 // source is left just behind the copied bytes.
 TEST(CopyBlocksTest, CopiesExactlyTheCount) {
-  const QByteArray source = Counting(3 * kWriteBlockSize + 5000);
-  for (const qint64 count : {qint64{-1}, qint64{0}, qint64{1}, kCopyBufferSize, kCopyBufferSize + 1, kWriteBlockSize,
-                             kWriteBlockSize + 1, 2 * kWriteBlockSize + 1023, qint64(source.size())}) {
+  const QByteArray source = Counting(3 * kCopyBufferSize + 5000);
+  for (const qint64 count : {qint64{-1}, qint64{0}, qint64{1}, kReadBlockSize, kReadBlockSize + 1, kCopyBufferSize,
+                             kCopyBufferSize + 1, 2 * kCopyBufferSize + 1023, qint64(source.size())}) {
     QBuffer from;
     from.setData(source);
     from.open(QIODevice::ReadOnly);
@@ -53,9 +53,9 @@ TEST(CopyBlocksTest, CopiesExactlyTheCount) {
 
 // A source that ends early, or a destination that stops taking bytes, fails the copy.
 TEST(CopyBlocksTest, ReportsShortReadsAndWrites) {
-  const QByteArray source = Counting(2 * kWriteBlockSize);
+  const QByteArray source = Counting(2 * kCopyBufferSize);
   CopyBuffer buffer{};
-  for (const qint64 count : {qint64(source.size()) + 1, 3 * kWriteBlockSize}) {
+  for (const qint64 count : {qint64(source.size()) + 1, 3 * kCopyBufferSize}) {
     QBuffer from;
     from.setData(source);
     from.open(QIODevice::ReadOnly);
@@ -63,7 +63,7 @@ TEST(CopyBlocksTest, ReportsShortReadsAndWrites) {
     to.open(QIODevice::WriteOnly);
     EXPECT_FALSE(CopyBlocks(from, to, count, buffer)) << count;
   }
-  for (const qint64 room : {qint64{0}, qint64{100}, kWriteBlockSize, kWriteBlockSize + 1}) {
+  for (const qint64 room : {qint64{0}, qint64{100}, kCopyBufferSize, kCopyBufferSize + 1}) {
     QBuffer from;
     from.setData(source);
     from.open(QIODevice::ReadOnly);
