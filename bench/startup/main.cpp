@@ -25,8 +25,11 @@ constexpr double kSettledRatio = 1.3;
 constexpr double kExtraMemoryMiB = 5;
 constexpr std::chrono::seconds kPaintTimeout{30};
 // The X server is still busy with a client killed a moment ago: a start that follows at once
-// takes up to twice as long, so each start gets a quiet machine first.
-constexpr std::chrono::milliseconds kBetweenStarts{100};
+// takes up to twice as long, so each start gets a quiet machine first. 20 ms is enough for the
+// server; a longer pause lets an idle machine's processors sleep deeper, and then starts split
+// into a fast and a slow kind (on the virtual machines tried, +6 ms in one start of two) that
+// spreads the ratios far more than it tells about either program.
+constexpr std::chrono::milliseconds kBetweenStarts{20};
 constexpr double kKiBPerMiB = 1024;
 
 struct Start {
