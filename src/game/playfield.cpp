@@ -149,7 +149,7 @@ void Playfield::drawDigits(PictureBox& counter, std::int32_t value, int cells) {
     CopyRect(counter.surface(), QRect(kDigitWidth * i, 0, kDigitWidth, kDigitHeight), digits,
              QRect(kDigitWidth * d, 0, kDigitWidth, kDigitHeight));
   }
-  counter.repaint();
+  counter.update();
 }
 
 void Playfield::DrawScore(std::int32_t score) {
