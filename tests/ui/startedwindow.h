@@ -1,7 +1,6 @@
 // Showing the main window as the program entry does, up to the end of its start-up.
 #pragma once
 
-#include <QApplication>
 #include <QTest>
 
 #include "app/mainwindow.h"
