@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "common/userdialogs.h"
+#include "desktop/userdialogs.h"
 
 class ImmediateDialogs final : public UserDialogs {
  public:

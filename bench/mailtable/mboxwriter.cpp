@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "common/randomsource.h"
+#include "game/randomsource.h"
 #include "gameover/scorecode.h"
 #include "gobjectptr.h"
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "common/figure.h"
-#include "common/cursorregistry.h"
-#include "common/userdialogs.h"
+#include "desktop/cursorregistry.h"
+#include "desktop/userdialogs.h"
 #include "imageset/setwizard.h"
 
 extern char** environ;

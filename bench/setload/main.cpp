@@ -17,8 +17,8 @@
 #include "app/mainwindow.h"
 #include "common/figure.h"
 #include "common/immediatedialogs.h"
-#include "common/bitmapfile.h"
-#include "common/filepath.h"
+#include "pictures/bitmapfile.h"
+#include "desktop/filenames.h"
 #include "imageset/builder.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "app/mainwindow.h"
 #include "common/figurereporter.h"
 #include "common/platforms.h"
-#include "common/userdialogs.h"
+#include "desktop/userdialogs.h"
 #include "displaysync.h"
 #include "game/picturebox.h"
 #include "nullview.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "common/bmplayout.h"
+#include "pictures/bmplayout.h"
 
 namespace {
 

@@ -7,11 +7,8 @@
 #include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "controls/gamemenu.h"
-#ifdef Q_OS_WIN
-#include "controls/nativesystemmenu.h"
-#endif
-#include "common/filepath.h"
-#include "common/userdialogs.h"
+#include "desktop/filenames.h"
+#include "desktop/userdialogs.h"
 #include "buildsettings.h"
 
 namespace {
@@ -51,14 +48,6 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
-}
-
-bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-#ifdef Q_OS_WIN
-  if (const auto command = nativemenu::SysCommandOf(message)) handleSystemCommand(*command);
-#endif
-  // Every system command then goes on to the platform's own handling.
-  return QWidget::nativeEvent(eventType, message, result);
 }
 
 void MainWindow::handleSystemCommand(std::uint32_t command) {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/mainwindow.h"
-#include "common/gamecursors.h"
-#include "common/centreonscreen.h"
-#include "common/modalframe.h"
-#include "common/programinfo.h"
-#include "common/userdialogs.h"
+#include "desktop/gamecursors.h"
+#include "desktop/centreonscreen.h"
+#include "desktop/modalframe.h"
+#include "app/programinfo.h"
+#include "desktop/userdialogs.h"
 #include "gameover/openlink.h"
 #include "gameover/gameoverdialog.h"
 #include "imageset/setwizard.h"

@@ -6,9 +6,9 @@
 #include <QResizeEvent>
 #include <utility>
 
-#include "common/gamecursors.h"
-#include "common/singlebyte.h"
-#include "common/userdialogs.h"
+#include "desktop/gamecursors.h"
+#include "game/singlebyte.h"
+#include "desktop/userdialogs.h"
 #include "controls/gamemenu.h"
 #include "game/endreport.h"
 #include "gameover/gameoverdialog.h"

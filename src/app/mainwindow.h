@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "common/cursorregistry.h"
-#include "common/madeonfirstuse.h"
-#include "common/randomsource.h"
+#include "desktop/cursorregistry.h"
+#include "app/madeonfirstuse.h"
+#include "game/randomsource.h"
 #include "game/playfield.h"
 #include "game/round.h"
 #include "game/texts.h"
@@ -80,7 +80,6 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // On Windows the real system menu's commands arrive as native messages.
-  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
   // The first showing: menu entries, the idle round, texts, playfield and caption.

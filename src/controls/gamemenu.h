@@ -1,7 +1,6 @@
 // The window's system menu: entries with command numbers, appended after the window is built.
-// On Windows the entries go into the window's real system menu. Where an application cannot
-// add entries to the window manager's own menu (Linux and the others), they live in a popup
-// menu of this component, which the owner opens from its background and from the keyboard.
+// Where an application cannot add entries to the window manager's own menu, they live in a
+// popup menu of this component, which the owner opens from its background and from the keyboard.
 #pragma once
 
 #include <QObject>
@@ -16,14 +15,12 @@ class GameMenu final : public QObject {
  public:
   explicit GameMenu(QWidget& owner);
 
-  // The menu that holds the entries: the native menu's handle on Windows, the popup elsewhere.
-  void* menuHandle() const { return menuHandle_; }
-  // The popup that holds the entries where there is no native menu to hold them.
+  // The popup that holds the entries.
   QMenu* popupMenu() const { return menu_; }
   // Appends a text entry; "&" marks its shortcut letter inside the menu.
   void addItem(const QString& text, std::uint16_t command);
   void addSeparator();
-  // Opens the popup at a point of the screen; on Windows the real system menu serves instead.
+  // Opens the popup at a point of the screen.
   void popup(const QPoint& globalPos);
 
  signals:
@@ -32,5 +29,4 @@ class GameMenu final : public QObject {
 
  private:
   QMenu* menu_;
-  void* menuHandle_ = nullptr;
 };

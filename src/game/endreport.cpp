@@ -2,8 +2,8 @@
 #include "game/endreport.h"
 
 #include "game/report.h"
-#include "common/singlebyte.h"
-#include "common/userdialogs.h"
+#include "game/singlebyte.h"
+#include "desktop/userdialogs.h"
 #include "gameover/scorecode.h"
 #include "gameover/gameoverdialog.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "common/randomsource.h"
+#include "game/randomsource.h"
 #include "game/texts.h"
 
 class GameOverDialog;

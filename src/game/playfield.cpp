@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <string>
 
-#include "common/bitmapfile.h"
-#include "common/cursorregistry.h"
+#include "pictures/bitmapfile.h"
+#include "desktop/cursorregistry.h"
 #include "game/framecopy.h"
 #include "game/picturebox.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "common/randomsource.h"
+#include "game/randomsource.h"
 
 enum class GamePhase : std::uint8_t { Idle = 0, Playing = 1, Countdown = 2, Ended = 4 };
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/gametexts.h"
+#include "game/gametexts.h"
 
 inline constexpr std::string_view kGameTitle = "Splatto";
 

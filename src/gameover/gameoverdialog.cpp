@@ -17,10 +17,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/gamecursors.h"
+#include "desktop/gamecursors.h"
 #include "buildsettings.h"
-#include "common/centreonscreen.h"
-#include "common/dialoglook.h"
+#include "desktop/centreonscreen.h"
+#include "desktop/dialoglook.h"
 #include "controls/linklabel.h"
 
 namespace {

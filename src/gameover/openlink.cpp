@@ -10,10 +10,10 @@
 #include <system_error>
 
 #include "buildsettings.h"
-#include "common/filepath.h"
-#include "common/pendingfile.h"
-#include "common/singlebyte.h"
-#include "common/tempdir.h"
+#include "desktop/filenames.h"
+#include "files/pendingfile.h"
+#include "game/singlebyte.h"
+#include "files/tempdir.h"
 #include "gameover/redirectpage.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "common/gametexts.h"
+#include "game/gametexts.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/randomsource.h"
+#include "game/randomsource.h"
 
 // A fresh code for the score; draws two letters from the random source, the front one first.
 std::string MakeScoreCode(std::int32_t score, RandomSource& random);

@@ -14,11 +14,11 @@
 #include <optional>
 #include <system_error>
 
-#include "common/bufferedfile.h"
-#include "common/folderof.h"
-#include "common/pendingfile.h"
-#include "common/regularfile.h"
-#include "common/systemerror.h"
+#include "files/bufferedfile.h"
+#include "files/folderof.h"
+#include "files/pendingfile.h"
+#include "files/regularfile.h"
+#include "files/systemerror.h"
 
 namespace fs = std::filesystem;
 
@@ -271,14 +271,7 @@ bool FitsTheGauge(std::int64_t size1, std::int64_t size2) {
 
 std::int64_t FreeSpaceFor(const fs::path& output) {
   std::error_code error;
-#ifdef _WIN32
-  const auto& name = output.native();
-  const auto letter = name.empty() ? 0 : name.front() | 0x20;  // lower case
-  if (letter < 'a' || letter > 'z') return -1;
-  const fs::space_info space = fs::space(fs::path(name.substr(0, 1) + L":\\"), error);
-#else
   const fs::space_info space = fs::space(FolderOf(output), error);
-#endif
   if (error) return -1;
   return static_cast<std::int64_t>(std::min<std::uintmax_t>(space.available, std::numeric_limits<std::int64_t>::max()));
 }

@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <variant>
 
-#include "common/filepath.h"
-#include "common/gametexts.h"
-#include "common/signalcleanup.h"
-#include "common/tempdir.h"
-#include "common/userdialogs.h"
+#include "desktop/filenames.h"
+#include "game/gametexts.h"
+#include "files/signalcleanup.h"
+#include "files/tempdir.h"
+#include "desktop/userdialogs.h"
 #include "imageset/bytearrayview.h"
 #include "imageset/format.h"
 

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <optional>
 
-#include "common/bitmapwriter.h"
-#include "common/filepath.h"
-#include "common/picturefile.h"
+#include "pictures/bitmapwriter.h"
+#include "desktop/filenames.h"
+#include "pictures/picturefile.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 
 #include "controls/bargauge.h"
 #include "controls/choicepanel.h"
-#include "common/centreonscreen.h"
-#include "common/cursorregistry.h"
-#include "common/dialoglook.h"
-#include "common/filepath.h"
-#include "common/singlebyte.h"
-#include "common/gametexts.h"
+#include "desktop/centreonscreen.h"
+#include "desktop/cursorregistry.h"
+#include "desktop/dialoglook.h"
+#include "desktop/filenames.h"
+#include "game/singlebyte.h"
+#include "game/gametexts.h"
 #include "imageset/cursorcaptions.h"
 #include "imageset/picturestrips.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "common/userdialogs.h"
+#include "desktop/userdialogs.h"
 #include "imageset/builder.h"
 #include "imageset/cursorcaptions.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/bmplayout.h"
+#include "pictures/bmplayout.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <random>
 
-#include "common/regularfile.h"
+#include "files/regularfile.h"
 
 namespace fs = std::filesystem;
 

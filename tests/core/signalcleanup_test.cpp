@@ -12,7 +12,7 @@
 #include <fstream>
 #include <thread>
 
-#include "common/signalcleanup.h"
+#include "files/signalcleanup.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/tempdir.h"
+#include "files/tempdir.h"
 
 namespace {
 

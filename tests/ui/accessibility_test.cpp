@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "buildsettings.h"
-#include "common/cursorregistry.h"
+#include "desktop/cursorregistry.h"
 #include "fakedialogs.h"
 #include "game/picturebox.h"
 #include "game/playfield.h"

@@ -1,5 +1,5 @@
 // The built-in pictures, cursors and icon: sizes, frame layout, hot spots and pixel kinds.
-#include "common/gamecursors.h"
+#include "desktop/gamecursors.h"
 
 #include <QBitmap>
 #include <QImage>

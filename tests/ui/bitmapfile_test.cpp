@@ -1,7 +1,7 @@
 // Reading bitmap files: the 24-bit fast path gives exactly the pixels of Qt's own reader, and
 // every other file still reads as Qt reads it.
-#include "common/bitmapfile.h"
-#include "common/filepath.h"
+#include "pictures/bitmapfile.h"
+#include "desktop/filenames.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -1,6 +1,6 @@
 // Where a window is placed on the screen: in the middle, or, when it is larger than the screen,
 // with its title bar and left edge still on it.
-#include "common/centreonscreen.h"
+#include "desktop/centreonscreen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -13,12 +13,12 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "common/filepath.h"
+#include "desktop/filenames.h"
 #include "app/mainwindow.h"
 #include "controls/gamemenu.h"
 #include "fakedialogs.h"
 #include "startedwindow.h"
-#include "common/cursorregistry.h"
+#include "desktop/cursorregistry.h"
 #include "game/picturebox.h"
 #include "gameover/gameoverdialog.h"
 #include "imageset/format.h"

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <map>
 
-#include "common/cursorregistry.h"
+#include "desktop/cursorregistry.h"
 #include "fakedialogs.h"
 #include "gameover/gameoverdialog.h"
 #include "imageset/setwizard.h"

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
-#include "common/deferredicon.h"
+#include "desktop/deferredicon.h"
 
 namespace {
 

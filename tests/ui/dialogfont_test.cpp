@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <memory>
 
-#include "common/cursorregistry.h"
-#include "common/dialoglook.h"
+#include "desktop/cursorregistry.h"
+#include "desktop/dialoglook.h"
 #include "fakedialogs.h"
 #include "gameover/gameoverdialog.h"
 #include "imageset/setwizard.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/userdialogs.h"
+#include "desktop/userdialogs.h"
 
 class FakeDialogs final : public UserDialogs {
  public:

@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QtTest/QTest>
 
-#include "common/gamecursors.h"
+#include "desktop/gamecursors.h"
 #include "buildsettings.h"
 #include "fakedialogs.h"
 #include "game/endreport.h"

@@ -11,7 +11,7 @@
 
 #include "fakedialogs.h"
 #include "startedwindow.h"
-#include "common/cursorregistry.h"
+#include "desktop/cursorregistry.h"
 #include "game/picturebox.h"
 #include "gameover/gameoverdialog.h"
 #include <QLabel>

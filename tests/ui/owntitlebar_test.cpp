@@ -1,6 +1,6 @@
 // The title bar a modal window draws itself on Wayland: above the content, with the close box
 // at its right end closing the window and the rest of the bar leaving it open.
-#include "common/owntitlebar.h"
+#include "desktop/owntitlebar.h"
 
 #include <QDialog>
 #include <QLabel>

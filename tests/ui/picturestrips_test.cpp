@@ -11,7 +11,7 @@
 #include <chrono>
 #include <future>
 
-#include "common/filepath.h"
+#include "desktop/filenames.h"
 #include "imageset/picturestrips.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The playfield's pixels: frame copies into the hole surfaces, the rim, the counters, the layout.
-#include "common/filepath.h"
+#include "desktop/filenames.h"
 #include "game/playfield.h"
 
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "common/cursorregistry.h"
+#include "desktop/cursorregistry.h"
 #include "game/picturebox.h"
 
 namespace {

@@ -11,9 +11,7 @@
 #include <QTest>
 #include <vector>
 
-#ifndef _WIN32
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -34,11 +32,7 @@ QRegularExpressionMatch WaitForOutput(QProcess& process, QProcess::ProcessChanne
 
 // Chromium refuses to run as root unless its sandbox is switched off.
 bool RunningAsRoot() {
-#ifdef _WIN32
-  return false;
-#else
   return geteuid() == 0;
-#endif
 }
 
 // Ends a child process: politely first, so that a browser takes its helper processes along.

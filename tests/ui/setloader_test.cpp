@@ -20,11 +20,11 @@
 #include <functional>
 #include <sstream>
 
-#include "common/bitmapfile.h"
-#include "common/filepath.h"
+#include "pictures/bitmapfile.h"
+#include "desktop/filenames.h"
 #include "../core/setbytes.h"
 #include "fakedialogs.h"
-#include "common/gametexts.h"
+#include "game/gametexts.h"
 #include "imageset/format.h"
 #include "imageset/loader.h"
 #include "testbitmaps.h"

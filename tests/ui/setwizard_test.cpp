@@ -13,11 +13,11 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include "common/filepath.h"
+#include "desktop/filenames.h"
 #include "../core/setbytes.h"
 #include "controls/bargauge.h"
 #include "fakedialogs.h"
-#include "common/gametexts.h"
+#include "game/gametexts.h"
 #include "imageset/loader.h"
 #include "imageset/setwizard.h"
 #include "setwizardcontrols.h"

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "common/cursorregistry.h"
+#include "desktop/cursorregistry.h"
 #include "fakedialogs.h"
 #include "imageset/setwizard.h"
 #include "setwizardcontrols.h"

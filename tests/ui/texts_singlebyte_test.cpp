@@ -1,7 +1,7 @@
 // Windows-1252 bytes as Qt strings and back.
 #include <gtest/gtest.h>
 
-#include "common/singlebyte.h"
+#include "game/singlebyte.h"
 
 // Every byte stands for one character and comes back as the same byte.
 TEST(SingleByte, EveryByteSurvivesTheRoundTrip) {

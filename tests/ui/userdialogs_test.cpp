@@ -1,6 +1,6 @@
 // What the real file dialogs are given: filters whose "All Files" matches every file, and the
 // check that sends a save dialog back when its folder does not exist; the cursor over the boxes.
-#include "common/userdialogs.h"
+#include "desktop/userdialogs.h"
 
 #include <QApplication>
 #include <QDir>

@@ -13,7 +13,7 @@
 #include <system_error>
 #include <vector>
 
-#include "common/regularfile.h"
+#include "files/regularfile.h"
 #include "entry.h"
 #include "gobjectptr.h"
 #include "mailreader.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "codecheck.h"
-#include "common/programinfo.h"
-#include "common/randomsource.h"
+#include "app/programinfo.h"
+#include "game/randomsource.h"
 #include "gameover/scorecode.h"
 #include "tablecommand.h"
 

@@ -8,8 +8,8 @@
 #include <variant>
 
 #include "commands.h"
-#include "common/singlebyte.h"
-#include "common/gametexts.h"
+#include "game/singlebyte.h"
+#include "game/gametexts.h"
 #include "imageset/builder.h"
 #include "imageset/cursorcaptions.h"
 #include "imageset/picturestrips.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "commands.h"
-#include "common/pendingfile.h"
-#include "common/signalcleanup.h"
+#include "files/pendingfile.h"
+#include "files/signalcleanup.h"
 #include "outputfile.h"
 #include "setfile.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "commands.h"
-#include "common/bitmapfile.h"
-#include "common/singlebyte.h"
+#include "pictures/bitmapfile.h"
+#include "game/singlebyte.h"
 #include "imageset/cursorcaptions.h"
 #include "setfile.h"
 #include "stripcheck.h"

@@ -2,7 +2,7 @@
 #include <iostream>
 #include <string>
 
-#include "common/programinfo.h"
+#include "app/programinfo.h"
 #include "commands.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QFile>
 
-#include "common/filepath.h"
+#include "desktop/filenames.h"
 #include "imageset/bytearrayview.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <variant>
 
 #include "commands.h"
-#include "common/bitmapwriter.h"
-#include "common/filepath.h"
-#include "common/picturefile.h"
+#include "pictures/bitmapwriter.h"
+#include "desktop/filenames.h"
+#include "pictures/picturefile.h"
 #include "imageset/builder.h"
 #include "imageset/stripgeometry.h"
 #include "options.h"

@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "common/bitmapfile.h"
+#include "pictures/bitmapfile.h"
 
 std::vector<std::string> SizeWarningLines(StripKind kind, int width, int height) {
   std::vector<std::string> lines;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "commands.h"
-#include "common/bitmapfile.h"
-#include "common/bitmapwriter.h"
+#include "pictures/bitmapfile.h"
+#include "pictures/bitmapwriter.h"
 #include "drawingsession.h"
 #include "imageset/stripgeometry.h"
 #include "options.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "commands.h"
-#include "common/bitmapfile.h"
-#include "common/bitmapwriter.h"
-#include "common/singlebyte.h"
+#include "pictures/bitmapfile.h"
+#include "pictures/bitmapwriter.h"
+#include "game/singlebyte.h"
 #include "drawingsession.h"
 #include "imageset/stripgeometry.h"
 #include "options.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/randomsource.h"
+#include "game/randomsource.h"
 #include "gameover/scorecode.h"
 
 // A code for the score; another seed gives other random letters (mostly another code).

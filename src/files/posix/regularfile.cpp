@@ -1,5 +1,5 @@
 // Opening regular files for reading: open without waiting, then look at what was opened.
-#include "common/regularfile.h"
+#include "files/regularfile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "common/systemerror.h"
+#include "files/systemerror.h"
 
 namespace {
 

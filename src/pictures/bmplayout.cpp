@@ -1,6 +1,6 @@
 // Reading the two headers of a Windows bitmap file, little-endian, within the bytes given, and
 // widening its 24-bit rows.
-#include "common/bmplayout.h"
+#include "pictures/bmplayout.h"
 
 #include <algorithm>
 #include <array>

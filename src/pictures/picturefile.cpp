@@ -1,10 +1,10 @@
 // Pictures of any format through Qt's image reader and its plug-ins, from regular files only.
-#include "common/picturefile.h"
+#include "pictures/picturefile.h"
 
 #include <QFile>
 #include <QImageReader>
 
-#include "common/filepath.h"
+#include "desktop/filenames.h"
 
 QByteArray PictureFormatOf(const std::filesystem::path& name) {
   QFile file;

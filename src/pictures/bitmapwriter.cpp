@@ -1,12 +1,12 @@
 // Writing picture files with Qt's writers into a pending file that takes the name when complete.
-#include "common/bitmapwriter.h"
+#include "pictures/bitmapwriter.h"
 
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
 
-#include "common/filepath.h"
-#include "common/pendingfile.h"
+#include "desktop/filenames.h"
+#include "files/pendingfile.h"
 
 QImage FlattenedOnto(const QImage& picture, const QColor& background) {
   QImage flat(picture.size(), QImage::Format_RGB32);

@@ -1,5 +1,5 @@
 // What the game and its tools say about themselves in --help and --version.
-#include "common/programinfo.h"
+#include "app/programinfo.h"
 
 #include "buildsettings.h"
 

@@ -1,5 +1,5 @@
 // Reading a bitmap file: the fast path for 24-bit rows, Qt's reader for the rest.
-#include "common/bitmapfile.h"
+#include "pictures/bitmapfile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "common/bmplayout.h"
-#include "common/filepath.h"
+#include "pictures/bmplayout.h"
+#include "desktop/filenames.h"
 
 namespace {
 

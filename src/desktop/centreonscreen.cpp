@@ -1,5 +1,5 @@
 // Places a window in the middle of the screen it is on, frame included.
-#include "common/centreonscreen.h"
+#include "desktop/centreonscreen.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "common/windowsystem.h"
+#include "desktop/windowsystem.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // A title bar that a modal window draws itself, for Wayland.
-#include "common/owntitlebar.h"
+#include "desktop/owntitlebar.h"
 
 #include <QDialog>
 #include <QEvent>

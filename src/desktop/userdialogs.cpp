@@ -1,5 +1,5 @@
 // The real dialogs behind the UserDialogs seam.
-#include "common/userdialogs.h"
+#include "desktop/userdialogs.h"
 
 #include <QDialog>
 #include <QDir>

@@ -1,5 +1,5 @@
 // Wrapping a descriptor in a stdio file with a large buffer.
-#include "common/bufferedfile.h"
+#include "files/bufferedfile.h"
 
 #include <unistd.h>
 

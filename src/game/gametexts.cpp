@@ -1,5 +1,5 @@
 // The built-in texts.
-#include "common/gametexts.h"
+#include "game/gametexts.h"
 
 void LoadDefaultTexts(GameTexts& texts) {
   texts.SetName.clear();

@@ -1,6 +1,6 @@
 // Writing a new file beside its final name: exclusive creation under a random name, the old
 // file's mode and owner handed on, the rename, and the removal of what killed builds left.
-#include "common/pendingfile.h"
+#include "files/pendingfile.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -14,8 +14,8 @@
 #include <random>
 #include <string_view>
 
-#include "common/folderof.h"
-#include "common/systemerror.h"
+#include "files/folderof.h"
+#include "files/systemerror.h"
 
 namespace fs = std::filesystem;
 

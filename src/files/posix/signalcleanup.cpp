@@ -1,6 +1,6 @@
 // Removing pending files on SIGINT, SIGTERM and SIGHUP: a fixed table of preformatted names,
 // so that the handler does nothing but unlink, restore the earlier handler and raise again.
-#include "common/signalcleanup.h"
+#include "files/signalcleanup.h"
 
 #include <limits.h>
 #include <signal.h>

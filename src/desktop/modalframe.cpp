@@ -1,5 +1,5 @@
 // The frame of the game's modal windows, and keeping them where the player can reach them.
-#include "common/modalframe.h"
+#include "desktop/modalframe.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "common/owntitlebar.h"
-#include "common/windowsystem.h"
+#include "desktop/owntitlebar.h"
+#include "desktop/windowsystem.h"
 
 #if QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>

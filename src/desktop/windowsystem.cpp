@@ -1,5 +1,5 @@
 // What the window system the game runs on lets a client do.
-#include "common/windowsystem.h"
+#include "desktop/windowsystem.h"
 
 #include <QGuiApplication>
 

@@ -1,5 +1,5 @@
 // Game cursors registered under numbers.
-#include "common/cursorregistry.h"
+#include "desktop/cursorregistry.h"
 
 #include <QVariant>
 #include <QWidget>

@@ -1,15 +1,9 @@
 // Looking up the temporary folder in the environment.
-#include "common/tempdir.h"
+#include "files/tempdir.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
-#include <vector>
-
-#ifndef _WIN32
-extern char** environ;
-#endif
 
 namespace {
 
@@ -61,29 +55,8 @@ std::string PosixTempDir(std::span<const std::string> entries) {
   return WithSeparator(folder.value_or("/tmp"), '/');
 }
 
-std::vector<std::string> ProcessEnvironment() {
-#ifdef _WIN32
-  char** block = _environ;
-#else
-  char** block = environ;
-#endif
-  std::vector<std::string> entries;
-  for (char** entry = block; entry != nullptr && *entry != nullptr; ++entry) entries.emplace_back(*entry);
-  return entries;
-}
-
 }  // namespace
 
 std::string GetTempDir(std::span<const std::string> entries, PathConvention convention) {
   return convention == PathConvention::Windows ? WindowsTempDir(entries) : PosixTempDir(entries);
-}
-
-std::string GetTempDir() {
-#ifdef _WIN32
-  constexpr auto native = PathConvention::Windows;
-#else
-  constexpr auto native = PathConvention::Posix;
-#endif
-  const auto entries = ProcessEnvironment();
-  return GetTempDir(entries, native);
 }

@@ -1,5 +1,5 @@
 // The game's pseudo-random generator.
-#include "common/randomsource.h"
+#include "game/randomsource.h"
 
 #include <chrono>
 

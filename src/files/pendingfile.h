@@ -8,8 +8,8 @@
 #include <optional>
 #include <system_error>
 
-#include "common/bufferedfile.h"
-#include "common/signalcleanup.h"
+#include "files/bufferedfile.h"
+#include "files/signalcleanup.h"
 
 class PendingFile {
  public:

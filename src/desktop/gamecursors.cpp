@@ -1,5 +1,5 @@
 // The seven game cursors and the application icon, read from the embedded resources.
-#include "common/gamecursors.h"
+#include "desktop/gamecursors.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -10,8 +10,8 @@
 #include <QString>
 #include <array>
 
-#include "common/deferredicon.h"
-#include "common/windowsystem.h"
+#include "desktop/deferredicon.h"
+#include "desktop/windowsystem.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The dialogs' shipped font, registered once, and their light palette.
-#include "common/dialoglook.h"
+#include "desktop/dialoglook.h"
 
 #include <QFontDatabase>
 #include <QString>

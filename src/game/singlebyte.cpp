@@ -1,7 +1,7 @@
 // Windows-1252 conversion by table. Qt 6.4 knows this code page only through ICU, which not
 // every Qt build carries, and its encoder writes 0x1A for characters the page lacks; the
 // page differs from Latin-1 only in 0x80 to 0x9F, so that range is tabled here.
-#include "common/singlebyte.h"
+#include "game/singlebyte.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // An icon engine that names its sizes at once and makes the real icon only when it is drawn.
-#include "common/deferredicon.h"
+#include "desktop/deferredicon.h"
 
 #include <QIconEngine>
 #include <QPainter>
