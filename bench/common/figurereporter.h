@@ -16,12 +16,12 @@ class FigureReporter final : public benchmark::ConsoleReporter {
 
   // `figure` names the benchmark whose real time per iteration, in seconds, becomes its value: the median
   // over the repetitions, each of which is one ratio of the figure's spread.
-  void Expect(const std::string& benchmark, Figure figure) { expected_[benchmark] = std::move(figure); }
+  void expect(const std::string& benchmark, Figure figure) { expected_[benchmark] = std::move(figure); }
   // The same, with the floor measured by benchmark `floor` in the same run: its median, and repetition
   // by repetition the ratios.
-  void ExpectAgainst(const std::string& benchmark, const std::string& floor, Figure figure) {
+  void expectAgainst(const std::string& benchmark, const std::string& floor, Figure figure) {
     floors_[benchmark] = floor;
-    Expect(benchmark, std::move(figure));
+    expect(benchmark, std::move(figure));
   }
 
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -30,7 +30,7 @@ class FigureReporter final : public benchmark::ConsoleReporter {
   }
 
   // Prints the figures; false when one of them was not measured or its benchmark failed.
-  bool PrintFigures() const {
+  bool printFigures() const {
     bool complete = failed_.empty();
     for (const std::string& name : failed_) std::cerr << "bench: " << name << " failed\n";
     for (const auto& [benchmark, figure] : expected_) {

@@ -70,7 +70,7 @@ Observed PlayRound(MainWindow& window, ImmediateDialogs& dialogs, Dialog dialog)
   });
   QTimer::singleShot(0, &window, [&round, &window] {
     round.clicked = Clock::now();
-    QTest::mouseClick(window.playfield().HoleImage(7), Qt::LeftButton);
+    QTest::mouseClick(window.playfield().holeImage(7), Qt::LeftButton);
   });
   QTimer::singleShot(kGiveUp, &window, [] { QCoreApplication::exit(1); });
   QCoreApplication::exec();

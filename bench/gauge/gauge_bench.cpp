@@ -88,9 +88,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   FigureReporter reporter;
-  reporter.ExpectAgainst("BM_FullProgressRun", "BM_FilledBar",
+  reporter.expectAgainst("BM_FullProgressRun", "BM_FilledBar",
                          {.name = "Bar gauge, one full run, against a filled bar", .unit = "s", .maxRatio = kGoal});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return reporter.PrintFigures() ? 0 : 1;
+  return reporter.printFigures() ? 0 : 1;
 }

@@ -78,7 +78,7 @@ MboxFacts WriteBenchMbox(const std::string& path, long mails) {
   ClockRandomSource random(2026);
   MboxFacts facts;
   for (long mail = 0; mail < mails && out; ++mail) {
-    const std::int32_t score = static_cast<std::int32_t>(2 * random.Uniform(3000));
+    const std::int32_t score = static_cast<std::int32_t>(2 * random.uniform(3000));
     out << Mail(mail, MakeScoreCode(score, random));
     ++facts.mails;
     if (mail % 10 != 9) ++facts.withCode;

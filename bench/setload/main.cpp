@@ -52,7 +52,7 @@ std::optional<TestSet> MakeSet(const QString& folder) {
                        .bitmap2 = files.bitmap2.toStdString(),
                        .output = files.set.toStdString(),
                        .record = {}};
-  request.record.SetName = "Bench";
+  request.record.setName = "Bench";
   const BuildResult built = BuildImageSet(request, {});
   if (built.outcome != BuildOutcome::Done) {
     std::cerr << "bench_setload: the set could not be built: " << built.detail << '\n';

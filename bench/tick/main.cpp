@@ -104,7 +104,7 @@ void DisplayRoundTrip(benchmark::State& state) {
 
 void PlayingTickDrawn(benchmark::State& state) { BenchOnScreen(state, true); }
 
-Figure tickFigure(const std::string& name) {
+Figure TickFigure(const std::string& name) {
   return {.name = name, .floor = kTickPeriod, .unit = "s", .maxRatio = kShareOfPeriod};
 }
 
@@ -127,16 +127,16 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   FigureReporter reporter;
-  reporter.Expect("PlayingTickNullView", tickFigure("Playing tick, ten holes, round alone"));
-  reporter.Expect("PlayingTickCopies", tickFigure("Playing tick, ten holes, round and copies, no repaint"));
-  reporter.Expect("PlayingTickOnScreen", tickFigure("Playing tick, ten holes, repaint and flush, " + screen));
-  Figure drawn = tickFigure("Playing tick, ten holes, until the X server has drawn it, " + screen);
+  reporter.expect("PlayingTickNullView", TickFigure("Playing tick, ten holes, round alone"));
+  reporter.expect("PlayingTickCopies", TickFigure("Playing tick, ten holes, round and copies, no repaint"));
+  reporter.expect("PlayingTickOnScreen", TickFigure("Playing tick, ten holes, repaint and flush, " + screen));
+  Figure drawn = TickFigure("Playing tick, ten holes, until the X server has drawn it, " + screen);
   drawn.maxRatio = std::numeric_limits<double>::infinity();
-  reporter.Expect("PlayingTickDrawn", drawn);
+  reporter.expect("PlayingTickDrawn", drawn);
   Figure roundTrip = drawn;
   roundTrip.name = "One event loop pass and X round trip, nothing drawn, " + screen;
-  reporter.Expect("DisplayRoundTrip", roundTrip);
+  reporter.expect("DisplayRoundTrip", roundTrip);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return reporter.PrintFigures() ? 0 : 1;
+  return reporter.printFigures() ? 0 : 1;
 }

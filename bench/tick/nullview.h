@@ -5,11 +5,11 @@
 
 class NullView final : public RoundView {
  public:
-  void PaintHole(int, FrameSource, int) override {}
-  void PaintEndPictures() override {}
-  void DrawScore(std::int32_t) override {}
-  void DrawTime(std::int32_t) override {}
-  void ShowEndReport(std::int32_t) override {}
-  void StartTimer() override {}
-  void StopTimer() override {}
+  void paintHole(int, FrameSource, int) override {}
+  void paintEndPictures() override {}
+  void drawScore(std::int32_t) override {}
+  void drawTime(std::int32_t) override {}
+  void showEndReport(std::int32_t) override {}
+  void startTimer() override {}
+  void stopTimer() override {}
 };

@@ -8,16 +8,16 @@ constexpr int kAnimatingHoles = 10;
 // Every draw starts a pop-up, so each place freed is taken again on the next tick.
 class EagerRandom final : public RandomSource {
  public:
-  int Uniform(int n) override { return n - 1; }
-  void ReseedFromTimeOfDay() override {}
+  int uniform(int n) override { return n - 1; }
+  void reseedFromTimeOfDay() override {}
 };
 
 // Holes 1 to 10 at states 1 to 10, so one tick paints rising and sinking frames alike.
-void startTenPopUps(Round& round) {
+void StartTenPopUps(Round& round) {
   round.reset();
-  round.Phase = GamePhase::Playing;
+  round.phase = GamePhase::Playing;
   for (int hole = 1; hole <= kAnimatingHoles; ++hole) round.setHoleState(hole, static_cast<std::uint8_t>(hole));
-  round.ActiveCount = kAnimatingHoles;
+  round.activeCount = kAnimatingHoles;
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ void BenchPlayingTick(benchmark::State& state, RoundView& view, const std::funct
                       const std::function<void()>& unmeasured) {
   EagerRandom random;
   Round round(view, random);
-  startTenPopUps(round);
+  StartTenPopUps(round);
   for (auto _ : state) {
     round.tick();
     if (measured) measured();
@@ -35,8 +35,8 @@ void BenchPlayingTick(benchmark::State& state, RoundView& view, const std::funct
       unmeasured();
       state.ResumeTiming();
     }
-    if (round.TimeLeft == 1) round.TimeLeft = kRoundSeconds;  // the clock never runs out
+    if (round.timeLeft == 1) round.timeLeft = kRoundSeconds;  // the clock never runs out
   }
-  if (round.Phase != GamePhase::Playing || round.ActiveCount < kAnimatingHoles - 1)
+  if (round.phase != GamePhase::Playing || round.activeCount < kAnimatingHoles - 1)
     state.SkipWithError("the round left Playing or stopped animating ten holes");
 }

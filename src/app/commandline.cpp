@@ -2,14 +2,14 @@
 #include "app/commandline.h"
 
 namespace {
-std::string asciiUpper(std::string text) {
+std::string AsciiUpper(std::string text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return text;
 }
 
-bool endsInBmp(const std::string& parameter) {
-  const std::string upper = asciiUpper(parameter);
+bool EndsInBmp(const std::string& parameter) {
+  const std::string upper = AsciiUpper(parameter);
   return upper.size() >= 3 && upper.compare(upper.size() - 3, 3, "BMP") == 0;
 }
 }  // namespace
@@ -21,7 +21,7 @@ StartRequest ParseCommandLine(const std::string& first, const std::string& secon
     request.setName = second;
     return request;
   }
-  if (endsInBmp(first)) request.mole = first;
-  if (endsInBmp(second)) request.pie = second;
+  if (EndsInBmp(first)) request.mole = first;
+  if (EndsInBmp(second)) request.pie = second;
   return request;
 }

@@ -26,7 +26,7 @@ FileQuestion BitmapQuestion(const QString& title, const QString& start) {
 }
 }  // namespace
 
-void MainWindow::AddMenuEntries() {
+void MainWindow::addMenuEntries() {
   gameMenu_->addSeparator();
   gameMenu_->addItem(QStringLiteral("&Load NEW Custom Image SET..."), cmdLoadImageSet);
   gameMenu_->addItem(QStringLiteral("Use Image Set C&ompiler..."), cmdImageSetCompiler);
@@ -75,8 +75,8 @@ void MainWindow::handleSystemCommand(std::uint32_t command) {
 void MainWindow::stopRound() {
   roundTimer_.stop();
   round_.reset();
-  round_.Phase = GamePhase::Idle;
-  playfield_->PaintEndPictures();
+  round_.phase = GamePhase::Idle;
+  playfield_->paintEndPictures();
 }
 
 void MainWindow::changeImages() {
@@ -89,18 +89,18 @@ void MainWindow::changeImages() {
     if (!loadStripOrReport(Strip::Mole, PathOf(*first)) || !loadStripOrReport(Strip::Pie, PathOf(*second))) return;
   }
   LoadDefaultTexts(texts_);
-  SetGameCursor(1);
-  UpdateCaption();
+  setGameCursor(1);
+  updateCaption();
 }
 
 bool MainWindow::loadStripOrReport(Strip strip, const std::filesystem::path& fileName) {
-  const auto reason = LoadStrip(strip, fileName);
+  const auto reason = loadStrip(strip, fileName);
   if (reason) dialogs_.errorBox(this, kPictureErrorTitle, kNotABitmapFile.arg(DisplayName(fileName), *reason));
   return !reason;
 }
 
 // The parameters stay bytes up to the file system, so that any name the system allows loads.
-void MainWindow::ReadCommandLine() {
+void MainWindow::readCommandLine() {
   const auto parameter = [this](std::size_t number) {
     return number < arguments_.size() ? arguments_[number] : std::string();
   };

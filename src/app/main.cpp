@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     KeepInReach(*wizard);
     return *wizard;
   });
-  mainWindow.finishStartUpAfterFirstPaint([] { QApplication::setWindowIcon(applicationIcon()); });
+  mainWindow.finishStartUpAfterFirstPaint([] { QApplication::setWindowIcon(ApplicationIcon()); });
 
   CentreOnScreenOnceFramed(mainWindow);
   mainWindow.show();

@@ -85,15 +85,15 @@ void MainWindow::keepFixedSize() {
 }
 
 void MainWindow::startUp() {
-  AddMenuEntries();
+  addMenuEntries();
   QGuiApplication::setApplicationDisplayName(windowTitle());
-  round_.Phase = GamePhase::Idle;
-  round_.PlayerScore = 0;
+  round_.phase = GamePhase::Idle;
+  round_.playerScore = 0;
   LoadDefaultTexts(texts_);
-  SetGameCursor(1);
-  round_.TimeLeft = kRoundSeconds;
-  playfield_->PreparePlayfield(round_.PlayerScore, round_.TimeLeft);
-  UpdateCaption();
+  setGameCursor(1);
+  round_.timeLeft = kRoundSeconds;
+  playfield_->preparePlayfield(round_.playerScore, round_.timeLeft);
+  updateCaption();
 }
 
 // The busy cursor covers the start-up work that can take a while: decoding the cursors and the
@@ -103,7 +103,7 @@ void MainWindow::startUp() {
 void MainWindow::startUpOnScreen() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   registerGameCursors();
-  ReadCommandLine();
+  readCommandLine();
   centreContent();
   QApplication::restoreOverrideCursor();
 }
@@ -115,21 +115,21 @@ void MainWindow::centreContent() { playfield_->centreContent(width(), height());
 void MainWindow::registerGameCursors() {
   for (int number = 1; number <= 7; ++number)
     if (const auto cursor = LoadGameCursor(number)) cursors_.registerCursor(number, *cursor);
-  SetGameCursor(static_cast<std::uint8_t>(CursorNumberOf(*this)));
+  setGameCursor(static_cast<std::uint8_t>(CursorNumberOf(*this)));
 }
 
-void MainWindow::SetGameCursor(std::uint8_t number) { playfield_->SetGameCursor(number, cursors_); }
+void MainWindow::setGameCursor(std::uint8_t number) { playfield_->setGameCursor(number, cursors_); }
 
 // Qt takes "[*]" in a title for its mark of unsaved changes; doubled, it shows as written.
-void MainWindow::UpdateCaption() {
+void MainWindow::updateCaption() {
   setWindowTitle(FromSingleByte(CaptionFor(texts_)).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
-std::optional<QString> MainWindow::LoadStrip(Strip strip, const std::filesystem::path& fileName) {
-  return playfield_->LoadStrip(strip == Strip::Mole ? Store::Mole : Store::Pie, fileName);
+std::optional<QString> MainWindow::loadStrip(Strip strip, const std::filesystem::path& fileName) {
+  return playfield_->loadStrip(strip == Strip::Mole ? Store::Mole : Store::Pie, fileName);
 }
 
-void MainWindow::ShowEndReport(std::int32_t score) {
+void MainWindow::showEndReport(std::int32_t score) {
   finishStartUp();
   GameOverDialog* gameOver = gameOverDialog_.get();
   if (!gameOver) return;

@@ -59,19 +59,19 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
 
   // ImageSetTarget
   GameTexts& texts() override { return texts_; }
-  void SetGameCursor(std::uint8_t number) override;
-  void UpdateCaption() override;
-  std::optional<QString> LoadStrip(Strip strip, const std::filesystem::path& fileName) override;
+  void setGameCursor(std::uint8_t number) override;
+  void updateCaption() override;
+  std::optional<QString> loadStrip(Strip strip, const std::filesystem::path& fileName) override;
   QWidget* window() override { return this; }
 
   // RoundView
-  void PaintHole(int hole, FrameSource source, int frame) override { playfield_->PaintHole(hole, source, frame); }
-  void PaintEndPictures() override { playfield_->PaintEndPictures(); }
-  void DrawScore(std::int32_t score) override { playfield_->DrawScore(score); }
-  void DrawTime(std::int32_t timeLeft) override { playfield_->DrawTime(timeLeft); }
-  void ShowEndReport(std::int32_t score) override;
-  void StartTimer() override { roundTimer_.start(); }
-  void StopTimer() override { roundTimer_.stop(); }
+  void paintHole(int hole, FrameSource source, int frame) override { playfield_->paintHole(hole, source, frame); }
+  void paintEndPictures() override { playfield_->paintEndPictures(); }
+  void drawScore(std::int32_t score) override { playfield_->drawScore(score); }
+  void drawTime(std::int32_t timeLeft) override { playfield_->drawTime(timeLeft); }
+  void showEndReport(std::int32_t score) override;
+  void startTimer() override { roundTimer_.start(); }
+  void stopTimer() override { roundTimer_.stop(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -93,8 +93,8 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   // Centres the playfield's content in the window's current size.
   void centreContent();
   void registerGameCursors();
-  void AddMenuEntries();
-  void ReadCommandLine();
+  void addMenuEntries();
+  void readCommandLine();
   // Ends whatever the game was doing, without a report, before a command replaces pictures.
   void stopRound();
   void changeImages();

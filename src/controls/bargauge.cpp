@@ -53,12 +53,12 @@ void BarGauge::setKind(BarKind value) { storeAndRepaint(kind_, value); }
 
 void BarGauge::setProgress(std::int32_t value) {
   if (value == progress_ || value < minValue_ || value > maxValue_) return;
-  const std::int16_t old = GetPercent();
+  const std::int16_t old = getPercent();
   progress_ = value;
-  if (GetPercent() != old) repaint();
+  if (getPercent() != old) repaint();
 }
 
-std::int16_t BarGauge::GetPercent() const { return ::GetPercent(minValue_, maxValue_, progress_); }
+std::int16_t BarGauge::getPercent() const { return ::GetPercent(minValue_, maxValue_, progress_); }
 
 void BarGauge::paintEvent(QPaintEvent*) {
   ++paintCount_;
@@ -71,7 +71,7 @@ void BarGauge::paintEvent(QPaintEvent*) {
     }
     DrawFrame(painter, inner, Qt::black, Qt::black);
   }
-  const std::int16_t percent = GetPercent();
+  const std::int16_t percent = getPercent();
   const BarFills fills = SplitBar(control, inner, kind_, percent);
   Fill(painter, fills.fore, foreColor_);
   Fill(painter, fills.back, backColor_);

@@ -47,7 +47,7 @@ class BarGauge : public QWidget {
   void setKind(BarKind value);
 
   // The whole percentage the gauge shows; see ::GetPercent.
-  std::int16_t GetPercent() const;
+  std::int16_t getPercent() const;
 
   // How many times the gauge has painted itself, for callers that watch its drawing cost.
   int paintCount() const { return paintCount_; }

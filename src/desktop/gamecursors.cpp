@@ -38,7 +38,7 @@ constexpr int kCursorSize = 32;
 constexpr std::array<int, 7> kIconSizes = {16, 22, 24, 32, 48, 64, 128};
 
 // A PNG resource, read as PNG only: guessing the format would load every image plug-in first.
-QImage readPng(const QString& path) {
+QImage ReadPng(const QString& path) {
   QImageReader reader(path, "png");
   reader.setAutoDetectImageFormat(false);
   return reader.read();
@@ -46,7 +46,7 @@ QImage readPng(const QString& path) {
 
 // One 32 x 32 one-bit plane, each pixel repeated to `scale` times its size: black pixels are set.
 std::optional<QBitmap> LoadPlane(const QString& path, qreal scale) {
-  const QImage plane = readPng(path);
+  const QImage plane = ReadPng(path);
   if (plane.isNull() || plane.size() != QSize(kCursorSize, kCursorSize)) return std::nullopt;
   const int side = qRound(kCursorSize * scale);
   return QBitmap::fromImage(plane.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation),
@@ -93,13 +93,13 @@ std::optional<QCursor> LoadGameCursor(int number) {
   return LoadGameCursor(number, QGuiApplication::instance() ? qGuiApp->devicePixelRatio() : 1.0);
 }
 
-QIcon applicationIcon() {
+QIcon ApplicationIcon() {
   QList<QSize> sizes;
   for (const int size : kIconSizes) sizes.append(QSize(size, size));
   return DeferredIcon(sizes, [] {
     QIcon icon;
     for (const int size : kIconSizes)
-      icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/icons/splatto-%1.png").arg(size))));
+      icon.addPixmap(QPixmap::fromImage(ReadPng(QStringLiteral(":/icons/splatto-%1.png").arg(size))));
     return icon;
   });
 }

@@ -23,4 +23,4 @@ std::optional<QCursor> LoadGameCursor(int number, qreal scale);
 QImage CursorPicture(const QBitmap& bits, const QBitmap& mask);
 
 // The window icon, in the sizes window managers show (16 to 128).
-QIcon applicationIcon();
+QIcon ApplicationIcon();

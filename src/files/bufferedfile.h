@@ -18,9 +18,9 @@ class BufferedFile {
   explicit operator bool() const { return file_ != nullptr; }
   std::FILE* get() const { return file_.get(); }
   // False when the bytes still buffered could not be written.
-  bool Close();
+  bool close();
   // Closes a file that is about to be removed, whatever becomes of its last bytes.
-  void Discard() { file_.reset(); }
+  void discard() { file_.reset(); }
 
  private:
   struct Closer {

@@ -15,7 +15,7 @@ class PendingFile {
  public:
   // Creates the temporary file exclusively (never through a planted link) in the folder of
   // `finalName`; nothing, and the system's reason, when the folder refuses it.
-  static std::unique_ptr<PendingFile> Create(const std::filesystem::path& finalName, std::error_code& error);
+  static std::unique_ptr<PendingFile> create(const std::filesystem::path& finalName, std::error_code& error);
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
   // Removes the temporary file unless it was committed.
@@ -28,7 +28,7 @@ class PendingFile {
   // that has the final name now, waits until its bytes are on the disk, closes it and renames
   // it over that name (a link there is replaced, not followed). On failure the temporary file
   // goes with this object.
-  std::error_code Commit();
+  std::error_code commit();
 
  private:
   PendingFile(BufferedFile file, std::filesystem::path temporary, std::filesystem::path finalName);

@@ -8,7 +8,7 @@
 
 namespace {
 // The source coordinate sampled for destination offset `i` of `count` when `sourceCount` pixels are mapped.
-int sample(int start, int sourceCount, int i, int count) {
+int Sample(int start, int sourceCount, int i, int count) {
   return start + static_cast<int>((2LL * i + 1) * sourceCount / (2LL * count));
 }
 
@@ -21,11 +21,11 @@ struct Span {
 
 // The columns of `to` that have a source column, as spans of consecutive source columns, so that
 // each row is copied with one block move per span (one span when unscaled, two for 110 -> 111).
-std::vector<Span> columnSpans(const QRect& to, int destWidth, const QRect& from, int sourceWidth) {
+std::vector<Span> ColumnSpans(const QRect& to, int destWidth, const QRect& from, int sourceWidth) {
   std::vector<Span> spans;
   for (int dx = 0; dx < to.width(); ++dx) {
     const int x = to.left() + dx;
-    const int sx = sample(from.left(), from.width(), dx, to.width());
+    const int sx = Sample(from.left(), from.width(), dx, to.width());
     if (x < 0 || x >= destWidth || sx < 0 || sx >= sourceWidth) continue;
     if (!spans.empty() && spans.back().dest + spans.back().length == x &&
         spans.back().source + spans.back().length == sx) {
@@ -56,7 +56,7 @@ struct Changed {
 // Copies one span of row `y` and adds the columns whose pixel was different to `changed`. Row `y`
 // of `dest` is written only when it differs, so that a surface shared with other holes stays shared
 // while a frame changes nothing in it.
-void copySpan(QImage& dest, const QRgb* in, const Span& span, int y, Changed& changed) {
+void CopySpan(QImage& dest, const QRgb* in, const Span& span, int y, Changed& changed) {
   const QRgb* shown = reinterpret_cast<const QRgb*>(dest.constScanLine(y)) + span.dest;
   const QRgb* from = in + span.source;
   const auto bytes = static_cast<std::size_t>(span.length) * sizeof(QRgb);
@@ -72,14 +72,14 @@ void copySpan(QImage& dest, const QRgb* in, const Span& span, int y, Changed& ch
 
 QRect CopyRect(QImage& dest, const QRect& to, const QImage& source, const QRect& from) {
   if (to.isEmpty() || from.isEmpty()) return {};
-  const std::vector<Span> spans = columnSpans(to, dest.width(), from, source.width());
+  const std::vector<Span> spans = ColumnSpans(to, dest.width(), from, source.width());
   Changed changed;
   for (int dy = 0; dy < to.height() && !spans.empty(); ++dy) {
     const int y = to.top() + dy;
-    const int sy = sample(from.top(), from.height(), dy, to.height());
+    const int sy = Sample(from.top(), from.height(), dy, to.height());
     if (y < 0 || y >= dest.height() || sy < 0 || sy >= source.height()) continue;
     const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
-    for (const Span& span : spans) copySpan(dest, in, span, y, changed);
+    for (const Span& span : spans) CopySpan(dest, in, span, y, changed);
   }
   return changed.rect();
 }

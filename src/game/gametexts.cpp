@@ -2,10 +2,10 @@
 #include "game/gametexts.h"
 
 void LoadDefaultTexts(GameTexts& texts) {
-  texts.SetName.clear();
-  texts.EndMessage1 = "Congratulations, in 30 seconds you managed to throw";
-  texts.EndMessage2 = "pies at Tycoon.  Did you enjoy it?  Your Score Is:";
-  texts.Comments = {
+  texts.setName.clear();
+  texts.endMessage1 = "Congratulations, in 30 seconds you managed to throw";
+  texts.endMessage2 = "pies at Tycoon.  Did you enjoy it?  Your Score Is:";
+  texts.comments = {
       "Hey, you're not very good at this are you...",
       "Not very good, you could do much better...",
       "COOL! but a really bad score still!",

@@ -16,10 +16,10 @@ inline std::string ShortString(std::string_view text) {
 }
 
 struct GameTexts {
-  std::string SetName;
-  std::string EndMessage1;
-  std::string EndMessage2;
-  std::array<std::string, 8> Comments;  // bands 1 to 8 at indexes 0 to 7
+  std::string setName;
+  std::string endMessage1;
+  std::string endMessage2;
+  std::array<std::string, 8> comments;  // bands 1 to 8 at indexes 0 to 7
 };
 
 // The built-in texts: no set name, the default end message and comments.

@@ -8,20 +8,20 @@ namespace {
 // Every draw is the highest, so a face pops up in every hole that may have one.
 class AlwaysPopUp final : public RandomSource {
  public:
-  int Uniform(int n) override { return n - 1; }
-  void ReseedFromTimeOfDay() override {}
+  int uniform(int n) override { return n - 1; }
+  void reseedFromTimeOfDay() override {}
 };
 
 // Watches for the end of the round and draws nothing.
 class EndWatcher final : public RoundView {
  public:
-  void PaintHole(int, FrameSource, int) override {}
-  void PaintEndPictures() override {}
-  void DrawScore(std::int32_t) override {}
-  void DrawTime(std::int32_t) override {}
-  void ShowEndReport(std::int32_t) override { ended = true; }
-  void StartTimer() override {}
-  void StopTimer() override {}
+  void paintHole(int, FrameSource, int) override {}
+  void paintEndPictures() override {}
+  void drawScore(std::int32_t) override {}
+  void drawTime(std::int32_t) override {}
+  void showEndReport(std::int32_t) override { ended = true; }
+  void startTimer() override {}
+  void stopTimer() override {}
   bool ended = false;
 };
 
@@ -34,8 +34,8 @@ std::int32_t HighestRoundScore() {
   round.press(kStartHole);
   while (!view.ended) {
     round.tick();
-    if (round.Phase != GamePhase::Playing) continue;
+    if (round.phase != GamePhase::Playing) continue;
     for (int hole = 1; hole <= kHoleCount; ++hole) round.press(hole);
   }
-  return round.PlayerScore;
+  return round.playerScore;
 }

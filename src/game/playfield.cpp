@@ -49,14 +49,14 @@ PictureBox* MakeBox(QWidget* parent, const char* name, QRect geometry) {
   return box;
 }
 
-PictureBox* makePicture(QWidget* parent, const char* name, QRect geometry, const char* resource) {
+PictureBox* MakePicture(QWidget* parent, const char* name, QRect geometry, const char* resource) {
   PictureBox* box = MakeBox(parent, name, geometry);
   box->setPicture(ReadBuiltInBitmap(resource));
   return box;
 }
 
 // Source rectangle (x1, y1)-(x2, y2), right and bottom exclusive.
-QRect span(int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1, y2 - y1); }
+QRect Span(int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1, y2 - y1); }
 }  // namespace
 
 Playfield::Playfield(QWidget& window) : QObject(&window), window_(window) {
@@ -64,11 +64,11 @@ Playfield::Playfield(QWidget& window) : QObject(&window), window_(window) {
 
   bannerPanel = MakePanel(&window, "bannerPanel", QRect(0, 0, window.width(), 81), Qt::black);
   bannerPanel->setCursor(Qt::ForbiddenCursor);
-  banner = makePicture(bannerPanel, "banner", QRect(0, 0, 594, 31), ":/pictures/banner.bmp");
+  banner = MakePicture(bannerPanel, "banner", QRect(0, 0, 594, 31), ":/pictures/banner.bmp");
   counterPanel = MakePanel(bannerPanel, "counterPanel", QRect(96, 32, 441, 49), Qt::black);
-  scoreWord = makePicture(counterPanel, "scoreWord", QRect(0, -2, 119, 51), ":/pictures/scoreword.bmp");
+  scoreWord = MakePicture(counterPanel, "scoreWord", QRect(0, -2, 119, 51), ":/pictures/scoreword.bmp");
   scoreCounter = MakeBox(counterPanel, "scoreCounter", QRect(119, -2, 120, 51));
-  timeWord = makePicture(counterPanel, "timeWord", QRect(263, -2, 119, 51), ":/pictures/timeword.bmp");
+  timeWord = MakePicture(counterPanel, "timeWord", QRect(263, -2, 119, 51), ":/pictures/timeword.bmp");
   timeCounter = MakeBox(counterPanel, "timeCounter", QRect(381, -2, 60, 51));
   holeArea = MakePanel(&window, "holeArea", QRect(16, 83, 561, 394), Qt::white);
 
@@ -91,7 +91,7 @@ void Playfield::describeForScreenReaders() {
   scoreCounter->setAccessibleDescription(QStringLiteral("Points scored in this round, 2 for every pie that lands"));
   timeCounter->setAccessibleDescription(QStringLiteral("Seconds left in this round"));
   for (int hole = 1; hole <= kHoleCount; ++hole) {
-    PictureBox* box = HoleImage(hole);
+    PictureBox* box = holeImage(hole);
     box->setAccessibleName(QStringLiteral("Hole %1").arg(hole));
     box->setAccessibleDescription(hole == kStartHole ? startHoleUse : holeUse);
   }
@@ -103,37 +103,37 @@ const QImage& Playfield::picture(Store store) const {
   return stores_[index];
 }
 
-PictureBox* Playfield::HoleImage(int hole) const {
+PictureBox* Playfield::holeImage(int hole) const {
   if (hole < 1 || hole > kHoleCount) return nullptr;
   return holes_[static_cast<std::size_t>(hole - 1)];
 }
 
 void Playfield::copyIntoHole(int hole, Store store, const QRect& from, const QRect& to) {
-  PictureBox* box = HoleImage(hole);
+  PictureBox* box = holeImage(hole);
   if (!box) return;
   // Only what the frame changed is repainted and sent to the screen.
   const QRect changed = CopyRect(box->surface(), to, picture(store), from);
   if (!changed.isEmpty()) box->update(changed);
 }
 
-void Playfield::PaintHole(int hole, FrameSource source, int frame) {
+void Playfield::paintHole(int hole, FrameSource source, int frame) {
   switch (source) {
     case FrameSource::PopUp:  // 110 columns stretched to 111
-      copyIntoHole(hole, Store::Mole, span(112 * frame, 0, 112 * frame + 110, 107), kFrameArea);
+      copyIntoHole(hole, Store::Mole, Span(112 * frame, 0, 112 * frame + 110, 107), kFrameArea);
       return;
     case FrameSource::EmptyHole:
-      copyIntoHole(hole, Store::Mole, span(0, 0, 111, 107), kFrameArea);
+      copyIntoHole(hole, Store::Mole, Span(0, 0, 111, 107), kFrameArea);
       return;
     case FrameSource::Pie:
-      copyIntoHole(hole, Store::Pie, span(112 * frame, 0, 112 * frame + 111, 107), kFrameArea);
+      copyIntoHole(hole, Store::Pie, Span(112 * frame, 0, 112 * frame + 111, 107), kFrameArea);
       return;
     case FrameSource::Countdown:
-      copyIntoHole(hole, Store::Count, span(111 * frame, 0, 111 * frame + 111, 107), kFrameArea);
+      copyIntoHole(hole, Store::Count, Span(111 * frame, 0, 111 * frame + 111, 107), kFrameArea);
       return;
   }
 }
 
-void Playfield::PaintEndPictures() {
+void Playfield::paintEndPictures() {
   for (int hole = 1; hole <= kHoleCount; ++hole) {
     const Store store = hole == kStartHole ? Store::Again : Store::Over;
     copyIntoHole(hole, store, picture(store).rect(), kFrameArea);
@@ -152,26 +152,26 @@ void Playfield::drawDigits(PictureBox& counter, std::int32_t value, int cells) {
   counter.update();
 }
 
-void Playfield::DrawScore(std::int32_t score) {
+void Playfield::drawScore(std::int32_t score) {
   drawDigits(*scoreCounter, score, 4);
   scoreCounter->setAccessibleName(QStringLiteral("Score: %1").arg(score));
 }
 
-void Playfield::DrawTime(std::int32_t timeLeft) {
+void Playfield::drawTime(std::int32_t timeLeft) {
   drawDigits(*timeCounter, timeLeft, 2);
   timeCounter->setAccessibleName(QStringLiteral("Time left: %1").arg(timeLeft));
 }
 
-void Playfield::PreparePlayfield(std::int32_t score, std::int32_t timeLeft) {
+void Playfield::preparePlayfield(std::int32_t score, std::int32_t timeLeft) {
   timeCounter->resizeSurface(Qt::black);
   scoreCounter->resizeSurface(Qt::black);
-  DrawScore(score);
-  DrawTime(timeLeft);
+  drawScore(score);
+  drawTime(timeLeft);
   // The holes other than the start hole show the same picture: they share one surface until a
   // round draws into each, so that start-up makes two surfaces instead of thirteen.
   const QImage over = restingSurface(Store::Over);
   for (int hole = 1; hole <= kHoleCount; ++hole)
-    HoleImage(hole)->setPicture(hole == kStartHole ? restingSurface(Store::Again) : over);
+    holeImage(hole)->setPicture(hole == kStartHole ? restingSurface(Store::Again) : over);
 }
 
 QImage Playfield::restingSurface(Store store) const {
@@ -182,7 +182,7 @@ QImage Playfield::restingSurface(Store store) const {
   return surface;
 }
 
-void Playfield::SetGameCursor(std::uint8_t number, const CursorRegistry& cursors) {
+void Playfield::setGameCursor(std::uint8_t number, const CursorRegistry& cursors) {
   for (PictureBox* box : holes_) cursors.apply(*box, number);
   cursors.apply(*holeArea, number);
   cursors.apply(window_, number);
@@ -196,7 +196,7 @@ void Playfield::centreContent(int width, int height) {
                  (height - bannerPanel->height()) / 2 + bannerPanel->height() - holeArea->height() / 2);
 }
 
-std::optional<QString> Playfield::LoadStrip(Store store, const std::filesystem::path& fileName) {
+std::optional<QString> Playfield::loadStrip(Store store, const std::filesystem::path& fileName) {
   BitmapRead read = ReadBitmapFile(fileName);
   if (read.image.isNull()) return read.error;
   stores_[static_cast<std::size_t>(store)] = std::move(read.image);

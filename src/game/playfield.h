@@ -35,19 +35,19 @@ class Playfield final : public QObject {
   QWidget* holeArea = nullptr;         // the white playfield that holds the thirteen holes
 
   // The hole control for numbers 1 to 13, nullptr for any other number.
-  PictureBox* HoleImage(int hole) const;
+  PictureBox* holeImage(int hole) const;
 
-  void PaintHole(int hole, FrameSource source, int frame);
-  void PaintEndPictures();
-  void DrawScore(std::int32_t score);
-  void DrawTime(std::int32_t timeLeft);
-  void PreparePlayfield(std::int32_t score, std::int32_t timeLeft);
-  void SetGameCursor(std::uint8_t number, const CursorRegistry& cursors);
+  void paintHole(int hole, FrameSource source, int frame);
+  void paintEndPictures();
+  void drawScore(std::int32_t score);
+  void drawTime(std::int32_t timeLeft);
+  void preparePlayfield(std::int32_t score, std::int32_t timeLeft);
+  void setGameCursor(std::uint8_t number, const CursorRegistry& cursors);
   // Centres the banner, the counters and the playfield in a client area of the given size.
   void centreContent(int width, int height);
   // Replaces a strip with the bitmap read from `fileName`; why not when it cannot (the system's
   // or the reader's reason), and then the store keeps its picture.
-  std::optional<QString> LoadStrip(Store store, const std::filesystem::path& fileName);
+  std::optional<QString> loadStrip(Store store, const std::filesystem::path& fileName);
 
   // A store's picture. The built-in pictures of the stores the idle playfield does not show (the
   // round's strips) are read on first use, by the round that shows them, so that start-up does

@@ -7,16 +7,16 @@
 class RandomSource {
  public:
   virtual ~RandomSource() = default;
-  virtual int Uniform(int n) = 0;
-  virtual void ReseedFromTimeOfDay() = 0;
+  virtual int uniform(int n) = 0;
+  virtual void reseedFromTimeOfDay() = 0;
 };
 
 // The game's own source: std::mt19937 seeded from the time of day.
 class ClockRandomSource final : public RandomSource {
  public:
   explicit ClockRandomSource(std::uint32_t seed = 0) : engine_(seed) {}
-  int Uniform(int n) override;
-  void ReseedFromTimeOfDay() override;
+  int uniform(int n) override;
+  void reseedFromTimeOfDay() override;
 
  private:
   std::mt19937 engine_;

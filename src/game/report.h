@@ -7,9 +7,9 @@
 #include "game/texts.h"
 
 struct EndReport {
-  std::string Comment;     // for the dialog's comment label
-  std::string Code;        // for the dialog's score-code field
-  std::string ScoreLabel;  // for the dialog's report label: message, pies and score
+  std::string comment;     // for the dialog's comment label
+  std::string code;        // for the dialog's score-code field
+  std::string scoreLabel;  // for the dialog's report label: message, pies and score
 };
 
 EndReport ComposeEndReport(std::int32_t score, const GameTexts& texts, const std::string& code);

@@ -10,115 +10,115 @@ constexpr std::uint8_t kHit = 20;       // first pie state
 constexpr std::uint8_t kPieFreed = 31;
 constexpr std::uint8_t kLastPopUpState = 13;
 
-bool hittable(std::uint8_t state) { return state >= 1 && state <= 9; }
+bool Hittable(std::uint8_t state) { return state >= 1 && state <= 9; }
 }  // namespace
 
 void Round::reset() {
-  ActiveCount = 0;
-  HoleState.fill(0);
-  PlayerScore = 0;
-  TimeLeft = kRoundSeconds;
-  view_.DrawScore(PlayerScore);
-  view_.DrawTime(TimeLeft);
-  CountdownTick = 0;
-  CountdownStep = 0;
-  for (int hole = 1; hole <= kHoleCount; ++hole) view_.PaintHole(hole, FrameSource::EmptyHole, 0);
-  TickCount = 0;
-  view_.PaintHole(kStartHole, FrameSource::Countdown, 0);
+  activeCount = 0;
+  holeState_.fill(0);
+  playerScore = 0;
+  timeLeft = kRoundSeconds;
+  view_.drawScore(playerScore);
+  view_.drawTime(timeLeft);
+  countdownTick = 0;
+  countdownStep = 0;
+  for (int hole = 1; hole <= kHoleCount; ++hole) view_.paintHole(hole, FrameSource::EmptyHole, 0);
+  tickCount = 0;
+  view_.paintHole(kStartHole, FrameSource::Countdown, 0);
 }
 
 void Round::tick() {
-  switch (Phase) {
+  switch (phase) {
     case GamePhase::Ended:
-      view_.PaintEndPictures();
-      Phase = GamePhase::Idle;
-      view_.StopTimer();
+      view_.paintEndPictures();
+      phase = GamePhase::Idle;
+      view_.stopTimer();
       return;
     case GamePhase::Countdown:
-      countdownStep();
+      advanceCountdown();
       return;
     default:
-      playingStep();
+      advancePlaying();
       return;
   }
 }
 
-void Round::countdownStep() {
-  if (++CountdownTick != kTicksPerStep) return;
-  if (CountdownStep == kLastCountdownStep) {
-    Phase = GamePhase::Playing;
-    view_.PaintHole(kStartHole, FrameSource::EmptyHole, 0);
+void Round::advanceCountdown() {
+  if (++countdownTick != kTicksPerStep) return;
+  if (countdownStep == kLastCountdownStep) {
+    phase = GamePhase::Playing;
+    view_.paintHole(kStartHole, FrameSource::EmptyHole, 0);
   } else {
-    ++CountdownStep;
-    view_.PaintHole(kStartHole, FrameSource::Countdown, CountdownStep);
+    ++countdownStep;
+    view_.paintHole(kStartHole, FrameSource::Countdown, countdownStep);
   }
-  CountdownTick = 0;
+  countdownTick = 0;
 }
 
-void Round::playingStep() {
-  if (++TickCount == kTicksPerStep) {
-    TickCount = 0;
-    --TimeLeft;
-    view_.DrawTime(TimeLeft);
-    if (TimeLeft == 0) endRound();
+void Round::advancePlaying() {
+  if (++tickCount == kTicksPerStep) {
+    tickCount = 0;
+    --timeLeft;
+    view_.drawTime(timeLeft);
+    if (timeLeft == 0) endRound();
   }
   for (int hole = 1; hole <= kHoleCount; ++hole) holeTurn(hole);
 }
 
 void Round::endRound() {
-  view_.PaintEndPictures();
-  view_.StopTimer();
-  view_.ShowEndReport(PlayerScore);
-  Phase = GamePhase::Ended;
-  view_.StartTimer();
-  view_.PaintEndPictures();
+  view_.paintEndPictures();
+  view_.stopTimer();
+  view_.showEndReport(playerScore);
+  phase = GamePhase::Ended;
+  view_.startTimer();
+  view_.paintEndPictures();
 }
 
 void Round::holeTurn(int hole) {
-  std::uint8_t& state = HoleState[static_cast<std::size_t>(hole)];
+  std::uint8_t& state = holeState_[static_cast<std::size_t>(hole)];
   if (state == 0) {
-    const int draw = random_.Uniform(100);
-    if (draw > kPopUpChance && ActiveCount < kMaxActive) {
+    const int draw = random_.uniform(100);
+    if (draw > kPopUpChance && activeCount < kMaxActive) {
       state = 1;
-      ++ActiveCount;
+      ++activeCount;
     }
   }
   if (state == 0) return;
 
   const std::uint8_t s = state;
   if (s >= 1 && s <= 5) {
-    view_.PaintHole(hole, FrameSource::PopUp, s);
+    view_.paintHole(hole, FrameSource::PopUp, s);
   } else if (s >= 7 && s <= 11) {
-    view_.PaintHole(hole, FrameSource::PopUp, 11 - s);
+    view_.paintHole(hole, FrameSource::PopUp, 11 - s);
   } else if (s >= kHit && s <= 29) {
-    view_.PaintHole(hole, FrameSource::Pie, s - kHit);
+    view_.paintHole(hole, FrameSource::Pie, s - kHit);
   } else if (s == 30) {
-    view_.PaintHole(hole, FrameSource::PopUp, 0);
+    view_.paintHole(hole, FrameSource::PopUp, 0);
   }
 
   if (s == kLastPopUpState || s >= kPieFreed) {
     state = 0;
-    --ActiveCount;
+    --activeCount;
   }
   if (state != 0) ++state;
 }
 
 void Round::press(int hole) {
-  switch (Phase) {
+  switch (phase) {
     case GamePhase::Idle:
       if (hole != kStartHole) return;
       reset();
-      view_.StartTimer();
-      Phase = GamePhase::Countdown;
-      random_.ReseedFromTimeOfDay();
+      view_.startTimer();
+      phase = GamePhase::Countdown;
+      random_.reseedFromTimeOfDay();
       return;
     case GamePhase::Playing: {
       if (hole < 1 || hole > kHoleCount) return;
-      std::uint8_t& state = HoleState[static_cast<std::size_t>(hole)];
-      if (!hittable(state)) return;
+      std::uint8_t& state = holeState_[static_cast<std::size_t>(hole)];
+      if (!Hittable(state)) return;
       state = kHit;
-      PlayerScore += 2;
-      view_.DrawScore(PlayerScore);
+      playerScore += 2;
+      view_.drawScore(playerScore);
       return;
     }
     default:

@@ -25,14 +25,14 @@ inline constexpr int kRoundSeconds = 30;
 class RoundView {
  public:
   virtual ~RoundView() = default;
-  virtual void PaintHole(int hole, FrameSource source, int frame) = 0;
-  virtual void PaintEndPictures() = 0;
-  virtual void DrawScore(std::int32_t score) = 0;
-  virtual void DrawTime(std::int32_t timeLeft) = 0;
+  virtual void paintHole(int hole, FrameSource source, int frame) = 0;
+  virtual void paintEndPictures() = 0;
+  virtual void drawScore(std::int32_t score) = 0;
+  virtual void drawTime(std::int32_t timeLeft) = 0;
   // Shows the game-over dialog modally and returns when the player has closed it.
-  virtual void ShowEndReport(std::int32_t score) = 0;
-  virtual void StartTimer() = 0;
-  virtual void StopTimer() = 0;
+  virtual void showEndReport(std::int32_t score) = 0;
+  virtual void startTimer() = 0;
+  virtual void stopTimer() = 0;
 };
 
 class Round {
@@ -46,24 +46,24 @@ class Round {
   // A mouse button pressed on hole 1 to 13; any button throws.
   void press(int hole);
 
-  GamePhase Phase = GamePhase::Idle;
-  std::int32_t PlayerScore = 0;
-  std::int32_t TimeLeft = 0;
-  std::int32_t TickCount = 0;
-  std::uint8_t ActiveCount = 0;
-  std::uint8_t CountdownTick = 0;
-  std::uint8_t CountdownStep = 0;
+  GamePhase phase = GamePhase::Idle;
+  std::int32_t playerScore = 0;
+  std::int32_t timeLeft = 0;
+  std::int32_t tickCount = 0;
+  std::uint8_t activeCount = 0;
+  std::uint8_t countdownTick = 0;
+  std::uint8_t countdownStep = 0;
 
-  std::uint8_t holeState(int hole) const { return HoleState[static_cast<std::size_t>(hole)]; }
-  void setHoleState(int hole, std::uint8_t state) { HoleState[static_cast<std::size_t>(hole)] = state; }
+  std::uint8_t holeState(int hole) const { return holeState_[static_cast<std::size_t>(hole)]; }
+  void setHoleState(int hole, std::uint8_t state) { holeState_[static_cast<std::size_t>(hole)] = state; }
 
  private:
-  void countdownStep();
-  void playingStep();
+  void advanceCountdown();
+  void advancePlaying();
   void endRound();
   void holeTurn(int hole);
 
   RoundView& view_;
   RandomSource& random_;
-  std::array<std::uint8_t, kHoleCount + 1> HoleState{};  // index 0 unused: holes are numbered 1 to 13
+  std::array<std::uint8_t, kHoleCount + 1> holeState_{};  // index 0 unused: holes are numbered 1 to 13
 };

@@ -22,6 +22,6 @@ int CommentForScore(std::int32_t score) {
 }
 
 std::string CaptionFor(const GameTexts& texts) {
-  if (texts.SetName.empty()) return std::string(kGameTitle);
-  return ShortString("[" + texts.SetName + "] " + std::string(kGameTitle));
+  if (texts.setName.empty()) return std::string(kGameTitle);
+  return ShortString("[" + texts.setName + "] " + std::string(kGameTitle));
 }

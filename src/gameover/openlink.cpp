@@ -24,17 +24,17 @@ namespace {
 std::optional<QString> PlaceRedirectPage(const QString& folder, const std::string& page) {
   const std::filesystem::path name = PathOf(folder) / kRedirectPageName;
   std::error_code error;
-  const auto file = PendingFile::Create(name, error);
+  const auto file = PendingFile::create(name, error);
   if (!file) return std::nullopt;
   // Write errors are not examined: a short page still leads the browser somewhere.
   std::fwrite(page.data(), 1, page.size(), file->file());
-  if (file->Commit()) return std::nullopt;
+  if (file->commit()) return std::nullopt;
   return DisplayName(name);
 }
 
 }  // namespace
 
-LinkPlatform defaultLinkPlatform() {
+LinkPlatform DefaultLinkPlatform() {
   return {kDirectVersionWord, QFile::decodeName(QByteArray::fromStdString(GetTempDir())),
           [](const QUrl& url) { QDesktopServices::openUrl(url); }};
 }
@@ -71,4 +71,4 @@ void OpenLink(const QString& address, bool mail, const LinkPlatform& platform) {
   platform.openUrl(QUrl::fromLocalFile(*page));
 }
 
-void OpenLink(const QString& address, bool mail) { OpenLink(address, mail, defaultLinkPlatform()); }
+void OpenLink(const QString& address, bool mail) { OpenLink(address, mail, DefaultLinkPlatform()); }

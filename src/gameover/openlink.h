@@ -22,7 +22,7 @@ inline constexpr std::uint32_t kDirectVersionWord = 0x5F03;
 
 // kDirectVersionWord, the temporary folder as GetTempDir finds it now, and
 // QDesktopServices::openUrl.
-LinkPlatform defaultLinkPlatform();
+LinkPlatform DefaultLinkPlatform();
 
 // True when the minor version number is above 3: the shell then takes addresses as they are.
 bool TakesDirectPath(std::uint32_t versionWord);

@@ -104,8 +104,8 @@ std::string ScoreCodeCheckLetters(std::string_view letters) {
 }
 
 std::string MakeScoreCode(std::int32_t score, RandomSource& random) {
-  const char front = Letter(static_cast<unsigned>(random.Uniform(16)));
-  const char back = Letter(static_cast<unsigned>(random.Uniform(16)));
+  const char front = Letter(static_cast<unsigned>(random.uniform(16)));
+  const char back = Letter(static_cast<unsigned>(random.uniform(16)));
   const std::string letters = front + ExpandScoreText(std::to_string(score)) + back;
   return letters + ScoreCodeCheckLetters(letters);
 }

@@ -133,19 +133,19 @@ class SetOutput {
 
   // In place for a file with other hard links, which should all see the new set, and for a
   // writable file in a folder that refuses the pending file.
-  bool Open(const fs::path& finalName, OldOutput& old, BuildResult& failure) {
+  bool open(const fs::path& finalName, OldOutput& old, BuildResult& failure) {
     final_ = finalName;
-    if (old.exists() && old.status.st_nlink > 1) return TakeInPlace(old);
+    if (old.exists() && old.status.st_nlink > 1) return takeInPlace(old);
     std::error_code error;
-    pending_ = PendingFile::Create(finalName, error);
+    pending_ = PendingFile::create(finalName, error);
     if (pending_) return true;
-    if (old.exists()) return TakeInPlace(old);
+    if (old.exists()) return takeInPlace(old);
     failure = Failure(BuildOutcome::CannotOpen, finalName, error.message());
     return false;
   }
 
   // Empties the old file when writing in place.
-  bool Begin(BuildResult& failure) {
+  bool begin(BuildResult& failure) {
     if (pending_) return true;
     const int descriptor = inPlaceDescriptor_;
     inPlaceDescriptor_ = -1;
@@ -166,19 +166,19 @@ class SetOutput {
   bool emptiedOld() const { return emptiedOld_; }
   const fs::path& finalName() const { return final_; }
 
-  bool Commit(BuildResult& failure) {
+  bool commit(BuildResult& failure) {
     if (pending_) {
-      const std::error_code error = pending_->Commit();
+      const std::error_code error = pending_->commit();
       if (error) failure = Failure(BuildOutcome::WriteFailed, final_, error.message());
       return !error;
     }
-    if (inPlace_.Close()) return true;
+    if (inPlace_.close()) return true;
     failure = Failure(BuildOutcome::WriteFailed, final_, SystemError().message());
     return false;
   }
 
  private:
-  bool TakeInPlace(OldOutput& old) {
+  bool takeInPlace(OldOutput& old) {
     inPlaceDescriptor_ = old.descriptor;
     old.descriptor = -1;
     return true;
@@ -244,12 +244,12 @@ std::optional<BuildResult> CopyBitmap(const fs::path& name, const InputFile& inp
 BuildResult WriteSet(const BuildRequest& request, const InputFile& bitmap1, const InputFile& bitmap2,
                      SetOutput& output, const BuildServices& services, const Reporter& reporter) {
   BuildResult failure;
-  if (!output.Begin(failure)) return failure;
+  if (!output.begin(failure)) return failure;
   reporter.progress(0);
 
   ImageSetRecord record = request.record;
-  record.Bitmap1Size = static_cast<std::int32_t>(bitmap1.size);
-  record.Bitmap2Size = static_cast<std::int32_t>(bitmap2.size);
+  record.bitmap1Size = static_cast<std::int32_t>(bitmap1.size);
+  record.bitmap2Size = static_cast<std::int32_t>(bitmap2.size);
   reporter.progress(kRecordStartStep);
   if (!WriteAll(output, EncodeHeader(record), services, failure)) return failure;
   std::int64_t done = kHeaderSteps;
@@ -258,7 +258,7 @@ BuildResult WriteSet(const BuildRequest& request, const InputFile& bitmap1, cons
 
   if (auto copyFailure = CopyBitmap(request.bitmap1, bitmap1, output, services, reporter, done)) return *copyFailure;
   if (auto copyFailure = CopyBitmap(request.bitmap2, bitmap2, output, services, reporter, done)) return *copyFailure;
-  if (!output.Commit(failure)) return failure;
+  if (!output.commit(failure)) return failure;
   return {};
 }
 
@@ -305,7 +305,7 @@ BuildResult BuildImageSet(const BuildRequest& request, const BuildProgress& prog
   OldOutput old;
   if (!OpenOldOutput(*finalName, old, failure)) return failure;
   SetOutput output;
-  if (!output.Open(*finalName, old, failure)) return failure;
+  if (!output.open(*finalName, old, failure)) return failure;
 
   const Reporter reporter(progress);
   const std::int64_t bitmaps = bitmap1->size + bitmap2->size;

@@ -85,13 +85,13 @@ std::optional<ImageSetRecord> DecodeRecord(ByteView bytes) {
   if (bytes.size() < kRecordSize) return std::nullopt;
   FieldReader in(bytes);
   ImageSetRecord record;
-  record.Bitmap1Size = in.size();
-  record.Bitmap2Size = in.size();
-  record.SetName = in.text(kTextCapacity);
-  record.EndMessage1 = in.text(kTextCapacity);
-  record.EndMessage2 = in.text(kTextCapacity);
-  for (auto& comment : record.Comments) comment = in.text(kCommentCapacity);
-  record.CursorNumber = in.byte();
+  record.bitmap1Size = in.size();
+  record.bitmap2Size = in.size();
+  record.setName = in.text(kTextCapacity);
+  record.endMessage1 = in.text(kTextCapacity);
+  record.endMessage2 = in.text(kTextCapacity);
+  for (auto& comment : record.comments) comment = in.text(kCommentCapacity);
+  record.cursorNumber = in.byte();
   return record;
 }
 
@@ -99,24 +99,24 @@ std::optional<LegacyImageSetRecord> DecodeLegacyRecord(ByteView bytes) {
   if (bytes.size() < kLegacyRecordSize) return std::nullopt;
   FieldReader in(bytes);
   LegacyImageSetRecord record;
-  record.Bitmap1Size = in.size();
-  record.Bitmap2Size = in.size();
-  record.SetName = in.text(kLegacyTextCapacity);
-  record.EndMessage1 = in.text(kLegacyTextCapacity);
-  record.EndMessage2 = in.text(kLegacyTextCapacity);
-  for (auto& comment : record.Comments) comment = in.text(kLegacyTextCapacity);
+  record.bitmap1Size = in.size();
+  record.bitmap2Size = in.size();
+  record.setName = in.text(kLegacyTextCapacity);
+  record.endMessage1 = in.text(kLegacyTextCapacity);
+  record.endMessage2 = in.text(kLegacyTextCapacity);
+  for (auto& comment : record.comments) comment = in.text(kLegacyTextCapacity);
   return record;
 }
 
 ImageSetRecord ConvertLegacyRecord(const LegacyImageSetRecord& legacy) {
   ImageSetRecord record;
-  record.Bitmap1Size = legacy.Bitmap1Size;
-  record.Bitmap2Size = legacy.Bitmap2Size;
-  record.SetName = Clip(legacy.SetName, kTextCapacity);
-  record.EndMessage1 = Clip(legacy.EndMessage1, kTextCapacity);
-  record.EndMessage2 = Clip(legacy.EndMessage2, kTextCapacity);
-  for (std::size_t i = 0; i < kCommentCount; ++i) record.Comments[i] = Clip(legacy.Comments[i], kCommentCapacity);
-  record.CursorNumber = 1;
+  record.bitmap1Size = legacy.bitmap1Size;
+  record.bitmap2Size = legacy.bitmap2Size;
+  record.setName = Clip(legacy.setName, kTextCapacity);
+  record.endMessage1 = Clip(legacy.endMessage1, kTextCapacity);
+  record.endMessage2 = Clip(legacy.endMessage2, kTextCapacity);
+  for (std::size_t i = 0; i < kCommentCount; ++i) record.comments[i] = Clip(legacy.comments[i], kCommentCapacity);
+  record.cursorNumber = 1;
   return record;
 }
 
@@ -145,8 +145,8 @@ SetReadResult ReadImageSet(ByteView head, std::int64_t fileSize) {
   // Each bitmap is read on its own, bitmap 1 from behind the record and bitmap 2 from the end
   // of the file, so each size is checked on its own against the bytes behind the record.
   const std::int64_t present = fileSize - recordEnd;
-  const std::int64_t size1 = record->Bitmap1Size;
-  const std::int64_t size2 = record->Bitmap2Size;
+  const std::int64_t size1 = record->bitmap1Size;
+  const std::int64_t size2 = record->bitmap2Size;
   if (size1 < 0 || size2 < 0 || size1 > present || size2 > present) return damaged;
 
   ImageSetFile file;
@@ -161,13 +161,13 @@ SetReadResult ReadImageSet(ByteView head, std::int64_t fileSize) {
 std::array<std::uint8_t, kRecordSize> EncodeRecord(const ImageSetRecord& record) {
   std::array<std::uint8_t, kRecordSize> bytes{};
   FieldWriter out(bytes);
-  out.size(record.Bitmap1Size);
-  out.size(record.Bitmap2Size);
-  out.text(record.SetName, kTextCapacity);
-  out.text(record.EndMessage1, kTextCapacity);
-  out.text(record.EndMessage2, kTextCapacity);
-  for (const auto& comment : record.Comments) out.text(comment, kCommentCapacity);
-  out.byte(record.CursorNumber);
+  out.size(record.bitmap1Size);
+  out.size(record.bitmap2Size);
+  out.text(record.setName, kTextCapacity);
+  out.text(record.endMessage1, kTextCapacity);
+  out.text(record.endMessage2, kTextCapacity);
+  for (const auto& comment : record.comments) out.text(comment, kCommentCapacity);
+  out.byte(record.cursorNumber);
   return bytes;
 }
 

@@ -38,25 +38,25 @@ enum class SetLayout : std::uint8_t { Current, Legacy };
 // The current record. Texts are single-byte characters; a decoded text never exceeds its
 // field's capacity, and the encoder cuts a longer one to it.
 struct ImageSetRecord {
-  std::int32_t Bitmap1Size = 0;
-  std::int32_t Bitmap2Size = 0;
-  std::string SetName;
-  std::string EndMessage1;
-  std::string EndMessage2;
-  std::array<std::string, kCommentCount> Comments;  // bands 1 to 8 at indexes 0 to 7
-  std::uint8_t CursorNumber = 1;
+  std::int32_t bitmap1Size = 0;
+  std::int32_t bitmap2Size = 0;
+  std::string setName;
+  std::string endMessage1;
+  std::string endMessage2;
+  std::array<std::string, kCommentCount> comments;  // bands 1 to 8 at indexes 0 to 7
+  std::uint8_t cursorNumber = 1;
 
   bool operator==(const ImageSetRecord&) const = default;
 };
 
 // The legacy record: the same fields with texts of capacity 40, and no cursor number.
 struct LegacyImageSetRecord {
-  std::int32_t Bitmap1Size = 0;
-  std::int32_t Bitmap2Size = 0;
-  std::string SetName;
-  std::string EndMessage1;
-  std::string EndMessage2;
-  std::array<std::string, kCommentCount> Comments;
+  std::int32_t bitmap1Size = 0;
+  std::int32_t bitmap2Size = 0;
+  std::string setName;
+  std::string endMessage1;
+  std::string endMessage2;
+  std::array<std::string, kCommentCount> comments;
 };
 
 // The layout named by the file's first 18 bytes, compared exactly; nothing when neither

@@ -128,7 +128,7 @@ std::optional<Problem> LoadSection(const std::filesystem::path& folder, const st
   if (auto problem = CopySection(setFile, section, temp.file, buffer)) {
     return Problem{kErrorTitle, kNotCopied.arg(SectionName(section.strip), set, Quoted(folder), *problem)};
   }
-  if (auto error = target.LoadStrip(section.strip, temp.name)) {
+  if (auto error = target.loadStrip(section.strip, temp.name)) {
     return Problem{kPictureErrorTitle, kNotABitmap.arg(SectionName(section.strip), set, *error)};
   }
   return std::nullopt;
@@ -139,29 +139,29 @@ std::optional<Problem> LoadPictures(const ImageSetFile& file, const std::filesys
                                     ImageSetTarget& target, CopyBuffer& buffer) {
   const std::filesystem::path folder(GetTempDir());
   const ImageSetRecord& record = file.record;
-  const Section bitmap1{Strip::Mole, file.bitmap1Offset, record.Bitmap1Size};
+  const Section bitmap1{Strip::Mole, file.bitmap1Offset, record.bitmap1Size};
   if (auto problem = LoadSection(folder, setName, setFile, bitmap1, target, buffer)) return problem;
   if (setFile.size() != file.fileSize) {
     return PicturesNotLoaded(QStringLiteral("the image set file changed while it was being loaded."));
   }
-  return LoadSection(folder, setName, setFile, {Strip::Pie, file.bitmap2Offset, record.Bitmap2Size}, target, buffer);
+  return LoadSection(folder, setName, setFile, {Strip::Pie, file.bitmap2Offset, record.bitmap2Size}, target, buffer);
 }
 
 // Comments, end messages, cursor and caption: what follows the set name and the hourglass.
 void ApplyRemainingTexts(const ImageSetRecord& record, ImageSetTarget& target) {
   GameTexts& texts = target.texts();
-  for (std::size_t i = 0; i < kCommentCount; ++i) texts.Comments[i] = ShortString(record.Comments[i]);
-  texts.EndMessage1 = ShortString(record.EndMessage1);
-  texts.EndMessage2 = ShortString(record.EndMessage2);
-  target.SetGameCursor(record.CursorNumber);
-  target.UpdateCaption();
+  for (std::size_t i = 0; i < kCommentCount; ++i) texts.comments[i] = ShortString(record.comments[i]);
+  texts.endMessage1 = ShortString(record.endMessage1);
+  texts.endMessage2 = ShortString(record.endMessage2);
+  target.setGameCursor(record.cursorNumber);
+  target.updateCaption();
 }
 
 // Puts a checked set into the game. From here on the new texts stay whatever happens to the
 // pictures; the hourglass shows until the pictures are done.
 std::optional<Problem> InstallSet(const ImageSetFile& file, const std::filesystem::path& setName, QFile& setFile,
                                   ImageSetTarget& target, CopyBuffer& buffer) {
-  target.texts().SetName = ShortString(file.record.SetName);
+  target.texts().setName = ShortString(file.record.setName);
   const WaitCursor wait;
   ApplyRemainingTexts(file.record, target);
   return LoadPictures(file, setName, setFile, target, buffer);

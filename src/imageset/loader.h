@@ -22,10 +22,10 @@ class ImageSetTarget {
  public:
   virtual ~ImageSetTarget() = default;
   virtual GameTexts& texts() = 0;
-  virtual void SetGameCursor(std::uint8_t number) = 0;
-  virtual void UpdateCaption() = 0;
+  virtual void setGameCursor(std::uint8_t number) = 0;
+  virtual void updateCaption() = 0;
   // Replaces the strip's picture from a bitmap file; the reason when it cannot.
-  virtual std::optional<QString> LoadStrip(Strip strip, const std::filesystem::path& fileName) = 0;
+  virtual std::optional<QString> loadStrip(Strip strip, const std::filesystem::path& fileName) = 0;
   // Parent for dialogs.
   virtual QWidget* window() = 0;
 };

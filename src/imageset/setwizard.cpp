@@ -326,35 +326,35 @@ void SetWizard::startAfresh() {
   progressGauge_->setProgress(0);
   GameTexts defaults;
   LoadDefaultTexts(defaults);
-  PutText(message1Edit_, FromSingleByte(defaults.EndMessage1));
-  PutText(message2Edit_, FromSingleByte(defaults.EndMessage2));
-  for (std::size_t i = 0; i < kCommentCount; ++i) PutText(commentEdits_[i], FromSingleByte(defaults.Comments[i]));
+  PutText(message1Edit_, FromSingleByte(defaults.endMessage1));
+  PutText(message2Edit_, FromSingleByte(defaults.endMessage2));
+  for (std::size_t i = 0; i < kCommentCount; ++i) PutText(commentEdits_[i], FromSingleByte(defaults.comments[i]));
   pages_->setCurrentIndex(0);
   mayClose_ = false;
-  MarkCursorPanel(selectedCursor_, false);
+  markCursorPanel(selectedCursor_, false);
   selectedCursor_ = 1;
-  MarkCursorPanel(selectedCursor_, true);
+  markCursorPanel(selectedCursor_, true);
   for (int n = 1; n <= kCursorCount; ++n) cursors_.apply(*cursorPanels_[std::size_t(n - 1)], n);
   popUpStripEdit_->setFocus();
 }
 
-void SetWizard::MarkCursorPanel(int number, bool lowered) {
+void SetWizard::markCursorPanel(int number, bool lowered) {
   if (number < 1 || number > kCursorCount) return;
   cursorPanels_[std::size_t(number - 1)]->setChosen(lowered);
 }
 
 void SetWizard::chooseCursor(int number) {
-  MarkCursorPanel(selectedCursor_, false);
+  markCursorPanel(selectedCursor_, false);
   selectedCursor_ = static_cast<std::uint8_t>(number);
-  MarkCursorPanel(selectedCursor_, true);
+  markCursorPanel(selectedCursor_, true);
 }
 
-bool SetWizard::FileFound(const QString& name) { return !name.isEmpty() && QFileInfo(name).isFile(); }
+bool SetWizard::fileFound(const QString& name) { return !name.isEmpty() && QFileInfo(name).isFile(); }
 
 void SetWizard::takeFileName(QLineEdit* edit, const std::optional<QString>& chosen) {
   if (!chosen) return;
   if (chosen->size() > edit->maxLength()) {
-    ErrorBox(kErrorTitle, QStringLiteral("Error, the name of this file is longer than %1 characters...").arg(kPathLength));
+    errorBox(kErrorTitle, QStringLiteral("Error, the name of this file is longer than %1 characters...").arg(kPathLength));
     return;
   }
   PutText(edit, *chosen);
@@ -382,19 +382,19 @@ void SetWizard::browseOutput() {
 
 bool SetWizard::filesPageAccepted() {
   for (const QLineEdit* bitmap : {popUpStripEdit_, pieStripEdit_}) {
-    if (!FileFound(bitmap->text())) {
-      ErrorBox(QStringLiteral("Error, File Not Found..."),
+    if (!fileFound(bitmap->text())) {
+      errorBox(QStringLiteral("Error, File Not Found..."),
                (QStringLiteral("Error, file ") + bitmap->text() + QStringLiteral(" does not exist...")).left(kShortStringMax));
       return false;
     }
   }
   if (FileNamePart(outputEdit_->text()).isEmpty()) {
-    ErrorBox(kErrorTitle, QStringLiteral("You have not selected an output file..."));
+    errorBox(kErrorTitle, QStringLiteral("You have not selected an output file..."));
     return false;
   }
   if (OutputIsAnInput(requestFromFields())) {
     const Message refusal = MessageFor({BuildOutcome::OutputIsInput, {}});
-    ErrorBox(refusal.title, refusal.text);
+    errorBox(refusal.title, refusal.text);
     return false;
   }
   return true;
@@ -406,7 +406,7 @@ void SetWizard::goNext() {
   updateButtons();
   if (pages_->currentIndex() == kLastPage) {
     pages_->repaint();
-    BuildImageSet();
+    buildImageSet();
   }
 }
 
@@ -432,15 +432,15 @@ BuildRequest SetWizard::requestFromFields() const {
   request.bitmap1 = PathOf(popUpStripEdit_->text());
   request.bitmap2 = PathOf(pieStripEdit_->text());
   request.output = PathOf(outputEdit_->text());
-  request.record.SetName = ToSingleByte(setNameEdit_->text());
-  request.record.EndMessage1 = ToSingleByte(message1Edit_->text());
-  request.record.EndMessage2 = ToSingleByte(message2Edit_->text());
-  for (std::size_t i = 0; i < kCommentCount; ++i) request.record.Comments[i] = ToSingleByte(commentEdits_[i]->text());
-  request.record.CursorNumber = selectedCursor_;
+  request.record.setName = ToSingleByte(setNameEdit_->text());
+  request.record.endMessage1 = ToSingleByte(message1Edit_->text());
+  request.record.endMessage2 = ToSingleByte(message2Edit_->text());
+  for (std::size_t i = 0; i < kCommentCount; ++i) request.record.comments[i] = ToSingleByte(commentEdits_[i]->text());
+  request.record.cursorNumber = selectedCursor_;
   return request;
 }
 
-void SetWizard::BuildImageSet() {
+void SetWizard::buildImageSet() {
   BuildProgress progress;
   progress.setMaxValue = [this](std::int32_t value) { progressGauge_->setMaxValue(value); };
   progress.setProgress = [this](std::int32_t value) { progressGauge_->setProgress(value); };
@@ -459,16 +459,16 @@ void SetWizard::BuildImageSet() {
     result = BuildImageSetFromPictures(requestFromFields(), progress, services);
   }
   const Message message = MessageFor(result);
-  CloseWizardWithMessage(message.title, message.text);
+  closeWizardWithMessage(message.title, message.text);
 }
 
-void SetWizard::CloseWizardWithMessage(const QString& title, const QString& text) {
-  ErrorBox(title, text);
+void SetWizard::closeWizardWithMessage(const QString& title, const QString& text) {
+  errorBox(title, text);
   mayClose_ = true;
   close();
 }
 
-void SetWizard::ErrorBox(const QString& title, const QString& text) { dialogs_.errorBox(this, title, text); }
+void SetWizard::errorBox(const QString& title, const QString& text) { dialogs_.errorBox(this, title, text); }
 
 void SetWizard::reject() {
   if (mayClose()) QDialog::reject();

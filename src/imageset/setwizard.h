@@ -38,11 +38,11 @@ class SetWizard final : public QDialog {
   void chooseCursor(int number);  // a click on any of the seven cursor panels
 
   // Routines.
-  void MarkCursorPanel(int number, bool lowered);
-  static bool FileFound(const QString& name);
-  void BuildImageSet();
-  void CloseWizardWithMessage(const QString& title, const QString& text);
-  void ErrorBox(const QString& title, const QString& text);
+  void markCursorPanel(int number, bool lowered);
+  static bool fileFound(const QString& name);
+  void buildImageSet();
+  void closeWizardWithMessage(const QString& title, const QString& text);
+  void errorBox(const QString& title, const QString& text);
 
   // The chosen cursor: 0 until the first showing, then 1 to 7.
   std::uint8_t selectedCursor() const { return selectedCursor_; }

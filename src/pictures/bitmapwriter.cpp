@@ -19,7 +19,7 @@ QImage FlattenedOnto(const QImage& picture, const QColor& background) {
 std::optional<QString> WritePictureFile(const QImage& picture, const std::filesystem::path& name, const char* format) {
   const auto failure = [&name](const QString& reason) { return DisplayName(name) + QStringLiteral(": ") + reason; };
   std::error_code error;
-  const auto pending = PendingFile::Create(name, error);
+  const auto pending = PendingFile::create(name, error);
   if (!pending) return failure(QString::fromStdString(error.message()));
   QFile file;
   if (!file.open(pending->file(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
@@ -29,7 +29,7 @@ std::optional<QString> WritePictureFile(const QImage& picture, const std::filesy
   if (!writer.write(picture)) return failure(writer.errorString());
   if (!file.flush()) return failure(file.errorString());
   file.close();
-  error = pending->Commit();
+  error = pending->commit();
   if (error) return failure(QString::fromStdString(error.message()));
   return std::nullopt;
 }

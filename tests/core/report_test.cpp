@@ -24,36 +24,36 @@ TEST(Report, ScoreLabelJoinsMessagePiesAndScore) {
   } cases[] = {
       {38,
        "Congratulations, in 30 seconds you managed to throw 19 pies at Tycoon.  Did you enjoy it?  Your Score Is: 38",
-       texts.Comments[2]},
+       texts.comments[2]},
       {0, "Congratulations, in 30 seconds you managed to throw 0 pies at Tycoon.  Did you enjoy it?  Your Score Is: 0",
-       texts.Comments[0]},
+       texts.comments[0]},
       {-7,  // pies round toward zero
        "Congratulations, in 30 seconds you managed to throw -3 pies at Tycoon.  Did you enjoy it?  Your Score Is: -7",
-       texts.Comments[7]},
+       texts.comments[7]},
   };
   for (const auto& c : cases) {
     const EndReport report = ComposeEndReport(c.score, texts, "KACACACAFCCK");
-    EXPECT_EQ(report.ScoreLabel, c.label);
-    EXPECT_EQ(report.Comment, c.comment);
-    EXPECT_EQ(report.Code, "KACACACAFCCK");
+    EXPECT_EQ(report.scoreLabel, c.label);
+    EXPECT_EQ(report.comment, c.comment);
+    EXPECT_EQ(report.code, "KACACACAFCCK");
   }
 }
 
 // The blanks around the pies are there also when a half of the message is empty.
 TEST(Report, BlanksStayWhenAHalfIsEmpty) {
   GameTexts texts;
-  texts.EndMessage2 = "pies!";
-  EXPECT_EQ(ComposeEndReport(10, texts, "").ScoreLabel, " 5 pies! 10");
-  texts.EndMessage2.clear();
-  EXPECT_EQ(ComposeEndReport(10, texts, "").ScoreLabel, " 5  10");
+  texts.endMessage2 = "pies!";
+  EXPECT_EQ(ComposeEndReport(10, texts, "").scoreLabel, " 5 pies! 10");
+  texts.endMessage2.clear();
+  EXPECT_EQ(ComposeEndReport(10, texts, "").scoreLabel, " 5  10");
 }
 
 // The message and then the whole label are cut to 255 characters: a long message loses the score.
 TEST(Report, LongMessagesAreCutTo255) {
   GameTexts texts;
-  texts.EndMessage1 = std::string(250, 'a');
-  texts.EndMessage2 = "pies";
-  EXPECT_EQ(ComposeEndReport(1234, texts, "").ScoreLabel, std::string(250, 'a') + " 617 ");
-  texts.EndMessage1 = std::string(255, 'a');
-  EXPECT_EQ(ComposeEndReport(1234, texts, "").ScoreLabel, std::string(255, 'a'));
+  texts.endMessage1 = std::string(250, 'a');
+  texts.endMessage2 = "pies";
+  EXPECT_EQ(ComposeEndReport(1234, texts, "").scoreLabel, std::string(250, 'a') + " 617 ");
+  texts.endMessage1 = std::string(255, 'a');
+  EXPECT_EQ(ComposeEndReport(1234, texts, "").scoreLabel, std::string(255, 'a'));
 }

@@ -23,11 +23,11 @@ constexpr int kTickLimit = 1'000;  // far beyond a round's 341 ticks: a longer r
 class SeededRandom final : public RandomSource {
  public:
   explicit SeededRandom(std::mt19937& engine) : engine_(engine) {}
-  void SetFloor(int floor) { floor_ = floor; }
-  int Uniform(int n) override {
+  void setFloor(int floor) { floor_ = floor; }
+  int uniform(int n) override {
     return std::uniform_int_distribution<int>(std::min(floor_, n - 1), n - 1)(engine_);
   }
-  void ReseedFromTimeOfDay() override {}
+  void reseedFromTimeOfDay() override {}
 
  private:
   std::mt19937& engine_;
@@ -45,44 +45,44 @@ struct Shown {
 
 class RecordingView final : public RoundView {
  public:
-  void PaintHole(int, FrameSource source, int frame) override {
+  void paintHole(int, FrameSource source, int frame) override {
     if (source == FrameSource::Pie && frame == 0) ++shown.piesLanded;
   }
-  void PaintEndPictures() override {}
-  void DrawScore(std::int32_t score) override { shown.score = score; }
-  void DrawTime(std::int32_t) override {}
-  void ShowEndReport(std::int32_t score) override {
+  void paintEndPictures() override {}
+  void drawScore(std::int32_t score) override { shown.score = score; }
+  void drawTime(std::int32_t) override {}
+  void showEndReport(std::int32_t score) override {
     ++shown.reports;
     shown.reportedScore = score;
   }
-  void StartTimer() override { shown.timerOn = true; }
-  void StopTimer() override { shown.timerOn = false; }
+  void startTimer() override { shown.timerOn = true; }
+  void stopTimer() override { shown.timerOn = false; }
 
   Shown shown;
 };
 
-bool validState(int state) { return state <= 13 || (state >= 20 && state <= 31); }
+bool ValidState(int state) { return state <= 13 || (state >= 20 && state <= 31); }
 
 // Empty when the board is consistent, else what is wrong with it.
-std::string boardFault(const Round& round, const Shown& shown, int hits) {
+std::string BoardFault(const Round& round, const Shown& shown, int hits) {
   int busy = 0;
   for (int hole = 1; hole <= kHoleCount; ++hole) {
     const int state = round.holeState(hole);
-    if (!validState(state)) return "hole " + std::to_string(hole) + " in state " + std::to_string(state);
+    if (!ValidState(state)) return "hole " + std::to_string(hole) + " in state " + std::to_string(state);
     if (state != 0) ++busy;
   }
-  if (round.ActiveCount != busy)
-    return "ActiveCount " + std::to_string(round.ActiveCount) + " with " + std::to_string(busy) + " busy holes";
+  if (round.activeCount != busy)
+    return "ActiveCount " + std::to_string(round.activeCount) + " with " + std::to_string(busy) + " busy holes";
   if (busy > kMaxActive) return std::to_string(busy) + " holes busy at once";
-  if (round.PlayerScore != 2 * hits)
-    return "score " + std::to_string(round.PlayerScore) + " after " + std::to_string(hits) + " hits";
-  if (shown.score != round.PlayerScore)
-    return "counter shows " + std::to_string(shown.score) + ", score is " + std::to_string(round.PlayerScore);
+  if (round.playerScore != 2 * hits)
+    return "score " + std::to_string(round.playerScore) + " after " + std::to_string(hits) + " hits";
+  if (shown.score != round.playerScore)
+    return "counter shows " + std::to_string(shown.score) + ", score is " + std::to_string(round.playerScore);
   return {};
 }
 
 // A fresh seed on every run, or the one named in SPLATTO_SOAK_SEED to replay a failure.
-std::uint32_t soakSeed() {
+std::uint32_t SoakSeed() {
   const char* text = std::getenv("SPLATTO_SOAK_SEED");
   if (text == nullptr) return std::random_device{}();
   return static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10));
@@ -92,13 +92,13 @@ class RoundSoak : public ::testing::Test {
  protected:
   // Plays one round from the click on hole 7 until the timer stops; empty when nothing went wrong.
   std::string playRound() {
-    random_.SetFloor(std::bernoulli_distribution(0.5)(engine_) ? 0 : pick(0, 95));
+    random_.setFloor(std::bernoulli_distribution(0.5)(engine_) ? 0 : pick(0, 95));
     const int maxClicksPerTick = pick(0, 3);
     view_.shown = {};
     hits_ = 0;
 
     round_.press(kStartHole);
-    if (round_.Phase != GamePhase::Countdown || !view_.shown.timerOn) return "a click on hole 7 did not start";
+    if (round_.phase != GamePhase::Countdown || !view_.shown.timerOn) return "a click on hole 7 did not start";
 
     int countdownTicks = 0;
     int playingTicks = 0;
@@ -107,17 +107,17 @@ class RoundSoak : public ::testing::Test {
       for (int clicks = pick(0, maxClicksPerTick); clicks > 0; --clicks) {
         if (std::string fault = click(pick(1, kHoleCount)); !fault.empty()) return fault;
       }
-      countdownTicks += round_.Phase == GamePhase::Countdown;
-      playingTicks += round_.Phase == GamePhase::Playing;
+      countdownTicks += round_.phase == GamePhase::Countdown;
+      playingTicks += round_.phase == GamePhase::Playing;
       round_.tick();
-      if (std::string fault = boardFault(round_, view_.shown, hits_); !fault.empty())
+      if (std::string fault = BoardFault(round_, view_.shown, hits_); !fault.empty())
         return "tick " + std::to_string(tick) + ": " + fault;
-      ticksAtCap_ += round_.ActiveCount == kMaxActive;
+      ticksAtCap_ += round_.activeCount == kMaxActive;
     }
     return roundEndFault(countdownTicks, playingTicks);
   }
 
-  const std::uint32_t seed_ = soakSeed();
+  const std::uint32_t seed_ = SoakSeed();
   int ticksAtCap_ = 0;  // ticks that ended with every free place taken
 
  private:
@@ -125,11 +125,11 @@ class RoundSoak : public ::testing::Test {
 
   // Clicks a hole; a click may only turn a face shown in Playing (state 1 to 9) into a pie.
   std::string click(int hole) {
-    const GamePhase phase = round_.Phase;
+    const GamePhase phase = round_.phase;
     const int before = round_.holeState(hole);
     round_.press(hole);
     const int after = round_.holeState(hole);
-    if (round_.Phase != phase) return "a click on hole " + std::to_string(hole) + " changed the phase";
+    if (round_.phase != phase) return "a click on hole " + std::to_string(hole) + " changed the phase";
     if (after != before) {
       const bool hit = phase == GamePhase::Playing && before >= 1 && before <= 9 && after == 20;
       if (!hit)
@@ -137,12 +137,12 @@ class RoundSoak : public ::testing::Test {
                std::to_string(after);
       ++hits_;
     }
-    return boardFault(round_, view_.shown, hits_);
+    return BoardFault(round_, view_.shown, hits_);
   }
 
   std::string roundEndFault(int countdownTicks, int playingTicks) const {
     const Shown& shown = view_.shown;
-    if (round_.Phase != GamePhase::Idle) return "the timer stopped outside Idle";
+    if (round_.phase != GamePhase::Idle) return "the timer stopped outside Idle";
     if (countdownTicks != kCountdownTicks) return std::to_string(countdownTicks) + " countdown ticks";
     if (playingTicks != kPlayingTicks) return std::to_string(playingTicks) + " Playing ticks";
     if (shown.reports != 1) return std::to_string(shown.reports) + " end reports";

@@ -26,25 +26,25 @@ class RecordingView final : public RoundView {
   std::int32_t timeAtReport = -1;
   bool timerOn = false;
 
-  void PaintHole(int hole, FrameSource source, int frame) override { paints.push_back({hole, source, frame}); }
-  void PaintEndPictures() override { events.push_back("end pictures"); }
-  void DrawScore(std::int32_t score) override {
+  void paintHole(int hole, FrameSource source, int frame) override { paints.push_back({hole, source, frame}); }
+  void paintEndPictures() override { events.push_back("end pictures"); }
+  void drawScore(std::int32_t score) override {
     shownScore = score;
     events.push_back("score " + std::to_string(score));
   }
-  void DrawTime(std::int32_t timeLeft) override {
+  void drawTime(std::int32_t timeLeft) override {
     shownTime = timeLeft;
     events.push_back("time " + std::to_string(timeLeft));
   }
-  void ShowEndReport(std::int32_t score) override {
+  void showEndReport(std::int32_t score) override {
     timeAtReport = shownTime;
     events.push_back("report " + std::to_string(score) + (timerOn ? " timer on" : " timer off"));
   }
-  void StartTimer() override {
+  void startTimer() override {
     timerOn = true;
     events.push_back("start");
   }
-  void StopTimer() override {
+  void stopTimer() override {
     timerOn = false;
     events.push_back("stop");
   }
@@ -60,7 +60,7 @@ class ScriptedRandom final : public RandomSource {
   std::deque<int> draws;
   int drawCount = 0;
   int reseeds = 0;
-  int Uniform(int n) override {
+  int uniform(int n) override {
     EXPECT_EQ(n, 100);
     ++drawCount;
     if (draws.empty()) return 0;
@@ -68,110 +68,110 @@ class ScriptedRandom final : public RandomSource {
     draws.pop_front();
     return d;
   }
-  void ReseedFromTimeOfDay() override { ++reseeds; }
+  void reseedFromTimeOfDay() override { ++reseeds; }
 };
 
 class RoundTest : public ::testing::Test {
  protected:
-  RecordingView view;
-  ScriptedRandom random;
-  Round round{view, random};
+  RecordingView view_;
+  ScriptedRandom random_;
+  Round round_{view_, random_};
 
   void ticks(int n) {
-    for (int i = 0; i < n; ++i) round.tick();
+    for (int i = 0; i < n; ++i) round_.tick();
   }
   // Starts a round and runs the 40 countdown ticks.
   void startPlaying() {
-    round.press(kStartHole);
+    round_.press(kStartHole);
     ticks(40);
-    view.clear();
+    view_.clear();
   }
   // Makes exactly hole `hole` pop up on the next tick (holes are drawn for in order 1..13).
   void popUpOnNextTick(int hole) {
     for (int h = 1; h <= kHoleCount; ++h)
-      if (round.holeState(h) == 0) random.draws.push_back(h == hole ? 99 : 0);
+      if (round_.holeState(h) == 0) random_.draws.push_back(h == hole ? 99 : 0);
   }
 };
 
 // A click on hole 7 in Idle resets the board, starts the timer and shows the 3 on hole 7 at once.
 TEST_F(RoundTest, ClickOnStartHoleStartsCountdownWithTheThree) {
-  round.press(kStartHole);
-  EXPECT_EQ(round.Phase, GamePhase::Countdown);
-  EXPECT_TRUE(view.timerOn);
-  EXPECT_EQ(random.reseeds, 1);
-  EXPECT_EQ(view.shownScore, 0);
-  EXPECT_EQ(view.shownTime, 30);
-  ASSERT_EQ(view.paints.size(), 14u);
-  for (int h = 1; h <= kHoleCount; ++h) EXPECT_EQ(view.paints[h - 1], (Paint{h, FrameSource::EmptyHole, 0}));
-  EXPECT_EQ(view.paints.back(), (Paint{kStartHole, FrameSource::Countdown, 0}));
+  round_.press(kStartHole);
+  EXPECT_EQ(round_.phase, GamePhase::Countdown);
+  EXPECT_TRUE(view_.timerOn);
+  EXPECT_EQ(random_.reseeds, 1);
+  EXPECT_EQ(view_.shownScore, 0);
+  EXPECT_EQ(view_.shownTime, 30);
+  ASSERT_EQ(view_.paints.size(), 14u);
+  for (int h = 1; h <= kHoleCount; ++h) EXPECT_EQ(view_.paints[h - 1], (Paint{h, FrameSource::EmptyHole, 0}));
+  EXPECT_EQ(view_.paints.back(), (Paint{kStartHole, FrameSource::Countdown, 0}));
 }
 
 // In Idle only hole 7 starts a round.
 TEST_F(RoundTest, ClickOnOtherHoleInIdleDoesNothing) {
   for (int h = 1; h <= kHoleCount; ++h) {
     if (h == kStartHole) continue;
-    round.press(h);
+    round_.press(h);
   }
-  EXPECT_EQ(round.Phase, GamePhase::Idle);
-  EXPECT_TRUE(view.paints.empty());
-  EXPECT_TRUE(view.events.empty());
+  EXPECT_EQ(round_.phase, GamePhase::Idle);
+  EXPECT_TRUE(view_.paints.empty());
+  EXPECT_TRUE(view_.events.empty());
 }
 
 // The countdown shows 2, 1, GO at ticks 10, 20, 30 and the empty hole at tick 40, with no hole pass.
 TEST_F(RoundTest, CountdownTimeline) {
-  round.press(kStartHole);
-  view.clear();
+  round_.press(kStartHole);
+  view_.clear();
   for (int tick = 1; tick <= 40; ++tick) {
-    round.tick();
-    if (tick == 15) round.press(kStartHole);  // never restarts the round
+    round_.tick();
+    if (tick == 15) round_.press(kStartHole);  // never restarts the round
     if (tick % 10 != 0) {
-      EXPECT_TRUE(view.paints.empty()) << "tick " << tick;
+      EXPECT_TRUE(view_.paints.empty()) << "tick " << tick;
       continue;
     }
-    ASSERT_EQ(view.paints.size(), 1u) << "tick " << tick;
+    ASSERT_EQ(view_.paints.size(), 1u) << "tick " << tick;
     const Paint expected = tick == 40 ? Paint{kStartHole, FrameSource::EmptyHole, 0}
                                       : Paint{kStartHole, FrameSource::Countdown, tick / 10};
-    EXPECT_EQ(view.paints[0], expected) << "tick " << tick;
-    view.clear();
+    EXPECT_EQ(view_.paints[0], expected) << "tick " << tick;
+    view_.clear();
   }
-  EXPECT_EQ(round.Phase, GamePhase::Playing);
-  EXPECT_EQ(random.drawCount, 0);
-  EXPECT_EQ(random.reseeds, 1);
+  EXPECT_EQ(round_.phase, GamePhase::Playing);
+  EXPECT_EQ(random_.drawCount, 0);
+  EXPECT_EQ(random_.reseeds, 1);
 }
 
 // A round has exactly 300 Playing ticks; the clock shows 00 when the report opens with the timer off.
 TEST_F(RoundTest, RoundLastsThreeHundredTicksAndEndsWithReport) {
   startPlaying();
   int playingTicks = 0;
-  while (round.Phase == GamePhase::Playing) {
-    round.tick();
+  while (round_.phase == GamePhase::Playing) {
+    round_.tick();
     ++playingTicks;
     ASSERT_LE(playingTicks, 300);
   }
   EXPECT_EQ(playingTicks, 300);
-  EXPECT_EQ(view.timeAtReport, 0);
-  const std::vector<std::string> tail(view.events.end() - 6, view.events.end());
+  EXPECT_EQ(view_.timeAtReport, 0);
+  const std::vector<std::string> tail(view_.events.end() - 6, view_.events.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"time 0", "end pictures", "stop", "report 0 timer off", "start",
                                             "end pictures"}));
-  EXPECT_EQ(round.Phase, GamePhase::Ended);
+  EXPECT_EQ(round_.phase, GamePhase::Ended);
   // The next tick restores the end pictures, goes Idle and stops the timer, with no hole pass.
-  view.clear();
-  const int drawsBefore = random.drawCount;
-  round.tick();
-  EXPECT_EQ(view.events, (std::vector<std::string>{"end pictures", "stop"}));
-  EXPECT_EQ(round.Phase, GamePhase::Idle);
-  EXPECT_EQ(random.drawCount, drawsBefore);
+  view_.clear();
+  const int drawsBefore = random_.drawCount;
+  round_.tick();
+  EXPECT_EQ(view_.events, (std::vector<std::string>{"end pictures", "stop"}));
+  EXPECT_EQ(round_.phase, GamePhase::Idle);
+  EXPECT_EQ(random_.drawCount, drawsBefore);
 }
 
 // The clock counts down one second every ten Playing ticks.
 TEST_F(RoundTest, ClockCountsEveryTenTicks) {
   startPlaying();
   ticks(9);
-  EXPECT_EQ(view.shownTime, 30);
+  EXPECT_EQ(view_.shownTime, 30);
   ticks(1);
-  EXPECT_EQ(view.shownTime, 29);
+  EXPECT_EQ(view_.shownTime, 29);
   ticks(10);
-  EXPECT_EQ(view.shownTime, 28);
+  EXPECT_EQ(view_.shownTime, 28);
 }
 
 // A pop-up paints 1..5, nothing, 4..0, nothing, and is freed on the twelfth tick after it started.
@@ -180,22 +180,22 @@ TEST_F(RoundTest, PopUpFrameSequence) {
   popUpOnNextTick(3);
   std::vector<int> frames;
   for (int t = 0; t <= 12; ++t) {
-    view.clear();
-    round.tick();
+    view_.clear();
+    round_.tick();
     int frame = -1;
-    for (const Paint& p : view.paints)
+    for (const Paint& p : view_.paints)
       if (p.hole == 3) {
         EXPECT_EQ(p.source, FrameSource::PopUp);
         frame = p.frame;
       }
     frames.push_back(frame);
     if (t < 12) {
-      EXPECT_EQ(round.ActiveCount, 1) << "tick " << t;
+      EXPECT_EQ(round_.activeCount, 1) << "tick " << t;
     }
   }
   EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4, 5, -1, 4, 3, 2, 1, 0, -1, -1}));
-  EXPECT_EQ(round.holeState(3), 0);
-  EXPECT_EQ(round.ActiveCount, 0);
+  EXPECT_EQ(round_.holeState(3), 0);
+  EXPECT_EQ(round_.activeCount, 0);
 }
 
 // States 1 to 9 can be hit: score +2 and the counter repaints at once; other states score nothing.
@@ -203,14 +203,14 @@ TEST_F(RoundTest, HitWindow) {
   startPlaying();
   for (int state = 0; state <= 31; ++state) {
     if (state >= 14 && state <= 19) continue;
-    round.setHoleState(5, static_cast<std::uint8_t>(state));
-    const std::int32_t before = round.PlayerScore;
-    view.clear();
-    round.press(5);
+    round_.setHoleState(5, static_cast<std::uint8_t>(state));
+    const std::int32_t before = round_.playerScore;
+    view_.clear();
+    round_.press(5);
     const bool hit = state >= 1 && state <= 9;
-    EXPECT_EQ(round.PlayerScore, before + (hit ? 2 : 0)) << "state " << state;
-    EXPECT_EQ(round.holeState(5), hit ? 20 : state) << "state " << state;
-    EXPECT_EQ(view.events, hit ? std::vector<std::string>{"score " + std::to_string(before + 2)}
+    EXPECT_EQ(round_.playerScore, before + (hit ? 2 : 0)) << "state " << state;
+    EXPECT_EQ(round_.holeState(5), hit ? 20 : state) << "state " << state;
+    EXPECT_EQ(view_.events, hit ? std::vector<std::string>{"score " + std::to_string(before + 2)}
                                : std::vector<std::string>{})
         << "state " << state;
   }
@@ -220,83 +220,83 @@ TEST_F(RoundTest, HitWindow) {
 TEST_F(RoundTest, PieFrameSequence) {
   startPlaying();
   popUpOnNextTick(9);
-  round.tick();
-  round.press(9);
-  round.press(9);  // a second click on a face already hit scores nothing
-  EXPECT_EQ(round.PlayerScore, 2);
+  round_.tick();
+  round_.press(9);
+  round_.press(9);  // a second click on a face already hit scores nothing
+  EXPECT_EQ(round_.playerScore, 2);
   std::vector<Paint> painted;
   for (int t = 0; t < 12; ++t) {
-    view.clear();
-    round.tick();
-    for (const Paint& p : view.paints)
+    view_.clear();
+    round_.tick();
+    for (const Paint& p : view_.paints)
       if (p.hole == 9) painted.push_back(p);
   }
   std::vector<Paint> expected;
   for (int f = 0; f <= 9; ++f) expected.push_back({9, FrameSource::Pie, f});
   expected.push_back({9, FrameSource::PopUp, 0});
   EXPECT_EQ(painted, expected);
-  EXPECT_EQ(round.holeState(9), 0);
-  EXPECT_EQ(round.ActiveCount, 0);
+  EXPECT_EQ(round_.holeState(9), 0);
+  EXPECT_EQ(round_.activeCount, 0);
 }
 
 // With ten holes active no pop-up starts, but the draw is still made for every idle hole.
 TEST_F(RoundTest, TenHoleCapStillDrawsForEveryIdleHole) {
   startPlaying();
-  for (int i = 0; i < kHoleCount; ++i) random.draws.push_back(99);
-  round.tick();
-  EXPECT_EQ(round.ActiveCount, 10);
-  for (int h = 1; h <= 10; ++h) EXPECT_EQ(round.holeState(h), 2) << "hole " << h;
-  for (int h = 11; h <= kHoleCount; ++h) EXPECT_EQ(round.holeState(h), 0) << "hole " << h;
-  EXPECT_EQ(random.drawCount, kHoleCount);
-  for (int i = 0; i < 3; ++i) random.draws.push_back(99);
-  round.tick();
-  EXPECT_EQ(random.drawCount, kHoleCount + 3);
-  EXPECT_EQ(round.ActiveCount, 10);
+  for (int i = 0; i < kHoleCount; ++i) random_.draws.push_back(99);
+  round_.tick();
+  EXPECT_EQ(round_.activeCount, 10);
+  for (int h = 1; h <= 10; ++h) EXPECT_EQ(round_.holeState(h), 2) << "hole " << h;
+  for (int h = 11; h <= kHoleCount; ++h) EXPECT_EQ(round_.holeState(h), 0) << "hole " << h;
+  EXPECT_EQ(random_.drawCount, kHoleCount);
+  for (int i = 0; i < 3; ++i) random_.draws.push_back(99);
+  round_.tick();
+  EXPECT_EQ(random_.drawCount, kHoleCount + 3);
+  EXPECT_EQ(round_.activeCount, 10);
 }
 
 // A draw of 91 or more starts a pop-up; 90 does not.
 TEST_F(RoundTest, PopUpChanceIsNineInHundred) {
   startPlaying();
-  random.draws = {90, 91};
-  round.tick();
-  EXPECT_EQ(round.holeState(1), 0);
-  EXPECT_EQ(round.holeState(2), 2);
+  random_.draws = {90, 91};
+  round_.tick();
+  EXPECT_EQ(round_.holeState(1), 0);
+  EXPECT_EQ(round_.holeState(2), 2);
 }
 
 // After the dialog is closed the hole pass still paints faces over the end pictures for one tick.
 TEST_F(RoundTest, AfterDialogHolePassPaintsOverEndPictures) {
   startPlaying();
   ticks(299);
-  round.setHoleState(4, 3);
-  round.ActiveCount = 1;
-  view.clear();
-  round.tick();
-  ASSERT_EQ(round.Phase, GamePhase::Ended);
-  EXPECT_EQ(view.events.back(), "end pictures");
+  round_.setHoleState(4, 3);
+  round_.activeCount = 1;
+  view_.clear();
+  round_.tick();
+  ASSERT_EQ(round_.phase, GamePhase::Ended);
+  EXPECT_EQ(view_.events.back(), "end pictures");
   bool hole4 = false;
-  for (const Paint& p : view.paints) hole4 = hole4 || (p == Paint{4, FrameSource::PopUp, 3});
+  for (const Paint& p : view_.paints) hole4 = hole4 || (p == Paint{4, FrameSource::PopUp, 3});
   EXPECT_TRUE(hole4);
   // No click counts in Ended, and hole 7 does not restart the round.
-  round.press(4);
-  round.press(kStartHole);
-  EXPECT_EQ(round.PlayerScore, 0);
-  EXPECT_EQ(round.Phase, GamePhase::Ended);
+  round_.press(4);
+  round_.press(kStartHole);
+  EXPECT_EQ(round_.playerScore, 0);
+  EXPECT_EQ(round_.phase, GamePhase::Ended);
 }
 
 // A new round after a finished one clears every hole and both counters before the countdown.
 TEST_F(RoundTest, NewRoundClearsTheBoard) {
   startPlaying();
   popUpOnNextTick(2);
-  round.tick();
-  round.press(2);
-  while (round.Phase != GamePhase::Idle) round.tick();
-  EXPECT_EQ(round.PlayerScore, 2);
-  round.press(kStartHole);
-  EXPECT_EQ(round.PlayerScore, 0);
-  EXPECT_EQ(round.ActiveCount, 0);
-  for (int h = 1; h <= kHoleCount; ++h) EXPECT_EQ(round.holeState(h), 0);
-  EXPECT_EQ(view.shownScore, 0);
-  EXPECT_EQ(view.shownTime, 30);
+  round_.tick();
+  round_.press(2);
+  while (round_.phase != GamePhase::Idle) round_.tick();
+  EXPECT_EQ(round_.playerScore, 2);
+  round_.press(kStartHole);
+  EXPECT_EQ(round_.playerScore, 0);
+  EXPECT_EQ(round_.activeCount, 0);
+  for (int h = 1; h <= kHoleCount; ++h) EXPECT_EQ(round_.holeState(h), 0);
+  EXPECT_EQ(view_.shownScore, 0);
+  EXPECT_EQ(view_.shownTime, 30);
 }
 }  // namespace
 

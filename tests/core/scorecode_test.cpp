@@ -15,13 +15,13 @@ constexpr std::string_view kAlphabet = settings::kCodeAlphabet;
 class ScriptedRandom final : public RandomSource {
  public:
   explicit ScriptedRandom(std::deque<int> draws) : draws_(std::move(draws)) {}
-  int Uniform(int n) override {
+  int uniform(int n) override {
     ranges.push_back(n);
     const int draw = draws_.empty() ? 0 : draws_.front();
     if (!draws_.empty()) draws_.pop_front();
     return draw;
   }
-  void ReseedFromTimeOfDay() override {}
+  void reseedFromTimeOfDay() override {}
   std::vector<int> ranges;
 
  private:

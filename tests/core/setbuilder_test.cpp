@@ -51,13 +51,13 @@ Bytes ReadFile(const fs::path& name) {
 
 ImageSetRecord TypedRecord() {
   ImageSetRecord record;
-  record.SetName = "Cats";
-  record.EndMessage1 = "You threw";
-  record.EndMessage2 = std::string(200, 'M');
-  for (std::size_t i = 0; i < kCommentCount; ++i) record.Comments[i] = "Comment " + std::to_string(i + 1);
-  record.Comments[3] = "";
-  record.Comments[7] = std::string(240, 'C');
-  record.CursorNumber = 6;
+  record.setName = "Cats";
+  record.endMessage1 = "You threw";
+  record.endMessage2 = std::string(200, 'M');
+  for (std::size_t i = 0; i < kCommentCount; ++i) record.comments[i] = "Comment " + std::to_string(i + 1);
+  record.comments[3] = "";
+  record.comments[7] = std::string(240, 'C');
+  record.cursorNumber = 6;
   return record;
 }
 
@@ -70,7 +70,7 @@ class SetBuilder : public ::testing::Test {
               ("setbuilder-" + std::string(test->name()) + "-" + std::to_string(std::random_device{}()));
     fs::create_directories(folder_);
     // Several full blocks and a part block, then exactly one block.
-    UseBitmaps(Noise(3 * kCopyBlockSize + 100, 1), Noise(kCopyBlockSize, 2));
+    useBitmaps(Noise(3 * kCopyBlockSize + 100, 1), Noise(kCopyBlockSize, 2));
     request_ = {bitmap1(), bitmap2(), output(), TypedRecord()};
   }
   void TearDown() override { fs::remove_all(folder_); }
@@ -81,13 +81,13 @@ class SetBuilder : public ::testing::Test {
   std::int64_t bitmapBytes() const { return std::int64_t(bitmap1Bytes_.size() + bitmap2Bytes_.size()); }
 
   // The names in the folder, to see that nothing was left behind.
-  std::set<std::string> Listing() const {
+  std::set<std::string> listing() const {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder_)) names.insert(entry.path().filename().string());
     return names;
   }
 
-  void UseBitmaps(Bytes one, Bytes two) {
+  void useBitmaps(Bytes one, Bytes two) {
     bitmap1Bytes_ = std::move(one);
     bitmap2Bytes_ = std::move(two);
     WriteFile(bitmap1(), bitmap1Bytes_);
@@ -95,14 +95,14 @@ class SetBuilder : public ::testing::Test {
   }
 
   // An existing set under the output name, whose bytes a failed build must not touch.
-  Bytes PlaceOldSet() {
+  Bytes placeOldSet() {
     Bytes old = Noise(5000, 9);
     WriteFile(output(), old);
     return old;
   }
 
   // Runs `job` in a child process as `user` (when that is another user) and gives its result.
-  static int RunAs(uid_t user, const std::function<int()>& job) {
+  static int runAs(uid_t user, const std::function<int()>& job) {
     if (user == ::geteuid()) return job();
     const pid_t child = ::fork();
     if (child == 0) {
@@ -116,7 +116,7 @@ class SetBuilder : public ::testing::Test {
   static constexpr int kChildFailed = 100;
 
   // What the file system gets back when the old set goes.
-  std::int64_t OldSetBlockBytes() const {
+  std::int64_t oldSetBlockBytes() const {
     struct stat status {};
     return ::stat(output().c_str(), &status) == 0 ? std::int64_t{status.st_blocks} * 512 : 0;
   }
@@ -151,13 +151,13 @@ TEST_F(SetBuilder, WritesMagicRecordAndBothBitmapsByteForByte) {
   const auto read = ReadImageSet(file, std::int64_t(file.size()));
   ASSERT_EQ(read.status, SetFileStatus::Ok);
   EXPECT_EQ(read.file.bitmap2Offset, bitmap2At - file.begin());
-  EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set"}));
+  EXPECT_EQ(listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set"}));
 }
 
 // The gauge gets both sizes + 10 as its range, then 0, 5 and 10 around the record, then each
 // block's bytes, ending exactly at the range; events are due after the record and every block.
 TEST_F(SetBuilder, ReportsRangeHeaderStepsAndEveryBlock) {
-  UseBitmaps(Noise(kCopyBlockSize + 476, 3), Noise(kCopyBlockSize, 4));
+  useBitmaps(Noise(kCopyBlockSize + 476, 3), Noise(kCopyBlockSize, 4));
   std::vector<std::string> log;
   BuildProgress progress;
   progress.setMaxValue = [&log](std::int32_t value) { log.push_back("max " + std::to_string(value)); };
@@ -178,20 +178,20 @@ TEST_F(SetBuilder, NeedsBothSizesPlus3574FreeBytes) {
     std::int64_t extra;
     BuildOutcome outcome;
   };
-  UseBitmaps(Noise(20 * kCopyBlockSize, 1), Noise(kCopyBlockSize, 2));  // more than the old set's blocks
+  useBitmaps(Noise(20 * kCopyBlockSize, 1), Noise(kCopyBlockSize, 2));  // more than the old set's blocks
   for (const Case c : {Case{0, BuildOutcome::Done}, Case{-1, BuildOutcome::NotEnoughSpace}}) {
     SCOPED_TRACE(c.extra);
-    const Bytes old = PlaceOldSet();
+    const Bytes old = placeOldSet();
     BuildServices services;
     fs::path asked;
     services.freeSpace = [&](const fs::path& where) {
       asked = where;
-      return bitmapBytes() + 3574 - OldSetBlockBytes() + c.extra;
+      return bitmapBytes() + 3574 - oldSetBlockBytes() + c.extra;
     };
     EXPECT_EQ(BuildImageSet(request_, {}, services).outcome, c.outcome);
     EXPECT_EQ(asked, output());
     EXPECT_EQ(ReadFile(output()) == old, c.outcome != BuildOutcome::Done);
-    EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set"}));
+    EXPECT_EQ(listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set"}));
   }
   BuildServices unknown;
   unknown.freeSpace = [](const fs::path&) { return std::int64_t{-1}; };
@@ -220,7 +220,7 @@ TEST_F(SetBuilder, RefusesAnOutputThatIsOneOfTheBitmaps) {
 TEST_F(SetBuilder, AShortWriteFailsAndKeepsTheOldSet) {
   for (int failingWrite : {0, 1, 4, 5}) {  // the header, bitmap 1's first block, its last, bitmap 2's only
     SCOPED_TRACE(failingWrite);
-    const Bytes old = PlaceOldSet();
+    const Bytes old = placeOldSet();
     int writes = 0;
     BuildServices services;
     services.write = [&](std::FILE* file, ByteView bytes) {
@@ -233,7 +233,7 @@ TEST_F(SetBuilder, AShortWriteFailsAndKeepsTheOldSet) {
     // The output is named, with the system's reason, whichever bitmap was being copied.
     EXPECT_EQ(result.detail, output().string() + ": " + std::strerror(ENOSPC));
     EXPECT_EQ(ReadFile(output()), old);
-    EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set"}));
+    EXPECT_EQ(listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set"}));
   }
 }
 
@@ -259,7 +259,7 @@ TEST_F(SetBuilder, AFailedBuildSaysWhetherTheOldSetWasLost) {
     SCOPED_TRACE(c.what);
     WriteFile(bitmap2(), bitmap2Bytes_);
     fs::remove(folder_ / "other.set");
-    const Bytes old = PlaceOldSet();
+    const Bytes old = placeOldSet();
     if (c.inPlace) fs::create_hard_link(output(), folder_ / "other.set");
     BuildServices services;
     BuildProgress progress;
@@ -283,7 +283,7 @@ TEST_F(SetBuilder, ABitmapThatShrinksDuringTheBuildFails) {
   BuildProgress progress;
   progress.processPendingEvents = [this] { fs::resize_file(bitmap2(), 10); };
   EXPECT_EQ(BuildImageSet(request_, progress).outcome, BuildOutcome::ReadFailed);
-  EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp"}));
+  EXPECT_EQ(listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp"}));
 }
 
 // Missing or unusable files end the build before anything is written: a missing bitmap, a
@@ -306,20 +306,20 @@ TEST_F(SetBuilder, UnusableFilesCannotBeOpened) {
     BuildRequest request = request_;
     request.*c.field = c.name;
     EXPECT_EQ(BuildImageSet(request, {}).outcome, BuildOutcome::CannotOpen);
-    EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "sub"}));
+    EXPECT_EQ(listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "sub"}));
   }
 }
 
 // Building over an existing set replaces it whole; an output that is a link keeps being a
 // link, and the file it points to receives the new set.
 TEST_F(SetBuilder, ReplacesAnExistingSetAndWritesThroughALink) {
-  PlaceOldSet();
+  placeOldSet();
   fs::create_symlink(output(), folder_ / "link.set");
   request_.output = folder_ / "link.set";
   ASSERT_EQ(BuildImageSet(request_, {}).outcome, BuildOutcome::Done);
   EXPECT_TRUE(fs::is_symlink(folder_ / "link.set"));
   EXPECT_EQ(ReadFile(output()).size(), kHeaderSize + bitmap1Bytes_.size() + bitmap2Bytes_.size());
-  EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set", "link.set"}));
+  EXPECT_EQ(listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set", "link.set"}));
 }
 
 // An output link that leads nowhere yet is followed: its target receives the set and the link
@@ -338,7 +338,7 @@ TEST_F(SetBuilder, FollowsADanglingLinkAndRefusesALoop) {
   EXPECT_EQ(loop.outcome, BuildOutcome::CannotOpen);
   EXPECT_NE(loop.detail.find("loop"), std::string::npos) << loop.detail;
   EXPECT_EQ(fs::read_symlink(folder_ / "loop1.set"), "loop2.set");
-  EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "dangling.set", "target.set", "loop1.set",
+  EXPECT_EQ(listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "dangling.set", "target.set", "loop1.set",
                                               "loop2.set"}));
 }
 
@@ -370,7 +370,7 @@ TEST_F(SetBuilder, FollowsNoOtherUsersLinkInASharedFolder) {
 TEST_F(SetBuilder, KeepsTheOldSetsMode) {
   for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664), fs::perms(0755)}) {
     SCOPED_TRACE(int(mode));
-    PlaceOldSet();
+    placeOldSet();
     fs::permissions(output(), mode);
     ASSERT_EQ(BuildImageSet(request_, {}).outcome, BuildOutcome::Done);
     EXPECT_EQ(fs::status(output()).permissions(), mode);
@@ -381,7 +381,7 @@ TEST_F(SetBuilder, KeepsTheOldSetsMode) {
 // The new set belongs to whoever owned the old one, where this process may give files away.
 TEST_F(SetBuilder, KeepsTheOldSetsOwnerAndGroup) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
-  PlaceOldSet();
+  placeOldSet();
   ASSERT_EQ(::chown(output().c_str(), kNobody, kNobody), 0);
   ASSERT_EQ(BuildImageSet(request_, {}).outcome, BuildOutcome::Done);
   struct stat status {};
@@ -392,7 +392,7 @@ TEST_F(SetBuilder, KeepsTheOldSetsOwnerAndGroup) {
 
 // Every hard link of the old set sees the new one.
 TEST_F(SetBuilder, HardLinksOfTheOldSetSeeTheNewSet) {
-  PlaceOldSet();
+  placeOldSet();
   fs::create_hard_link(output(), folder_ / "other.set");
   ASSERT_EQ(BuildImageSet(request_, {}).outcome, BuildOutcome::Done);
   EXPECT_EQ(ReadFile(folder_ / "other.set").size(), kHeaderSize + bitmapBytes());
@@ -402,18 +402,18 @@ TEST_F(SetBuilder, HardLinksOfTheOldSetSeeTheNewSet) {
 // A writable set in a folder that refuses new files is rebuilt in place: as another user when
 // run as root (who may write anywhere), else with the folder made read-only.
 TEST_F(SetBuilder, RebuildsInPlaceWhereTheFolderRefusesANewFile) {
-  PlaceOldSet();
+  placeOldSet();
   const bool root = ::geteuid() == 0;
   if (root) {
     ASSERT_EQ(::chown(output().c_str(), kNobody, kNobody), 0);
   } else {
     fs::permissions(folder_, fs::perms(0555));
   }
-  const int outcome = RunAs(root ? kNobody : ::geteuid(), [this] { return int(BuildImageSet(request_, {}).outcome); });
+  const int outcome = runAs(root ? kNobody : ::geteuid(), [this] { return int(BuildImageSet(request_, {}).outcome); });
   fs::permissions(folder_, fs::perms(0755));
   EXPECT_EQ(outcome, int(BuildOutcome::Done));
   EXPECT_EQ(ReadFile(output()).size(), kHeaderSize + bitmapBytes());
-  EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set"}));
+  EXPECT_EQ(listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set"}));
 }
 
 // A build ended by SIGINT, SIGTERM or SIGHUP half-way leaves the old set as it was and no
@@ -421,7 +421,7 @@ TEST_F(SetBuilder, RebuildsInPlaceWhereTheFolderRefusesANewFile) {
 TEST_F(SetBuilder, ASignalDuringTheBuildLeavesNoTemporaryFile) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
-    const Bytes old = PlaceOldSet();
+    const Bytes old = placeOldSet();
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -434,7 +434,7 @@ TEST_F(SetBuilder, ASignalDuringTheBuildLeavesNoTemporaryFile) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
     EXPECT_EQ(ReadFile(output()), old);
-    EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set"}));
+    EXPECT_EQ(listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "new.set"}));
   }
 }
 
@@ -462,7 +462,7 @@ TEST_F(SetBuilder, RemovesStaleTemporariesOfItsOwn) {
     fs::last_write_time(folder_ / ".~splatto-other0", dayAndAnHourAgo);
     ASSERT_EQ(::chown((folder_ / ".~splatto-other0").c_str(), kNobody, kNobody), 0);
   }
-  const std::set<std::string> before = Listing();
+  const std::set<std::string> before = listing();
 
   ASSERT_EQ(BuildImageSet(request_, {}).outcome, BuildOutcome::Done);
   std::set<std::string> expected = before;
@@ -470,18 +470,18 @@ TEST_F(SetBuilder, RemovesStaleTemporariesOfItsOwn) {
     if (!c.kept) expected.erase(c.name);
   }
   expected.insert("new.set");
-  EXPECT_EQ(Listing(), expected);
+  EXPECT_EQ(listing(), expected);
 }
 
 // A build that fails leaves even stale temporaries where they are: only a finished build tidies.
 TEST_F(SetBuilder, AFailedBuildRemovesNothing) {
   WriteFile(folder_ / ".~splatto-ab12cd", Bytes(10, 1));
   fs::last_write_time(folder_ / ".~splatto-ab12cd", fs::file_time_type::clock::now() - std::chrono::hours(25));
-  const std::set<std::string> before = Listing();
+  const std::set<std::string> before = listing();
   BuildServices services;
   services.freeSpace = [](const fs::path&) { return std::int64_t{0}; };
   ASSERT_EQ(BuildImageSet(request_, {}, services).outcome, BuildOutcome::NotEnoughSpace);
-  EXPECT_EQ(Listing(), before);
+  EXPECT_EQ(listing(), before);
 }
 
 }  // namespace
@@ -494,5 +494,5 @@ TEST_F(SetBuilder, BuildsUnderTheLongestFileName) {
   const BuildResult result = BuildImageSet(request_, {});
   ASSERT_EQ(result.outcome, BuildOutcome::Done) << result.detail;
   EXPECT_EQ(ReadFile(folder_ / longest).size(), kHeaderSize + bitmap1Bytes_.size() + bitmap2Bytes_.size());
-  EXPECT_EQ(Listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", longest}));
+  EXPECT_EQ(listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", longest}));
 }

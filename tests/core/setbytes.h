@@ -42,8 +42,8 @@ inline std::string TextAt(const Bytes& bytes, std::size_t at) {
 // The eleven texts of a record in file order.
 template <class Record>
 std::array<std::string, 11> TextsOf(const Record& record) {
-  std::array<std::string, 11> texts{record.SetName, record.EndMessage1, record.EndMessage2};
-  for (std::size_t i = 0; i < kCommentCount; ++i) texts[3 + i] = record.Comments[i];
+  std::array<std::string, 11> texts{record.setName, record.endMessage1, record.endMessage2};
+  for (std::size_t i = 0; i < kCommentCount; ++i) texts[3 + i] = record.comments[i];
   return texts;
 }
 
@@ -51,8 +51,8 @@ std::array<std::string, 11> TextsOf(const Record& record) {
 inline Bytes LegacyHeader(const LegacyImageSetRecord& record) {
   Bytes bytes(kLegacyHeaderSize, 0);
   std::copy(kLegacyMagic.begin(), kLegacyMagic.end(), bytes.begin());
-  PutInt32(bytes, kSize1Offset, record.Bitmap1Size);
-  PutInt32(bytes, kSize2Offset, record.Bitmap2Size);
+  PutInt32(bytes, kSize1Offset, record.bitmap1Size);
+  PutInt32(bytes, kSize2Offset, record.bitmap2Size);
   const auto texts = TextsOf(record);
   for (std::size_t i = 0; i < texts.size(); ++i) PutText(bytes, kLegacyTextOffsets[i], texts[i]);
   return bytes;

@@ -13,13 +13,13 @@ namespace {
 
 ImageSetRecord SampleRecord() {
   ImageSetRecord record;
-  record.Bitmap1Size = 0x01020304;
-  record.Bitmap2Size = 77;
-  record.SetName = "Cats";
-  record.EndMessage1 = "You threw";
-  record.EndMessage2 = "pies at the cat.";
-  for (std::size_t i = 0; i < kCommentCount; ++i) record.Comments[i] = "Comment " + std::to_string(i + 1);
-  record.CursorNumber = 5;
+  record.bitmap1Size = 0x01020304;
+  record.bitmap2Size = 77;
+  record.setName = "Cats";
+  record.endMessage1 = "You threw";
+  record.endMessage2 = "pies at the cat.";
+  for (std::size_t i = 0; i < kCommentCount; ++i) record.comments[i] = "Comment " + std::to_string(i + 1);
+  record.cursorNumber = 5;
   return record;
 }
 
@@ -30,8 +30,8 @@ Bytes HeaderBytes(const ImageSetRecord& record) {
 
 // A current file with bitmap sections of the given sizes (their bytes do not matter here).
 Bytes CurrentFile(ImageSetRecord record, std::int32_t size1, std::int32_t size2) {
-  record.Bitmap1Size = size1;
-  record.Bitmap2Size = size2;
+  record.bitmap1Size = size1;
+  record.bitmap2Size = size2;
   Bytes bytes = HeaderBytes(record);
   bytes.resize(bytes.size() + static_cast<std::size_t>(size1) + static_cast<std::size_t>(size2), 0xAB);
   return bytes;
@@ -44,12 +44,12 @@ SetReadResult Read(const Bytes& file) {
 
 LegacyImageSetRecord SampleLegacyRecord() {
   LegacyImageSetRecord record;
-  record.Bitmap1Size = 30;
-  record.Bitmap2Size = 20;
-  record.SetName = "Old cats";
-  record.EndMessage1 = "Forty characters fill this field exactly";
-  record.EndMessage2 = "pies.";
-  for (std::size_t i = 0; i < kCommentCount; ++i) record.Comments[i] = "Old comment " + std::to_string(i + 1);
+  record.bitmap1Size = 30;
+  record.bitmap2Size = 20;
+  record.setName = "Old cats";
+  record.endMessage1 = "Forty characters fill this field exactly";
+  record.endMessage2 = "pies.";
+  for (std::size_t i = 0; i < kCommentCount; ++i) record.comments[i] = "Old comment " + std::to_string(i + 1);
   return record;
 }
 
@@ -114,32 +114,32 @@ TEST(SetFormat, LegacyFileConvertsToCurrentRecordWithCursorOne) {
   EXPECT_EQ(result.file.layout, SetLayout::Legacy);
   EXPECT_EQ(result.file.bitmap1Offset, 477);
   EXPECT_EQ(result.file.bitmap2Offset, 477 + 30);
-  EXPECT_EQ(result.file.record.Bitmap1Size, 30);
-  EXPECT_EQ(result.file.record.Bitmap2Size, 20);
+  EXPECT_EQ(result.file.record.bitmap1Size, 30);
+  EXPECT_EQ(result.file.record.bitmap2Size, 20);
   EXPECT_EQ(TextsOf(result.file.record), TextsOf(legacy));
-  EXPECT_EQ(result.file.record.CursorNumber, 1);
+  EXPECT_EQ(result.file.record.cursorNumber, 1);
 }
 
 // Empty texts and texts of the full 200 and 240 characters are written and read back whole;
 // longer texts are cut to their field's capacity by the writer.
 TEST(SetFormat, TextsRoundTripUpToTheirCapacity) {
   ImageSetRecord record = SampleRecord();
-  record.SetName = std::string(200, 'N');
-  record.EndMessage1 = "";
-  record.EndMessage2 = std::string(200, '\xE9');
-  record.Comments[0] = "";
-  record.Comments[7] = std::string(240, 'C');
+  record.setName = std::string(200, 'N');
+  record.endMessage1 = "";
+  record.endMessage2 = std::string(200, '\xE9');
+  record.comments[0] = "";
+  record.comments[7] = std::string(240, 'C');
   const auto whole = DecodeRecord(EncodeRecord(record));
   ASSERT_TRUE(whole);
   EXPECT_EQ(*whole, record);
 
   ImageSetRecord tooLong = record;
-  tooLong.SetName = std::string(201, 'L');
-  tooLong.Comments[3] = std::string(300, 'M');
+  tooLong.setName = std::string(201, 'L');
+  tooLong.comments[3] = std::string(300, 'M');
   const auto cut = DecodeRecord(EncodeRecord(tooLong));
   ASSERT_TRUE(cut);
-  EXPECT_EQ(cut->SetName, std::string(200, 'L'));
-  EXPECT_EQ(cut->Comments[3], std::string(240, 'M'));
+  EXPECT_EQ(cut->setName, std::string(200, 'L'));
+  EXPECT_EQ(cut->comments[3], std::string(240, 'M'));
 }
 
 // A length byte beyond its field's capacity is clipped to the capacity; the reader takes only
@@ -204,7 +204,7 @@ TEST(SetFormat, BitmapsAreLocatedFromRecordAndFileEnd) {
     ASSERT_EQ(result.status, SetFileStatus::Ok);
     EXPECT_EQ(result.file.fileSize, static_cast<std::int64_t>(file.size()));
     EXPECT_EQ(result.file.bitmap1Offset, 2558);
-    EXPECT_EQ(result.file.record.Bitmap1Size, c.claimedSize1);
+    EXPECT_EQ(result.file.record.bitmap1Size, c.claimedSize1);
     EXPECT_EQ(result.file.bitmap2Offset, c.bitmap2Offset);
   }
 }

@@ -6,13 +6,13 @@
 // LoadDefaultTexts clears the set name and restores the built-in words exactly, blanks included.
 TEST(Texts, DefaultsReplaceASetsTextsWordForWord) {
   GameTexts texts;
-  texts.SetName = "Cats";
-  texts.EndMessage1 = "You threw";
-  texts.Comments.fill("meow");
+  texts.setName = "Cats";
+  texts.endMessage1 = "You threw";
+  texts.comments.fill("meow");
   LoadDefaultTexts(texts);
-  EXPECT_EQ(texts.SetName, "");
-  EXPECT_EQ(texts.EndMessage1, "Congratulations, in 30 seconds you managed to throw");
-  EXPECT_EQ(texts.EndMessage2, "pies at Tycoon.  Did you enjoy it?  Your Score Is:");
+  EXPECT_EQ(texts.setName, "");
+  EXPECT_EQ(texts.endMessage1, "Congratulations, in 30 seconds you managed to throw");
+  EXPECT_EQ(texts.endMessage2, "pies at Tycoon.  Did you enjoy it?  Your Score Is:");
   const std::array<std::string, 8> comments{
       "Hey, you're not very good at this are you...",
       "Not very good, you could do much better...",
@@ -23,7 +23,7 @@ TEST(Texts, DefaultsReplaceASetsTextsWordForWord) {
       "Cool Score, send it in, it might get on the high score table",
       "A VERY good score, but there isn't a high score table, oh what a shame...",
   };
-  EXPECT_EQ(texts.Comments, comments);
+  EXPECT_EQ(texts.comments, comments);
 }
 
 // Each band's bounds are inclusive; the score is judged on its low 16 bits read as signed,
@@ -48,11 +48,11 @@ TEST(Texts, CommentForScoreFollowsTheBandTable) {
 TEST(Texts, CaptionNamesTheSetAndIsCutTo255) {
   GameTexts texts;
   EXPECT_EQ(CaptionFor(texts), "Splatto");
-  texts.SetName = "Cats";
+  texts.setName = "Cats";
   EXPECT_EQ(CaptionFor(texts), "[Cats] Splatto");
 
-  texts.SetName = std::string(249, 'n');
+  texts.setName = std::string(249, 'n');
   EXPECT_EQ(CaptionFor(texts), "[" + std::string(249, 'n') + "] Spl");
-  texts.SetName = std::string(255, 'n');
+  texts.setName = std::string(255, 'n');
   EXPECT_EQ(CaptionFor(texts), "[" + std::string(254, 'n'));
 }

@@ -54,17 +54,17 @@ void ExpectSpoken(const std::vector<Spoken>& cases) {
 TEST(Accessibility, PlayfieldNamesTheBannerTheHolesAndTheCountersWithTheirValues) {
   QWidget window;
   Playfield field{window};
-  field.PreparePlayfield(38, 9);
+  field.preparePlayfield(38, 9);
   std::vector<Spoken> cases{{field.banner, "Splatto"}, {field.scoreCounter, "Score: 38"},
                             {field.timeCounter, "Time left: 9"}};
   for (int hole = 1; hole <= kHoleCount; ++hole) {
-    cases.push_back({field.HoleImage(hole), QStringLiteral("Hole %1").arg(hole)});
+    cases.push_back({field.holeImage(hole), QStringLiteral("Hole %1").arg(hole)});
   }
   ExpectSpoken(cases);
-  EXPECT_NE(Description(field.HoleImage(7)), Description(field.HoleImage(6))) << "hole 7 also starts a round";
+  EXPECT_NE(Description(field.holeImage(7)), Description(field.holeImage(6))) << "hole 7 also starts a round";
 
-  field.DrawScore(1234);
-  field.DrawTime(0);
+  field.drawScore(1234);
+  field.drawTime(0);
   EXPECT_EQ(Name(field.scoreCounter), "Score: 1234");
   EXPECT_EQ(Name(field.timeCounter), "Time left: 0");
 }

@@ -22,9 +22,9 @@ constexpr PictureCase kPictures[] = {
     {":/pictures/scoreword.bmp", 119, 51}, {":/pictures/timeword.bmp", 119, 51},
 };
 
-QImage picture(const char* path) { return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB32); }
+QImage Picture(const char* path) { return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB32); }
 
-bool columnIsBlack(const QImage& image, int x) {
+bool ColumnIsBlack(const QImage& image, int x) {
   for (int y = 0; y < image.height(); ++y) {
     if (image.pixel(x, y) != qRgb(0, 0, 0)) return false;
   }
@@ -32,7 +32,7 @@ bool columnIsBlack(const QImage& image, int x) {
 }
 
 // The row of one 111-column frame starting at column `left`.
-std::vector<QRgb> frameRow(const QImage& image, int left, int y) {
+std::vector<QRgb> FrameRow(const QImage& image, int left, int y) {
   std::vector<QRgb> row;
   for (int x = left; x < left + 111; ++x) row.push_back(image.pixel(x, y));
   return row;
@@ -55,14 +55,14 @@ struct CursorKinds {
   }
 };
 
-Kind kindAt(const QCursor& cursor, QPoint at) { return CursorKinds(cursor).at(at); }
+Kind KindAt(const QCursor& cursor, QPoint at) { return CursorKinds(cursor).at(at); }
 
 }  // namespace
 
 // Every built-in picture is embedded and has the size the playfield copies from.
 TEST(Assets, EveryPictureHasItsSize) {
   for (const PictureCase& c : kPictures) {
-    const QImage image = picture(c.path);
+    const QImage image = Picture(c.path);
     ASSERT_FALSE(image.isNull()) << c.path;
     EXPECT_EQ(image.size(), QSize(c.width, c.height)) << c.path;
   }
@@ -71,24 +71,24 @@ TEST(Assets, EveryPictureHasItsSize) {
 // The pop-up and pie strips hold frames 112 columns apart with a black column between two frames.
 TEST(Assets, StripsHaveBlackSeparatorColumns) {
   for (const auto& [path, frames] : {std::pair{":/pictures/mole.bmp", 5}, std::pair{":/pictures/pie.bmp", 9}}) {
-    const QImage strip = picture(path);
+    const QImage strip = Picture(path);
     for (int f = 0; f + 1 < frames; ++f) {
-      EXPECT_TRUE(columnIsBlack(strip, 112 * f + 111)) << path << " after frame " << f;
-      EXPECT_FALSE(columnIsBlack(strip, 112 * f + 110)) << path << " last column of frame " << f;
-      EXPECT_FALSE(columnIsBlack(strip, 112 * (f + 1))) << path << " first column of frame " << f + 1;
+      EXPECT_TRUE(ColumnIsBlack(strip, 112 * f + 111)) << path << " after frame " << f;
+      EXPECT_FALSE(ColumnIsBlack(strip, 112 * f + 110)) << path << " last column of frame " << f;
+      EXPECT_FALSE(ColumnIsBlack(strip, 112 * (f + 1))) << path << " first column of frame " << f + 1;
     }
   }
 }
 
 // Every frame that fills a hole ends in the same rim row, so the rim below never shows a seam that moves.
 TEST(Assets, HoleFramesEndInTheSameRimRow) {
-  const QImage mole = picture(":/pictures/mole.bmp");
-  const QImage count = picture(":/pictures/count.bmp");
-  const std::vector<QRgb> rim = frameRow(mole, 0, 106);
-  for (int f = 1; f < 5; ++f) EXPECT_EQ(frameRow(mole, 112 * f, 106), rim) << "pop-up frame " << f;
-  for (int f = 0; f < 4; ++f) EXPECT_EQ(frameRow(count, 111 * f, 106), rim) << "countdown frame " << f;
-  EXPECT_EQ(frameRow(picture(":/pictures/again.bmp"), 0, 106), rim);
-  EXPECT_EQ(frameRow(picture(":/pictures/over.bmp"), 0, 106), rim);
+  const QImage mole = Picture(":/pictures/mole.bmp");
+  const QImage count = Picture(":/pictures/count.bmp");
+  const std::vector<QRgb> rim = FrameRow(mole, 0, 106);
+  for (int f = 1; f < 5; ++f) EXPECT_EQ(FrameRow(mole, 112 * f, 106), rim) << "pop-up frame " << f;
+  for (int f = 0; f < 4; ++f) EXPECT_EQ(FrameRow(count, 111 * f, 106), rim) << "countdown frame " << f;
+  EXPECT_EQ(FrameRow(Picture(":/pictures/again.bmp"), 0, 106), rim);
+  EXPECT_EQ(FrameRow(Picture(":/pictures/over.bmp"), 0, 106), rim);
 }
 
 // Cursors 1 to 7 load as 32 x 32 cursors with the hot spots of the cursor table.
@@ -135,7 +135,7 @@ TEST(Assets, CursorPixelsHaveTheirKinds) {
   for (const CursorPixelCase& c : kCursorPixels) {
     const std::optional<QCursor> cursor = LoadGameCursor(c.number);
     ASSERT_TRUE(cursor.has_value()) << c.number;
-    EXPECT_EQ(kindAt(*cursor, c.at), c.kind) << "cursor " << c.number << " at " << c.at.x() << "," << c.at.y();
+    EXPECT_EQ(KindAt(*cursor, c.at), c.kind) << "cursor " << c.number << " at " << c.at.x() << "," << c.at.y();
   }
 }
 
@@ -183,7 +183,7 @@ TEST(Assets, UnknownCursorNumbersGiveNothing) {
 
 // The window icon offers the sizes window managers show, each drawn at that size.
 TEST(Assets, IconHasEveryWindowManagerSize) {
-  const QIcon icon = applicationIcon();
+  const QIcon icon = ApplicationIcon();
   EXPECT_EQ(icon.availableSizes().size(), 7);
   for (const int size : {16, 22, 24, 32, 48, 64, 128}) {
     EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;

@@ -253,11 +253,11 @@ int PaintsDuring(const BarGauge& gauge, const std::function<void()>& action) {
 // Widget fixture for repaint counts: one shown gauge.
 class BarGaugeRepaints : public ::testing::Test {
  protected:
-  void SetUp() override { ShowGauge(gauge); }
+  void SetUp() override { ShowGauge(gauge_); }
 
-  int PaintsDuring(const std::function<void()>& action) { return ::PaintsDuring(gauge, action); }
+  int paintsDuring(const std::function<void()>& action) { return ::PaintsDuring(gauge_, action); }
 
-  BarGauge gauge;
+  BarGauge gauge_;
 };
 
 // A different value is stored and repaints at once; the stored value does nothing.
@@ -308,42 +308,42 @@ TEST(BarGaugeWrites, EveryWriteRepaintsOnceUnlessTheValueIsTheSame) {
 
 // A progress outside minValue..maxValue is dropped: value and picture stay.
 TEST_F(BarGaugeRepaints, ProgressOutsideTheRangeIsIgnored) {
-  gauge.setProgress(30);
-  const QImage before = Render(gauge);
+  gauge_.setProgress(30);
+  const QImage before = Render(gauge_);
   for (const int value : {101, -1}) {
-    EXPECT_EQ(PaintsDuring([&] { gauge.setProgress(value); }), 0) << value;
-    EXPECT_EQ(gauge.progress(), 30) << value;
+    EXPECT_EQ(paintsDuring([&] { gauge_.setProgress(value); }), 0) << value;
+    EXPECT_EQ(gauge_.progress(), 30) << value;
   }
-  EXPECT_EQ(FirstDifference(Render(gauge), before), "");
-  EXPECT_EQ(PaintsDuring([&] { gauge.setProgress(100); }), 1);
-  EXPECT_EQ(PaintsDuring([&] { gauge.setProgress(0); }), 1);
+  EXPECT_EQ(FirstDifference(Render(gauge_), before), "");
+  EXPECT_EQ(paintsDuring([&] { gauge_.setProgress(100); }), 1);
+  EXPECT_EQ(paintsDuring([&] { gauge_.setProgress(0); }), 1);
 }
 
 // A progress is stored silently while the whole percentage stays, and repaints when it moves.
 TEST_F(BarGaugeRepaints, ProgressRepaintsOnlyWhenThePercentageChanges) {
-  gauge.setMaxValue(1000);
-  EXPECT_EQ(PaintsDuring([&] { gauge.setProgress(1); }), 0);
-  EXPECT_EQ(PaintsDuring([&] { gauge.setProgress(3); }), 0);
-  EXPECT_EQ(gauge.progress(), 3);
-  EXPECT_EQ(PaintsDuring([&] { gauge.setProgress(10); }), 1);
-  EXPECT_EQ(gauge.GetPercent(), 1);
+  gauge_.setMaxValue(1000);
+  EXPECT_EQ(paintsDuring([&] { gauge_.setProgress(1); }), 0);
+  EXPECT_EQ(paintsDuring([&] { gauge_.setProgress(3); }), 0);
+  EXPECT_EQ(gauge_.progress(), 3);
+  EXPECT_EQ(paintsDuring([&] { gauge_.setProgress(10); }), 1);
+  EXPECT_EQ(gauge_.getPercent(), 1);
 }
 
 // Shrinking maxValue under a stored progress repaints an over-full gauge.
 TEST_F(BarGaugeRepaints, ShrinkingTheMaximumRepaintsOverFull) {
-  gauge.setMaxValue(200);
-  gauge.setProgress(150);
-  EXPECT_EQ(PaintsDuring([&] { gauge.setMaxValue(100); }), 1);
-  EXPECT_EQ(gauge.progress(), 150);
-  EXPECT_EQ(gauge.GetPercent(), 150);
+  gauge_.setMaxValue(200);
+  gauge_.setProgress(150);
+  EXPECT_EQ(paintsDuring([&] { gauge_.setMaxValue(100); }), 1);
+  EXPECT_EQ(gauge_.progress(), 150);
+  EXPECT_EQ(gauge_.getPercent(), 150);
 }
 
 // The wizard's run from 0 to 1 000 000 in 1024-byte steps draws once per percentage step.
 TEST_F(BarGaugeRepaints, AFullRunRepaintsAboutAHundredTimes) {
-  gauge.setMaxValue(1000000);
-  const int paints = PaintsDuring([&] {
-    for (int value = 0; value < 1000000; value += 1024) gauge.setProgress(value);
-    gauge.setProgress(1000000);
+  gauge_.setMaxValue(1000000);
+  const int paints = paintsDuring([&] {
+    for (int value = 0; value < 1000000; value += 1024) gauge_.setProgress(value);
+    gauge_.setProgress(1000000);
   });
   EXPECT_GE(paints, 100);
   EXPECT_LE(paints, 101);

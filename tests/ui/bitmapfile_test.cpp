@@ -59,9 +59,9 @@ QImage ReadWithQt(const QString& path) {
 
 class BitmapFileTest : public ::testing::Test {
  protected:
-  QTemporaryDir dir;
+  QTemporaryDir dir_;
   QString write(const QString& name, const QByteArray& bytes) {
-    QFile file(dir.filePath(name));
+    QFile file(dir_.filePath(name));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     return file.fileName();
@@ -210,7 +210,7 @@ TEST_F(BitmapFileTest, OtherFormatsAreRefused) {
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   ASSERT_TRUE(Gradient(4, 4).save(&buffer, "PNG"));
-  for (const QString& path : {write("picture.bmp", png), dir.filePath("missing.bmp")}) {
+  for (const QString& path : {write("picture.bmp", png), dir_.filePath("missing.bmp")}) {
     const BitmapRead read = ReadBitmapFile(PathOf(path));
     EXPECT_TRUE(read.image.isNull()) << path.toStdString();
     EXPECT_FALSE(read.error.isEmpty()) << path.toStdString();

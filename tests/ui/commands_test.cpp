@@ -28,11 +28,11 @@ namespace {
 
 class CommandsTest : public ::testing::Test {
  protected:
-  QTemporaryDir dir;
-  FakeDialogs dialogs;
-  GameOverDialog gameOver;
-  QDialog wizard;
-  std::unique_ptr<MainWindow> window;
+  QTemporaryDir dir_;
+  FakeDialogs dialogs_;
+  GameOverDialog gameOver_;
+  QDialog wizard_;
+  std::unique_ptr<MainWindow> window_;
 
   void start(const QStringList& arguments = {}) {
     std::vector<std::string> bytes;
@@ -42,15 +42,15 @@ class CommandsTest : public ::testing::Test {
   // The parameters as the system would give them, program name put in front.
   void startWithBytes(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "splatto");
-    window = std::make_unique<MainWindow>(dialogs, std::move(arguments));
-    window->attach(gameOver, wizard);
-    ASSERT_TRUE(ShowAndFinishStartUp(*window));
+    window_ = std::make_unique<MainWindow>(dialogs_, std::move(arguments));
+    window_->attach(gameOver_, wizard_);
+    ASSERT_TRUE(ShowAndFinishStartUp(*window_));
   }
   void TearDown() override {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   }
   QString bitmap(const QString& name, QRgb colour, int width = 559, int height = 107) {
-    const QString path = dir.filePath(name);
+    const QString path = dir_.filePath(name);
     EXPECT_TRUE(SolidImage(QSize(width, height), colour).save(path, "BMP"));
     return path;
   }
@@ -64,11 +64,11 @@ class CommandsTest : public ::testing::Test {
     const QByteArray mole = fileBytes(bitmap("m.bmp", qRgb(0, 0, 255)));
     const QByteArray pie = fileBytes(bitmap("p.bmp", qRgb(0, 255, 0), 1007, 106));
     ImageSetRecord record;
-    record.Bitmap1Size = static_cast<std::int32_t>(mole.size());
-    record.Bitmap2Size = static_cast<std::int32_t>(pie.size());
-    record.SetName = name;
-    record.CursorNumber = 5;
-    const QString path = dir.filePath("test.SET");
+    record.bitmap1Size = static_cast<std::int32_t>(mole.size());
+    record.bitmap2Size = static_cast<std::int32_t>(pie.size());
+    record.setName = name;
+    record.cursorNumber = 5;
+    const QString path = dir_.filePath("test.SET");
     std::ofstream out(path.toStdString(), std::ios::binary);
     EXPECT_TRUE(WriteHeader(out, record));
     out.write(mole.constData(), mole.size());
@@ -76,18 +76,18 @@ class CommandsTest : public ::testing::Test {
     return path;
   }
   void runRound(int ticks) {
-    QTest::mouseClick(window->playfield().HoleImage(7), Qt::LeftButton);
-    for (int i = 0; i < ticks; ++i) window->round().tick();
+    QTest::mouseClick(window_->playfield().holeImage(7), Qt::LeftButton);
+    for (int i = 0; i < ticks; ++i) window_->round().tick();
   }
-  QImage frameArea(int h) { return window->playfield().HoleImage(h)->surface().copy(0, 0, 111, 107); }
+  QImage frameArea(int h) { return window_->playfield().holeImage(h)->surface().copy(0, 0, 111, 107); }
   QImage endPicture(Store store) {
-    return window->playfield().picture(store).convertToFormat(QImage::Format_RGB32);
+    return window_->playfield().picture(store).convertToFormat(QImage::Format_RGB32);
   }
   void expectResetToIdle() {
-    EXPECT_FALSE(window->roundTimer().isActive());
-    EXPECT_EQ(window->round().Phase, GamePhase::Idle);
-    EXPECT_EQ(window->round().PlayerScore, 0);
-    EXPECT_EQ(window->round().TimeLeft, 30);
+    EXPECT_FALSE(window_->roundTimer().isActive());
+    EXPECT_EQ(window_->round().phase, GamePhase::Idle);
+    EXPECT_EQ(window_->round().playerScore, 0);
+    EXPECT_EQ(window_->round().timeLeft, 30);
     EXPECT_EQ(frameArea(7), endPicture(Store::Again));
     EXPECT_EQ(frameArea(2), endPicture(Store::Over));
   }
@@ -97,18 +97,18 @@ class CommandsTest : public ::testing::Test {
 TEST_F(CommandsTest, MenuEntriesAndWhereTheMenuOpens) {
   start();
   QStringList texts;
-  for (QAction* action : window->gameMenu().popupMenu()->actions()) texts << (action->isSeparator() ? "-" : action->text());
+  for (QAction* action : window_->gameMenu().popupMenu()->actions()) texts << (action->isSeparator() ? "-" : action->text());
   EXPECT_EQ(texts, (QStringList{"-", "&Load NEW Custom Image SET...", "Use Image Set C&ompiler...", "-",
                                 "&Change Images to New BMP Files...", "&Goto Splatto WebSite..."}));
-  QMenu& menu = *window->gameMenu().popupMenu();
+  QMenu& menu = *window_->gameMenu().popupMenu();
   QContextMenuEvent onHole(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-  QApplication::sendEvent(window->playfield().HoleImage(3), &onHole);
+  QApplication::sendEvent(window_->playfield().holeImage(3), &onHole);
   EXPECT_FALSE(menu.isVisible());
   QContextMenuEvent onBanner(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-  QApplication::sendEvent(window->playfield().bannerPanel, &onBanner);
+  QApplication::sendEvent(window_->playfield().bannerPanel, &onBanner);
   EXPECT_TRUE(menu.isVisible());
   menu.hide();
-  QTest::keyClick(window.get(), Qt::Key_F10, Qt::ShiftModifier);
+  QTest::keyClick(window_.get(), Qt::Key_F10, Qt::ShiftModifier);
   EXPECT_TRUE(menu.isVisible());
   menu.hide();
 }
@@ -117,70 +117,70 @@ TEST_F(CommandsTest, MenuEntriesAndWhereTheMenuOpens) {
 TEST_F(CommandsTest, LoadImageSetEndsTheRoundWithoutReport) {
   start();
   runRound(100);
-  window->round().setHoleState(4, 3);
-  QTest::mousePress(window->playfield().HoleImage(4), Qt::LeftButton);
-  ASSERT_EQ(window->round().PlayerScore, 2);
-  dialogs.fileAnswers = {std::nullopt};
-  window->handleSystemCommand(cmdLoadImageSet | 0x7);
+  window_->round().setHoleState(4, 3);
+  QTest::mousePress(window_->playfield().holeImage(4), Qt::LeftButton);
+  ASSERT_EQ(window_->round().playerScore, 2);
+  dialogs_.fileAnswers = {std::nullopt};
+  window_->handleSystemCommand(cmdLoadImageSet | 0x7);
   expectResetToIdle();
-  ASSERT_EQ(dialogs.questions.size(), 1u);
-  EXPECT_EQ(dialogs.questions[0].title, QStringLiteral("Please select a Splatto image set to use:"));
-  EXPECT_TRUE(dialogs.shown.empty());
+  ASSERT_EQ(dialogs_.questions.size(), 1u);
+  EXPECT_EQ(dialogs_.questions[0].title, QStringLiteral("Please select a Splatto image set to use:"));
+  EXPECT_TRUE(dialogs_.shown.empty());
 }
 
 // Change Images: both files confirmed replace both strips and restore the built-in texts and cursor 1.
 TEST_F(CommandsTest, ChangeImagesReplacesBothStrips) {
   start({QStringLiteral("-K"), setFile("Cats")});
-  ASSERT_EQ(window->windowTitle(), QStringLiteral("[Cats] Splatto"));
+  ASSERT_EQ(window_->windowTitle(), QStringLiteral("[Cats] Splatto"));
   const QString first = bitmap("one.bmp", qRgb(255, 0, 0));
   const QString second = bitmap("two.bmp", qRgb(255, 255, 0), 1007, 106);
-  dialogs.fileAnswers = {first, second};
-  window->handleSystemCommand(cmdChangeImages);
-  ASSERT_EQ(dialogs.questions.size(), 2u);
-  EXPECT_EQ(dialogs.questions[0].title, QStringLiteral("Please select Bitmap file 1 (PICT1.BMP)"));
-  EXPECT_EQ(dialogs.questions[1].title, QStringLiteral("Please select Bitmap file 2 (PICT2.BMP)"));
-  EXPECT_EQ(dialogs.questions[1].start, first);
-  EXPECT_EQ(dialogs.questions[0].defaultSuffix, QStringLiteral("BMP"));
-  EXPECT_EQ(window->playfield().picture(Store::Mole).pixel(10, 10), qRgb(255, 0, 0));
-  EXPECT_EQ(window->playfield().picture(Store::Pie).pixel(10, 10), qRgb(255, 255, 0));
-  EXPECT_EQ(window->texts().SetName, "");
-  EXPECT_EQ(CursorNumberOf(*window->playfield().HoleImage(1)), 1);
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Splatto"));
+  dialogs_.fileAnswers = {first, second};
+  window_->handleSystemCommand(cmdChangeImages);
+  ASSERT_EQ(dialogs_.questions.size(), 2u);
+  EXPECT_EQ(dialogs_.questions[0].title, QStringLiteral("Please select Bitmap file 1 (PICT1.BMP)"));
+  EXPECT_EQ(dialogs_.questions[1].title, QStringLiteral("Please select Bitmap file 2 (PICT2.BMP)"));
+  EXPECT_EQ(dialogs_.questions[1].start, first);
+  EXPECT_EQ(dialogs_.questions[0].defaultSuffix, QStringLiteral("BMP"));
+  EXPECT_EQ(window_->playfield().picture(Store::Mole).pixel(10, 10), qRgb(255, 0, 0));
+  EXPECT_EQ(window_->playfield().picture(Store::Pie).pixel(10, 10), qRgb(255, 255, 0));
+  EXPECT_EQ(window_->texts().setName, "");
+  EXPECT_EQ(CursorNumberOf(*window_->playfield().holeImage(1)), 1);
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("Splatto"));
 }
 
 // Change Images: a cancelled first question changes nothing but the reset; a cancelled second restores the texts.
 TEST_F(CommandsTest, ChangeImagesCancelled) {
   start({QStringLiteral("-K"), setFile("Cats")});
-  const QImage mole = window->playfield().picture(Store::Mole);
-  dialogs.fileAnswers = {std::nullopt};
-  window->handleSystemCommand(cmdChangeImages);
+  const QImage mole = window_->playfield().picture(Store::Mole);
+  dialogs_.fileAnswers = {std::nullopt};
+  window_->handleSystemCommand(cmdChangeImages);
   expectResetToIdle();
-  EXPECT_EQ(window->texts().SetName, "Cats");
-  EXPECT_EQ(CursorNumberOf(*window->playfield().HoleImage(1)), 5);
+  EXPECT_EQ(window_->texts().setName, "Cats");
+  EXPECT_EQ(CursorNumberOf(*window_->playfield().holeImage(1)), 5);
 
-  dialogs.fileAnswers = {bitmap("one.bmp", qRgb(255, 0, 0)), std::nullopt};
-  window->handleSystemCommand(cmdChangeImages);
-  EXPECT_EQ(window->playfield().picture(Store::Mole), mole);
-  EXPECT_EQ(window->texts().SetName, "");
-  EXPECT_EQ(CursorNumberOf(*window->playfield().HoleImage(1)), 1);
+  dialogs_.fileAnswers = {bitmap("one.bmp", qRgb(255, 0, 0)), std::nullopt};
+  window_->handleSystemCommand(cmdChangeImages);
+  EXPECT_EQ(window_->playfield().picture(Store::Mole), mole);
+  EXPECT_EQ(window_->texts().setName, "");
+  EXPECT_EQ(CursorNumberOf(*window_->playfield().holeImage(1)), 1);
 }
 
 // A first bitmap that does not load shows the picture loader's message; nothing else changes.
 TEST_F(CommandsTest, ChangeImagesWithBadFirstBitmap) {
   start({QStringLiteral("-K"), setFile("Cats")});
-  dialogs.fileAnswers = {dir.filePath("missing.bmp"), bitmap("two.bmp", qRgb(1, 2, 3))};
-  window->handleSystemCommand(cmdChangeImages);
-  ASSERT_EQ(dialogs.boxes.size(), 1u);
-  EXPECT_EQ(dialogs.boxes[0].text, '"' + dir.filePath("missing.bmp") + "\" is not a readable bitmap file: No such file or directory.");
-  EXPECT_EQ(window->texts().SetName, "Cats");
+  dialogs_.fileAnswers = {dir_.filePath("missing.bmp"), bitmap("two.bmp", qRgb(1, 2, 3))};
+  window_->handleSystemCommand(cmdChangeImages);
+  ASSERT_EQ(dialogs_.boxes.size(), 1u);
+  EXPECT_EQ(dialogs_.boxes[0].text, '"' + dir_.filePath("missing.bmp") + "\" is not a readable bitmap file: No such file or directory.");
+  EXPECT_EQ(window_->texts().setName, "Cats");
 }
 
 // A bitmap given directly that cannot be read names itself and says why, cut short included.
 TEST_F(CommandsTest, UnreadableBitmapNamesItself) {
-  const QString half = dir.filePath("half.bmp");
+  const QString half = dir_.filePath("half.bmp");
   QFile::copy(bitmap("whole.bmp", qRgb(1, 2, 3)), half);
   QFile::resize(half, QFileInfo(half).size() / 2);
-  const QString text = dir.filePath("text.bmp");
+  const QString text = dir_.filePath("text.bmp");
   QFile file(text);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("not a bitmap") > 0);
   file.close();
@@ -193,123 +193,123 @@ TEST_F(CommandsTest, UnreadableBitmapNamesItself) {
       {text, QString()},
   };
   for (const Case& c : cases) {
-    window.reset();
-    dialogs.boxes.clear();
+    window_.reset();
+    dialogs_.boxes.clear();
     start({c.name});
-    ASSERT_EQ(dialogs.boxes.size(), 1u) << c.name.toStdString();
-    EXPECT_EQ(dialogs.boxes[0].title, "Splatto");
-    EXPECT_TRUE(dialogs.boxes[0].text.startsWith('"' + c.name + "\" is not a readable bitmap file: " + c.reason))
-        << dialogs.boxes[0].text.toStdString();
-    EXPECT_NE(window->playfield().picture(Store::Mole).pixel(0, 0), qRgb(1, 2, 3));
+    ASSERT_EQ(dialogs_.boxes.size(), 1u) << c.name.toStdString();
+    EXPECT_EQ(dialogs_.boxes[0].title, "Splatto");
+    EXPECT_TRUE(dialogs_.boxes[0].text.startsWith('"' + c.name + "\" is not a readable bitmap file: " + c.reason))
+        << dialogs_.boxes[0].text.toStdString();
+    EXPECT_NE(window_->playfield().picture(Store::Mole).pixel(0, 0), qRgb(1, 2, 3));
   }
 }
 
 // Parameters are bytes: a set and a bitmap whose names are not UTF-8 load all the same.
 TEST_F(CommandsTest, CommandLineNamesThatAreNotUtf8) {
-  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  const std::string folder = QFile::encodeName(dir_.path()).toStdString();
   const std::string set = folder + "/caf\xe9.SET";
   std::filesystem::rename(PathOf(setFile("Cats")), set);
   startWithBytes({"-K", set});
-  EXPECT_TRUE(dialogs.boxes.empty());
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("[Cats] Splatto"));
+  EXPECT_TRUE(dialogs_.boxes.empty());
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("[Cats] Splatto"));
 
   const std::string strip = folder + "/pi\xe9.bmp";
   std::filesystem::rename(PathOf(bitmap("p2.bmp", qRgb(4, 5, 6), 1007, 106)), strip);
-  window.reset();
+  window_.reset();
   startWithBytes({"notes.txt", strip});
-  EXPECT_TRUE(dialogs.boxes.empty());
-  EXPECT_EQ(window->playfield().picture(Store::Pie).pixel(0, 0), qRgb(4, 5, 6));
+  EXPECT_TRUE(dialogs_.boxes.empty());
+  EXPECT_EQ(window_->playfield().picture(Store::Pie).pixel(0, 0), qRgb(4, 5, 6));
 }
 
 // The wizard and the web site leave a running round going.
 TEST_F(CommandsTest, WizardAndWebSiteKeepTheRoundRunning) {
   start();
   std::vector<std::pair<QString, bool>> opened;
-  window->openLink = [&](const QString& address, bool mail) { opened.emplace_back(address, mail); };
+  window_->openLink = [&](const QString& address, bool mail) { opened.emplace_back(address, mail); };
   runRound(50);
-  window->handleSystemCommand(cmdImageSetCompiler);
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0], &wizard);
-  window->handleSystemCommand(cmdGotoWebSite);
+  window_->handleSystemCommand(cmdImageSetCompiler);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0], &wizard_);
+  window_->handleSystemCommand(cmdGotoWebSite);
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0].first, gameOver.webAddress());
+  EXPECT_EQ(opened[0].first, gameOver_.webAddress());
   EXPECT_FALSE(opened[0].second);
-  EXPECT_TRUE(window->roundTimer().isActive());
-  EXPECT_EQ(window->round().Phase, GamePhase::Playing);
+  EXPECT_TRUE(window_->roundTimer().isActive());
+  EXPECT_EQ(window_->round().phase, GamePhase::Playing);
 }
 
 // A round that runs out while the wizard is open shows the game-over dialog above the wizard.
 TEST_F(CommandsTest, GameOverOpensAboveTheWizard) {
   start();
   runRound(40 + 299);
-  wizard.setWindowFlag(Qt::WindowStaysOnTopHint);
-  wizard.show();
+  wizard_.setWindowFlag(Qt::WindowStaysOnTopHint);
+  wizard_.show();
   bool onTop = false;
-  dialogs.whileShown = [&](QDialog& dialog) { onTop = dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
-  window->round().tick();
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0], &gameOver);
+  dialogs_.whileShown = [&](QDialog& dialog) { onTop = dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
+  window_->round().tick();
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0], &gameOver_);
   EXPECT_TRUE(onTop);
-  wizard.hide();
+  wizard_.hide();
 }
 
 // "-s" alone asks for a set at start-up; "-S" is not a switch and loads nothing.
 TEST_F(CommandsTest, CommandLineSwitches) {
   start({QStringLiteral("-s")});
-  ASSERT_EQ(dialogs.questions.size(), 1u);
-  window.reset();
-  dialogs.questions.clear();
+  ASSERT_EQ(dialogs_.questions.size(), 1u);
+  window_.reset();
+  dialogs_.questions.clear();
   start({QStringLiteral("-S"), setFile("Cats")});
-  EXPECT_TRUE(dialogs.questions.empty());
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Splatto"));
+  EXPECT_TRUE(dialogs_.questions.empty());
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("Splatto"));
 }
 
 // The command line is read once the window is on screen, so that the open dialog of "-s" has the
 // window behind it.
 TEST_F(CommandsTest, CommandLineWaitsForTheWindowOnScreen) {
-  window = std::make_unique<MainWindow>(dialogs, std::vector<std::string>{"splatto", "-s"});
-  window->attach(gameOver, wizard);
-  window->show();
-  EXPECT_TRUE(dialogs.questions.empty());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  QTRY_COMPARE(dialogs.questions.size(), 1u);
+  window_ = std::make_unique<MainWindow>(dialogs_, std::vector<std::string>{"splatto", "-s"});
+  window_->attach(gameOver_, wizard_);
+  window_->show();
+  EXPECT_TRUE(dialogs_.questions.empty());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  QTRY_COMPARE(dialogs_.questions.size(), 1u);
 }
 
 // The busy cursor shows while the command line is read, once the window is on screen, and is
 // gone when start-up has finished.
 TEST_F(CommandsTest, CommandLineIsReadUnderTheBusyCursor) {
   start({QStringLiteral("-s")});
-  EXPECT_EQ(dialogs.busyWhileAsked, std::vector<bool>{true});
+  EXPECT_EQ(dialogs_.busyWhileAsked, std::vector<bool>{true});
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // A set named with -K is loaded before the first round; the busy cursor is gone afterwards.
 TEST_F(CommandsTest, CommandLineLoadsASet) {
   start({QStringLiteral("-K"), setFile("Cats")});
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("[Cats] Splatto"));
-  EXPECT_EQ(CursorNumberOf(*window->playfield().HoleImage(7)), 5);
-  EXPECT_EQ(window->playfield().picture(Store::Mole).pixel(0, 0), qRgb(0, 0, 255));
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("[Cats] Splatto"));
+  EXPECT_EQ(CursorNumberOf(*window_->playfield().holeImage(7)), 5);
+  EXPECT_EQ(window_->playfield().picture(Store::Mole).pixel(0, 0), qRgb(0, 0, 255));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // Bitmap parameters replace the strips; a missing first bitmap shows its message and start-up still finishes.
 TEST_F(CommandsTest, CommandLineBitmaps) {
   start({QStringLiteral("notes.txt"), bitmap("pies.BmP", qRgb(9, 9, 9), 1007, 106)});
-  EXPECT_EQ(window->playfield().picture(Store::Pie).pixel(0, 0), qRgb(9, 9, 9));
-  window.reset();
-  start({dir.filePath("missing.bmp"), bitmap("second.bmp", qRgb(7, 7, 7))});
-  ASSERT_EQ(dialogs.boxes.size(), 1u);
-  EXPECT_NE(window->playfield().picture(Store::Pie).pixel(0, 0), qRgb(7, 7, 7));
+  EXPECT_EQ(window_->playfield().picture(Store::Pie).pixel(0, 0), qRgb(9, 9, 9));
+  window_.reset();
+  start({dir_.filePath("missing.bmp"), bitmap("second.bmp", qRgb(7, 7, 7))});
+  ASSERT_EQ(dialogs_.boxes.size(), 1u);
+  EXPECT_NE(window_->playfield().picture(Store::Pie).pixel(0, 0), qRgb(7, 7, 7));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(window->playfield().holeArea->pos(), QPoint(15, 82));
+  EXPECT_EQ(window_->playfield().holeArea->pos(), QPoint(15, 82));
 }
 }  // namespace
 
 // A set or a bitmap on the command line that is a named pipe or a device is refused at once with
 // the usual box, and start-up finishes: a pipe without a writer no longer hangs the game.
 TEST_F(CommandsTest, CommandLinePipesAndDevicesAreRefused) {
-  const QString setFifo = dir.filePath("fifo.SET");
-  const QString bitmapFifo = dir.filePath("fifo.BMP");
+  const QString setFifo = dir_.filePath("fifo.SET");
+  const QString bitmapFifo = dir_.filePath("fifo.BMP");
   for (const QString& fifo : {setFifo, bitmapFifo}) ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   struct Case {
     QStringList arguments;
@@ -322,12 +322,12 @@ TEST_F(CommandsTest, CommandLinePipesAndDevicesAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
-    window.reset();
-    dialogs.boxes.clear();
+    window_.reset();
+    dialogs_.boxes.clear();
     start(c.arguments);
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_TRUE(dialogs.boxes[0].text.contains(c.boxText)) << dialogs.boxes[0].text.toStdString();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Splatto"));
+    ASSERT_EQ(dialogs_.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs_.boxes[0].text.contains(c.boxText)) << dialogs_.boxes[0].text.toStdString();
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Splatto"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
 }

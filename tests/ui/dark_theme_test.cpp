@@ -70,7 +70,7 @@ class DarkThemeTest : public ::testing::Test {
   void TearDown() override { QApplication::setPalette(saved_); }
 
   // The label as it shows in its shown window.
-  static QImage Shown(QWidget& window, const char* label) {
+  static QImage shown(QWidget& window, const char* label) {
     auto* control = window.findChild<QLabel*>(QString::fromLatin1(label));
     EXPECT_NE(control, nullptr) << label;
     if (!control) return {};
@@ -98,7 +98,7 @@ TEST_F(DarkThemeTest, DialogsKeepTheirLightBackgroundAndReadableText) {
                                 {&gameOver, "webLink", 4.5},         {&gameOver, "updatesLabel", 3},
                                 {&wizard, "filesIntroLabel", 7},     {&wizard, "bitmapsLabel", 7}};
   for (const Case& c : cases) {
-    const QImage label = Shown(*c.window, c.label);
+    const QImage label = shown(*c.window, c.label);
     const QColor background = Background(label);
     EXPECT_GT(background.lightness(), 200) << c.label;
     EXPECT_GE(Contrast(Ink(label, background), background), c.minimumContrast) << c.label;

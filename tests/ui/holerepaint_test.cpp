@@ -16,25 +16,25 @@ namespace {
 
 class HoleRepaintTest : public ::testing::Test {
  protected:
-  FakeDialogs dialogs;
-  MainWindow window{dialogs, {"splatto"}};
+  FakeDialogs dialogs_;
+  MainWindow window_{dialogs_, {"splatto"}};
 
   void SetUp() override {
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
     QCoreApplication::processEvents();
   }
-  PictureBox& hole(int h) { return *window.playfield().HoleImage(h); }
+  PictureBox& hole(int h) { return *window_.playfield().holeImage(h); }
   // The hole area as the screen shows it, from the window's backing store.
   QImage shown() {
-    QWidget& area = *window.playfield().holeArea;
-    const QRect place(area.mapTo(&window, QPoint(0, 0)), area.size());
-    return window.screen()->grabWindow(window.winId()).toImage().copy(place).convertToFormat(QImage::Format_RGB32);
+    QWidget& area = *window_.playfield().holeArea;
+    const QRect place(area.mapTo(&window_, QPoint(0, 0)), area.size());
+    return window_.screen()->grabWindow(window_.winId()).toImage().copy(place).convertToFormat(QImage::Format_RGB32);
   }
   // The white hole area with every hole's whole surface on it, each later hole over the one before,
   // so the row below covers the last row of the row above except in the gaps between its holes.
   QImage composed() {
-    QWidget& area = *window.playfield().holeArea;
+    QWidget& area = *window_.playfield().holeArea;
     QImage expected(area.size(), QImage::Format_RGB32);
     expected.fill(Qt::white);
     QPainter painter(&expected);
@@ -71,20 +71,20 @@ TEST(CopyRectTest, ChangedRectangleIsInDestinationCoordinates) {
 TEST_F(HoleRepaintTest, ScreenFollowsEveryFrameOfEveryHole) {
   expectEveryHoleShown();
   for (int frame = 0; frame < 8; ++frame) {
-    for (int h = 1; h <= 13; ++h) window.PaintHole(h, FrameSource::PopUp, (frame + h) % 8);
+    for (int h = 1; h <= 13; ++h) window_.paintHole(h, FrameSource::PopUp, (frame + h) % 8);
     expectEveryHoleShown();
   }
   for (int frame = 0; frame < 6; ++frame) {
-    window.PaintHole(frame + 1, FrameSource::Pie, frame);
+    window_.paintHole(frame + 1, FrameSource::Pie, frame);
     expectEveryHoleShown();
   }
-  for (int h = 1; h <= 13; ++h) window.PaintHole(h, FrameSource::EmptyHole, 0);
+  for (int h = 1; h <= 13; ++h) window_.paintHole(h, FrameSource::EmptyHole, 0);
   expectEveryHoleShown();
   for (int frame = 0; frame < 4; ++frame) {
-    window.PaintHole(7, FrameSource::Countdown, frame);
+    window_.paintHole(7, FrameSource::Countdown, frame);
     expectEveryHoleShown();
   }
-  window.PaintEndPictures();
+  window_.paintEndPictures();
   expectEveryHoleShown();
 }
 
@@ -93,7 +93,7 @@ TEST_F(HoleRepaintTest, ScreenFollowsEveryFrameOfEveryHole) {
 TEST_F(HoleRepaintTest, FrameInOneHoleLeavesTheOthersAsTheyWere) {
   const QImage resting = hole(2).surface().copy();
   ASSERT_EQ(hole(1).surface(), resting);
-  window.PaintHole(1, FrameSource::PopUp, 4);
+  window_.paintHole(1, FrameSource::PopUp, 4);
   EXPECT_NE(hole(1).surface(), resting);
   for (int h : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) EXPECT_EQ(hole(h).surface(), resting) << "hole " << h;
   expectEveryHoleShown();
@@ -101,7 +101,7 @@ TEST_F(HoleRepaintTest, FrameInOneHoleLeavesTheOthersAsTheyWere) {
 
 // A frame equal to what the hole shows asks for no repaint at all.
 TEST_F(HoleRepaintTest, UnchangedFrameRepaintsNothing) {
-  window.PaintHole(3, FrameSource::EmptyHole, 0);
+  window_.paintHole(3, FrameSource::EmptyHole, 0);
   QCoreApplication::processEvents();
   int paints = 0;
   struct PaintCounter final : QObject {
@@ -113,10 +113,10 @@ TEST_F(HoleRepaintTest, UnchangedFrameRepaintsNothing) {
     }
   } counter(paints);
   hole(3).installEventFilter(&counter);
-  window.PaintHole(3, FrameSource::EmptyHole, 0);
+  window_.paintHole(3, FrameSource::EmptyHole, 0);
   QCoreApplication::processEvents();
   EXPECT_EQ(paints, 0);
-  window.PaintHole(3, FrameSource::PopUp, 4);
+  window_.paintHole(3, FrameSource::PopUp, 4);
   QCoreApplication::processEvents();
   EXPECT_EQ(paints, 1);
 }

@@ -57,20 +57,20 @@ class GameOverKeyboardTest : public ::testing::Test {
     GameTexts texts;
     LoadDefaultTexts(texts);
     ClockRandomSource random(7);
-    ShowEndReport(120, texts, dialog, dialogs, random);
-    ShowActive(dialog);
+    ShowEndReport(120, texts, dialog_, dialogs_, random);
+    ShowActive(dialog_);
   }
 
-  GameOverDialog dialog;
-  FakeDialogs dialogs;
+  GameOverDialog dialog_;
+  FakeDialogs dialogs_;
 };
 
 // Without a mouse the player reaches the code, copies it and closes the dialog: Tab from OK
 // selects the whole code, Ctrl+C copies it, Tab goes on through the two links and round to
 // OK, Shift+Tab returns to OK from the code and Space closes.
 TEST_F(GameOverKeyboardTest, CodeIsCopiedAndTheDialogClosedWithKeysAlone) {
-  const auto* okButton = dialog.findChild<QPushButton*>(QStringLiteral("okButton"));
-  const auto* codeEdit = dialog.findChild<QLineEdit*>(QStringLiteral("codeEdit"));
+  const auto* okButton = dialog_.findChild<QPushButton*>(QStringLiteral("okButton"));
+  const auto* codeEdit = dialog_.findChild<QLineEdit*>(QStringLiteral("codeEdit"));
   ASSERT_NE(okButton, nullptr);
   ASSERT_NE(codeEdit, nullptr);
   ASSERT_TRUE(FocusReaches(okButton));
@@ -84,7 +84,7 @@ TEST_F(GameOverKeyboardTest, CodeIsCopiedAndTheDialogClosedWithKeysAlone) {
 
   for (const char* name : {"mailLink", "webLink"}) {
     Press(Qt::Key_Tab);
-    EXPECT_TRUE(FocusReaches(dialog.findChild<QLabel*>(QString::fromLatin1(name)))) << name;
+    EXPECT_TRUE(FocusReaches(dialog_.findChild<QLabel*>(QString::fromLatin1(name)))) << name;
   }
   Press(Qt::Key_Tab);
   EXPECT_TRUE(FocusReaches(okButton)) << "the tab order is OK, the code, the links and round again";
@@ -93,16 +93,16 @@ TEST_F(GameOverKeyboardTest, CodeIsCopiedAndTheDialogClosedWithKeysAlone) {
   Press(Qt::Key_Backtab, Qt::ShiftModifier);
   ASSERT_TRUE(FocusReaches(okButton));
   Press(Qt::Key_Space);
-  EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_FALSE(dialog_.isVisible());
+  EXPECT_EQ(dialog_.result(), QDialog::Accepted);
 }
 
 // Each link is opened with Enter, Return or Space once Tab has reached it, and shows a focus
 // mark while it has the focus; the dialog stays open.
 TEST_F(GameOverKeyboardTest, LinksAreReachedByTabAndOpenedByTheirKeys) {
   std::vector<std::pair<QString, bool>> opened;
-  dialog.openLink = [&](const QString& address, bool mail) { opened.emplace_back(address, mail); };
-  auto* webLink = dialog.findChild<QLabel*>(QStringLiteral("webLink"));
+  dialog_.openLink = [&](const QString& address, bool mail) { opened.emplace_back(address, mail); };
+  auto* webLink = dialog_.findChild<QLabel*>(QStringLiteral("webLink"));
   ASSERT_NE(webLink, nullptr);
   const QImage unfocused = webLink->grab().toImage();
   const std::vector<std::pair<Qt::Key, std::pair<QString, bool>>> cases{
@@ -111,14 +111,14 @@ TEST_F(GameOverKeyboardTest, LinksAreReachedByTabAndOpenedByTheirKeys) {
       {Qt::Key_Enter, {QString::fromUtf8(settings::kWebAddress), false}},
       {Qt::Key_Space, {QString::fromUtf8(settings::kWebAddress), false}}};
   for (const auto& [key, link] : cases) {
-    dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->setFocus();
+    dialog_.findChild<QPushButton*>(QStringLiteral("okButton"))->setFocus();
     const int tabs = link.second ? 2 : 3;  // past the code to the mail link, or on to the web link
     for (int i = 0; i < tabs; ++i) Press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget()->objectName(), link.second ? "mailLink" : "webLink");
     opened.clear();
     Press(key);
     EXPECT_EQ(opened, (std::vector<std::pair<QString, bool>>{link})) << key;
-    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog_.isVisible());
   }
   EXPECT_NE(webLink->grab().toImage(), unfocused) << "no focus mark on the web link";
 }
@@ -126,12 +126,12 @@ TEST_F(GameOverKeyboardTest, LinksAreReachedByTabAndOpenedByTheirKeys) {
 class WizardKeyboardTest : public SetWizardFixture {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(PrepareFiles(qRgb(0, 255, 0), qRgb(255, 0, 255), "keys.set"));
-    ShowActive(wizard);
+    ASSERT_NO_FATAL_FAILURE(prepareFiles(qRgb(0, 255, 0), qRgb(255, 0, 255), "keys.set"));
+    ShowActive(wizard_);
   }
 
   // Tab pressed once per control of `order`, each time landing on that control.
-  void TabThrough(const std::vector<QWidget*>& order) {
+  void tabThrough(const std::vector<QWidget*>& order) {
     for (const QWidget* next : order) {
       Press(Qt::Key_Tab);
       ASSERT_TRUE(FocusReaches(next)) << next->objectName().toStdString();
@@ -139,32 +139,32 @@ class WizardKeyboardTest : public SetWizardFixture {
   }
 
   // The access key of a label puts the focus into its edit, which then holds what is typed.
-  void TypeInto(Qt::Key accessKey, const QLineEdit* edit, const QString& text) {
+  void typeInto(Qt::Key accessKey, const QLineEdit* edit, const QString& text) {
     Press(accessKey, Qt::AltModifier);
     ASSERT_TRUE(FocusReaches(edit)) << edit->objectName().toStdString();
     Type(text);
   }
 
   // Escape, as every close request, is refused while the wizard runs.
-  void ExpectEscapeRefused() {
-    const int page = controls.pages->currentIndex();
+  void expectEscapeRefused() {
+    const int page = controls_.pages->currentIndex();
     Press(Qt::Key_Escape);
-    EXPECT_TRUE(wizard.isVisible());
-    EXPECT_EQ(controls.pages->currentIndex(), page);
+    EXPECT_TRUE(wizard_.isVisible());
+    EXPECT_EQ(controls_.pages->currentIndex(), page);
   }
 
   // The files page filled in with the access keys and the typed names.
-  void FillFilesPage() {
-    TypeInto(Qt::Key_1, controls.popUpStripEdit, bitmap1);
-    TypeInto(Qt::Key_2, controls.pieStripEdit, bitmap2);
-    TypeInto(Qt::Key_O, controls.outputEdit, output);
+  void fillFilesPage() {
+    typeInto(Qt::Key_1, controls_.popUpStripEdit, bitmap1_);
+    typeInto(Qt::Key_2, controls_.pieStripEdit, bitmap2_);
+    typeInto(Qt::Key_O, controls_.outputEdit, output_);
   }
 
-  int Page() const { return controls.pages->currentIndex(); }
+  int page() const { return controls_.pages->currentIndex(); }
 
   // The seven cursor panels, which follow Next in the tab order, then `last`.
-  std::vector<QWidget*> CursorPanelsThen(QWidget* last) const {
-    std::vector<QWidget*> path(controls.cursorPanels.begin(), controls.cursorPanels.end());
+  std::vector<QWidget*> cursorPanelsThen(QWidget* last) const {
+    std::vector<QWidget*> path(controls_.cursorPanels.begin(), controls_.cursorPanels.end());
     path.push_back(last);
     return path;
   }
@@ -174,56 +174,56 @@ class WizardKeyboardTest : public SetWizardFixture {
 // each page's controls in their order and then Cancel, Back, Next; Space presses
 // Next and Back; Escape never closes it; the set is written with what was typed.
 TEST_F(WizardKeyboardTest, SetIsBuiltWithKeysAlone) {
-  ASSERT_TRUE(FocusReaches(controls.popUpStripEdit));
-  ExpectEscapeRefused();
-  FillFilesPage();
+  ASSERT_TRUE(FocusReaches(controls_.popUpStripEdit));
+  expectEscapeRefused();
+  fillFilesPage();
   // Back is disabled on the first page, so Tab skips it.
-  TabThrough({controls.popUpStripBrowse, controls.pieStripBrowse, controls.outputBrowse, controls.cancelButton,
-              controls.nextButton});
+  tabThrough({controls_.popUpStripBrowse, controls_.pieStripBrowse, controls_.outputBrowse, controls_.cancelButton,
+              controls_.nextButton});
   Press(Qt::Key_Space);
-  ASSERT_EQ(Page(), 1);
-  ASSERT_TRUE(dialogs.boxes.empty());
+  ASSERT_EQ(page(), 1);
+  ASSERT_TRUE(dialogs_.boxes.empty());
 
-  ExpectEscapeRefused();
+  expectEscapeRefused();
   Press(Qt::Key_Tab);
-  ASSERT_TRUE(FocusReaches(controls.setNameEdit)) << "Tab from Next goes round to the page's first edit";
-  TypeInto(Qt::Key_N, controls.setNameEdit, QStringLiteral("Keyboard Set"));
-  TypeInto(Qt::Key_E, controls.message1Edit, QStringLiteral("You threw"));  // the access key selects the default text
-  TypeInto(Qt::Key_1, controls.message2Edit, QStringLiteral("pies, score"));
-  std::vector<QWidget*> rest(controls.commentEdits.begin(), controls.commentEdits.end());
-  rest.insert(rest.end(), {controls.cancelButton, controls.backButton});
-  TabThrough(rest);
+  ASSERT_TRUE(FocusReaches(controls_.setNameEdit)) << "Tab from Next goes round to the page's first edit";
+  typeInto(Qt::Key_N, controls_.setNameEdit, QStringLiteral("Keyboard Set"));
+  typeInto(Qt::Key_E, controls_.message1Edit, QStringLiteral("You threw"));  // the access key selects the default text
+  typeInto(Qt::Key_1, controls_.message2Edit, QStringLiteral("pies, score"));
+  std::vector<QWidget*> rest(controls_.commentEdits.begin(), controls_.commentEdits.end());
+  rest.insert(rest.end(), {controls_.cancelButton, controls_.backButton});
+  tabThrough(rest);
   Press(Qt::Key_Space);
-  ASSERT_EQ(Page(), 0);
-  EXPECT_EQ(controls.outputEdit->text(), output) << "going back keeps the entries";
+  ASSERT_EQ(page(), 0);
+  EXPECT_EQ(controls_.outputEdit->text(), output_) << "going back keeps the entries";
 
-  ASSERT_TRUE(FocusReaches(controls.nextButton)) << "Back, disabled on the first page, hands the focus to Next";
+  ASSERT_TRUE(FocusReaches(controls_.nextButton)) << "Back, disabled on the first page, hands the focus to Next";
   Press(Qt::Key_Backtab, Qt::ShiftModifier);
-  ASSERT_TRUE(FocusReaches(controls.cancelButton)) << "Shift+Tab from Next passes the disabled Back";
+  ASSERT_TRUE(FocusReaches(controls_.cancelButton)) << "Shift+Tab from Next passes the disabled Back";
   Press(Qt::Key_Tab);
-  ASSERT_TRUE(FocusReaches(controls.nextButton));
+  ASSERT_TRUE(FocusReaches(controls_.nextButton));
   Press(Qt::Key_Space);
-  ASSERT_EQ(Page(), 1);
-  EXPECT_EQ(controls.setNameEdit->text(), "Keyboard Set");
+  ASSERT_EQ(page(), 1);
+  EXPECT_EQ(controls_.setNameEdit->text(), "Keyboard Set");
   Press(Qt::Key_Space);
-  ASSERT_EQ(Page(), 2);
-  ExpectEscapeRefused();
+  ASSERT_EQ(page(), 2);
+  expectEscapeRefused();
   Press(Qt::Key_Space);
 
-  ASSERT_EQ(dialogs.boxes.size(), 1U);
-  EXPECT_EQ(dialogs.boxes.front().title, "Done.");
-  EXPECT_FALSE(wizard.isVisible());
-  QFile written(output);
+  ASSERT_EQ(dialogs_.boxes.size(), 1U);
+  EXPECT_EQ(dialogs_.boxes.front().title, "Done.");
+  EXPECT_FALSE(wizard_.isVisible());
+  QFile written(output_);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   const QByteArray bytes = written.readAll();
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
   const SetReadResult read = ReadImageSet(std::span(data, std::size_t(bytes.size())), bytes.size());
   ASSERT_EQ(read.status, SetFileStatus::Ok);
-  EXPECT_EQ(read.file.record.SetName, "Keyboard Set");
-  EXPECT_EQ(read.file.record.EndMessage1, "You threw");
-  EXPECT_EQ(read.file.record.EndMessage2, "pies, score");
-  EXPECT_EQ(read.file.record.Bitmap1Size, QFileInfo(bitmap1).size());
-  EXPECT_EQ(read.file.record.Bitmap2Size, QFileInfo(bitmap2).size());
+  EXPECT_EQ(read.file.record.setName, "Keyboard Set");
+  EXPECT_EQ(read.file.record.endMessage1, "You threw");
+  EXPECT_EQ(read.file.record.endMessage2, "pies, score");
+  EXPECT_EQ(read.file.record.bitmap1Size, QFileInfo(bitmap1_).size());
+  EXPECT_EQ(read.file.record.bitmap2Size, QFileInfo(bitmap2_).size());
 }
 
 // On each of the three pages with buttons, Cancel is reached from Next with Tab or Shift+Tab
@@ -234,52 +234,52 @@ TEST_F(WizardKeyboardTest, CancelIsReachedByTabAndPressedBySpaceOnEveryPage) {
     Qt::Key key;
     std::vector<QWidget*> path;
   };
-  const std::vector<Way> ways{{0, Qt::Key_Backtab, {controls.cancelButton}},
-                              {1, Qt::Key_Backtab, {controls.backButton, controls.cancelButton}},
-                              {2, Qt::Key_Tab, CursorPanelsThen(controls.cancelButton)}};
+  const std::vector<Way> ways{{0, Qt::Key_Backtab, {controls_.cancelButton}},
+                              {1, Qt::Key_Backtab, {controls_.backButton, controls_.cancelButton}},
+                              {2, Qt::Key_Tab, cursorPanelsThen(controls_.cancelButton)}};
   for (const Way& way : ways) {
-    ShowActive(wizard);
-    ASSERT_TRUE(FocusReaches(controls.popUpStripEdit));
-    FillFilesPage();
-    for (int i = 0; i < way.page; ++i) wizard.goNext();
-    ASSERT_EQ(Page(), way.page);
-    controls.nextButton->setFocus();
+    ShowActive(wizard_);
+    ASSERT_TRUE(FocusReaches(controls_.popUpStripEdit));
+    fillFilesPage();
+    for (int i = 0; i < way.page; ++i) wizard_.goNext();
+    ASSERT_EQ(page(), way.page);
+    controls_.nextButton->setFocus();
     for (const QWidget* next : way.path) {
       Press(way.key, way.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
       ASSERT_TRUE(FocusReaches(next)) << "page " << way.page << ": " << next->objectName().toStdString();
     }
     Press(Qt::Key_Space);
-    EXPECT_FALSE(wizard.isVisible()) << "page " << way.page;
+    EXPECT_FALSE(wizard_.isVisible()) << "page " << way.page;
   }
-  EXPECT_TRUE(dialogs.boxes.empty());
-  EXPECT_FALSE(QFile::exists(output));
+  EXPECT_TRUE(dialogs_.boxes.empty());
+  EXPECT_FALSE(QFile::exists(output_));
 }
 
 // On the cursor page Tab goes on from Next through the seven cursor panels; Space, Enter or
 // Return on a panel chooses its cursor and lowers it alone, and the focused panel shows a mark.
 TEST_F(WizardKeyboardTest, CursorPanelsAreReachedByTabAndChosenByTheirKeys) {
-  ASSERT_TRUE(FocusReaches(controls.popUpStripEdit));
-  FillFilesPage();
-  wizard.goNext();
-  wizard.goNext();
-  ASSERT_EQ(Page(), 2);
-  const QImage unfocused = controls.cursorPanels[3]->grab().toImage();
+  ASSERT_TRUE(FocusReaches(controls_.popUpStripEdit));
+  fillFilesPage();
+  wizard_.goNext();
+  wizard_.goNext();
+  ASSERT_EQ(page(), 2);
+  const QImage unfocused = controls_.cursorPanels[3]->grab().toImage();
   const std::vector<std::pair<Qt::Key, int>> cases{{Qt::Key_Space, 4}, {Qt::Key_Return, 7}, {Qt::Key_Enter, 2}};
   for (const auto& [key, number] : cases) {
-    controls.nextButton->setFocus();
+    controls_.nextButton->setFocus();
     for (int n = 1; n <= number; ++n) Press(Qt::Key_Tab);
-    ASSERT_TRUE(FocusReaches(controls.cursorPanels[std::size_t(number - 1)])) << number;
+    ASSERT_TRUE(FocusReaches(controls_.cursorPanels[std::size_t(number - 1)])) << number;
     if (number == 4) {
-      EXPECT_NE(controls.cursorPanels[3]->grab().toImage(), unfocused) << "no focus mark";
+      EXPECT_NE(controls_.cursorPanels[3]->grab().toImage(), unfocused) << "no focus mark";
     }
     Press(key);
-    EXPECT_EQ(wizard.selectedCursor(), number);
+    EXPECT_EQ(wizard_.selectedCursor(), number);
     for (int n = 1; n <= kCursorCount; ++n) {
-      EXPECT_EQ(controls.cursorPanels[std::size_t(n - 1)]->frameShadow(), n == number ? QFrame::Sunken : QFrame::Raised)
+      EXPECT_EQ(controls_.cursorPanels[std::size_t(n - 1)]->frameShadow(), n == number ? QFrame::Sunken : QFrame::Raised)
           << "panel " << n << " after choosing " << number;
     }
   }
-  EXPECT_EQ(Page(), 2);
+  EXPECT_EQ(page(), 2);
 }
 
 }  // namespace

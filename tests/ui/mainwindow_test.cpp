@@ -20,46 +20,46 @@ namespace {
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  FakeDialogs dialogs;
-  MainWindow window{dialogs, {"splatto"}};
-  GameOverDialog gameOver;
-  QDialog wizard;
+  FakeDialogs dialogs_;
+  MainWindow window_{dialogs_, {"splatto"}};
+  GameOverDialog gameOver_;
+  QDialog wizard_;
 
   void SetUp() override {
-    window.attach(gameOver, wizard);
-    ASSERT_TRUE(ShowAndFinishStartUp(window));
+    window_.attach(gameOver_, wizard_);
+    ASSERT_TRUE(ShowAndFinishStartUp(window_));
   }
   void TearDown() override {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   }
-  PictureBox& hole(int h) { return *window.playfield().HoleImage(h); }
+  PictureBox& hole(int h) { return *window_.playfield().holeImage(h); }
   QImage frameArea(int h) { return hole(h).surface().copy(0, 0, 111, 107); }
   QImage storeFrame(Store store, int x) {
-    return window.playfield().picture(store).copy(x, 0, 111, 107).convertToFormat(QImage::Format_RGB32);
+    return window_.playfield().picture(store).copy(x, 0, 111, 107).convertToFormat(QImage::Format_RGB32);
   }
 };
 
 // Start-up leaves the game idle with the start picture on hole 7, cursor 1, the caption and no busy cursor.
 TEST_F(MainWindowTest, StartUpShowsIdlePlayfield) {
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Splatto"));
-  EXPECT_EQ(window.size(), QSize(591, 477));
+  EXPECT_EQ(window_.windowTitle(), QStringLiteral("Splatto"));
+  EXPECT_EQ(window_.size(), QSize(591, 477));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(window.round().Phase, GamePhase::Idle);
-  EXPECT_EQ(window.round().TimeLeft, 30);
-  EXPECT_FALSE(window.roundTimer().isActive());
+  EXPECT_EQ(window_.round().phase, GamePhase::Idle);
+  EXPECT_EQ(window_.round().timeLeft, 30);
+  EXPECT_FALSE(window_.roundTimer().isActive());
   EXPECT_EQ(frameArea(7), storeFrame(Store::Again, 0));
   EXPECT_EQ(frameArea(1), storeFrame(Store::Over, 0));
   for (int h = 1; h <= kHoleCount; ++h) EXPECT_EQ(CursorNumberOf(hole(h)), 1);
-  EXPECT_EQ(CursorNumberOf(window), 1);
-  EXPECT_EQ(window.playfield().holeArea->pos(), QPoint(15, 82));
-  EXPECT_EQ(window.roundTimer().interval(), 100);
-  EXPECT_EQ(window.roundTimer().timerType(), Qt::PreciseTimer);
+  EXPECT_EQ(CursorNumberOf(window_), 1);
+  EXPECT_EQ(window_.playfield().holeArea->pos(), QPoint(15, 82));
+  EXPECT_EQ(window_.roundTimer().interval(), 100);
+  EXPECT_EQ(window_.roundTimer().timerType(), Qt::PreciseTimer);
 }
 
 // The game cursors are decoded after the first paint, before the busy cursor ends: the holes, the
 // playfield and the window then show cursor 1 itself, not the arrow they had before.
 TEST_F(MainWindowTest, StartUpShowsGameCursorOne) {
-  const QCursor one = window.cursors().cursor(1);
+  const QCursor one = window_.cursors().cursor(1);
   ASSERT_EQ(one.shape(), Qt::BitmapCursor);
   const auto showsOne = [&one](const QWidget& widget) {
     const QCursor shown = widget.cursor();
@@ -68,8 +68,8 @@ TEST_F(MainWindowTest, StartUpShowsGameCursorOne) {
            shown.hotSpot() == one.hotSpot();
   };
   for (int h = 1; h <= kHoleCount; ++h) EXPECT_TRUE(showsOne(hole(h))) << h;
-  EXPECT_TRUE(showsOne(*window.playfield().holeArea));
-  EXPECT_TRUE(showsOne(window));
+  EXPECT_TRUE(showsOne(*window_.playfield().holeArea));
+  EXPECT_TRUE(showsOne(window_));
 }
 
 // The tip that tells how to open the menu shows where a right click opens it: over the banner, the
@@ -82,12 +82,12 @@ TEST_F(MainWindowTest, MenuTipShowsWhereTheMenuOpens) {
     QPoint at;
     bool shows;
   };
-  Playfield& field = window.playfield();
+  Playfield& field = window_.playfield();
   const Case cases[] = {
       {"banner", field.banner, {100, 15}, true},
       {"score counter", field.scoreCounter, {10, 10}, true},
       {"white background", field.holeArea, {5, 5}, true},
-      {"window edge", &window, {2, 300}, true},
+      {"window edge", &window_, {2, 300}, true},
       {"hole 7", &hole(7), {55, 60}, false},
       {"hole 1", &hole(1), {10, 120}, false},
   };
@@ -104,8 +104,8 @@ TEST_F(MainWindowTest, MenuTipShowsWhereTheMenuOpens) {
 // Pressing any mouse button on hole 7 starts the countdown: the 3 shows at once and the timer runs.
 TEST_F(MainWindowTest, RightButtonOnHoleSevenStartsTheCountdown) {
   QTest::mousePress(&hole(7), Qt::RightButton);
-  EXPECT_EQ(window.round().Phase, GamePhase::Countdown);
-  EXPECT_TRUE(window.roundTimer().isActive());
+  EXPECT_EQ(window_.round().phase, GamePhase::Countdown);
+  EXPECT_TRUE(window_.roundTimer().isActive());
   EXPECT_EQ(frameArea(7), storeFrame(Store::Count, 0));
   EXPECT_EQ(frameArea(1), storeFrame(Store::Mole, 0));
 }
@@ -113,25 +113,25 @@ TEST_F(MainWindowTest, RightButtonOnHoleSevenStartsTheCountdown) {
 // A quick second press arrives as a double click and throws like any press.
 TEST_F(MainWindowTest, DoubleClickThrowsLikeAPress) {
   QTest::mouseClick(&hole(7), Qt::LeftButton);
-  for (int i = 0; i < 40; ++i) window.round().tick();
-  ASSERT_EQ(window.round().Phase, GamePhase::Playing);
-  window.round().setHoleState(3, 4);
-  window.round().setHoleState(5, 4);
+  for (int i = 0; i < 40; ++i) window_.round().tick();
+  ASSERT_EQ(window_.round().phase, GamePhase::Playing);
+  window_.round().setHoleState(3, 4);
+  window_.round().setHoleState(5, 4);
   QTest::mousePress(&hole(3), Qt::MiddleButton);
   QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&hole(5), &doubleClick);
-  EXPECT_EQ(window.round().PlayerScore, 4);
-  EXPECT_EQ(window.round().holeState(3), 20);
-  EXPECT_EQ(window.round().holeState(5), 20);
+  EXPECT_EQ(window_.round().playerScore, 4);
+  EXPECT_EQ(window_.round().holeState(3), 20);
+  EXPECT_EQ(window_.round().holeState(5), 20);
 }
 // The title bar shows a set's name as it stands, also where it holds Qt's mark "[*]"; the
 // application title stays the empty one start-up gave it.
 TEST_F(MainWindowTest, CaptionShowsSetNamesAsWritten) {
   for (const auto& [name, shown] : {std::pair{"*", "[*] Splatto"}, {"Cats [*]", "[Cats [*]] Splatto"}, {"Cats", "[Cats] Splatto"}}) {
-    window.texts().SetName = name;
-    window.UpdateCaption();
-    EXPECT_EQ(window.windowHandle()->title(), QString::fromUtf8(shown)) << name;
+    window_.texts().setName = name;
+    window_.updateCaption();
+    EXPECT_EQ(window_.windowHandle()->title(), QString::fromUtf8(shown)) << name;
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QString()) << name;
   }
 }
@@ -141,20 +141,20 @@ TEST_F(MainWindowTest, CaptionShowsSetNamesAsWritten) {
 TEST_F(MainWindowTest, RoundEndsWithTheGameOverDialog) {
   QTest::mouseClick(&hole(7), Qt::LeftButton);
   bool timerOnWhileShown = true;
-  dialogs.whileShown = [&](QDialog&) { timerOnWhileShown = window.roundTimer().isActive(); };
-  for (int i = 0; i < 40 + 300; ++i) window.round().tick();
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0], &gameOver);
+  dialogs_.whileShown = [&](QDialog&) { timerOnWhileShown = window_.roundTimer().isActive(); };
+  for (int i = 0; i < 40 + 300; ++i) window_.round().tick();
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0], &gameOver_);
   EXPECT_FALSE(timerOnWhileShown);
-  const auto* comment = gameOver.findChild<QLabel*>(QStringLiteral("commentLabel"));
-  const auto* report = gameOver.findChild<QLabel*>(QStringLiteral("reportLabel"));
+  const auto* comment = gameOver_.findChild<QLabel*>(QStringLiteral("commentLabel"));
+  const auto* report = gameOver_.findChild<QLabel*>(QStringLiteral("reportLabel"));
   EXPECT_TRUE(comment && comment->text() == QStringLiteral("Hey, you're not very good at this are you..."));
   EXPECT_TRUE(report && report->text().endsWith(QStringLiteral("Your Score Is: 0")));
-  EXPECT_EQ(window.round().Phase, GamePhase::Ended);
-  EXPECT_TRUE(window.roundTimer().isActive());
-  window.round().tick();
-  EXPECT_EQ(window.round().Phase, GamePhase::Idle);
-  EXPECT_FALSE(window.roundTimer().isActive());
+  EXPECT_EQ(window_.round().phase, GamePhase::Ended);
+  EXPECT_TRUE(window_.roundTimer().isActive());
+  window_.round().tick();
+  EXPECT_EQ(window_.round().phase, GamePhase::Idle);
+  EXPECT_FALSE(window_.roundTimer().isActive());
   EXPECT_EQ(frameArea(7), storeFrame(Store::Again, 0));
 }
 }  // namespace

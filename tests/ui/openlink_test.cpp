@@ -44,17 +44,17 @@ class OpenLinkTest : public ::testing::Test {
   }
   void TearDown() override { qInstallMessageHandler(previousHandler_); }
 
-  LinkPlatform Platform(std::uint32_t versionWord, const QString& folder) {
-    return {versionWord, folder, [this](const QUrl& url) { opened.push_back(url); }};
+  LinkPlatform platform(std::uint32_t versionWord, const QString& folder) {
+    return {versionWord, folder, [this](const QUrl& url) { opened_.push_back(url); }};
   }
-  LinkPlatform Platform(std::uint32_t versionWord) { return Platform(versionWord, dir.path() + '/'); }
-  QString PagePath() const { return dir.filePath(QString::fromLatin1(kRedirectPageName)); }
-  QStringList FolderEntries() const {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+  LinkPlatform platform(std::uint32_t versionWord) { return platform(versionWord, dir_.path() + '/'); }
+  QString pagePath() const { return dir_.filePath(QString::fromLatin1(kRedirectPageName)); }
+  QStringList folderEntries() const {
+    return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
   }
 
-  QTemporaryDir dir;
-  std::vector<QUrl> opened;
+  QTemporaryDir dir_;
+  std::vector<QUrl> opened_;
 
  private:
   QtMessageHandler previousHandler_ = nullptr;
@@ -71,15 +71,15 @@ TEST_F(OpenLinkTest, MinorVersionAboveThreeGoesDirect) {
       {"3.0", 0x0003, false}, {"3.3", 0x0303, false},
       {"3.4", 0x0403, true},  {"3.10", 0x0A03, true},
       {"3.95", 0x5F03, true}, {"3.0, high word set", 0xFFFF0003, false},
-      {"4.0", 0x0004, false}, {"the default platform", defaultLinkPlatform().versionWord, true},
+      {"4.0", 0x0004, false}, {"the default platform", DefaultLinkPlatform().versionWord, true},
   };
   for (const Case& c : cases) {
-    opened.clear();
-    QFile::remove(PagePath());
-    OpenLink(kWeb, false, Platform(c.word));
-    ASSERT_EQ(opened.size(), 1u) << c.version;
-    EXPECT_EQ(opened[0], c.direct ? QUrl(kWeb) : QUrl::fromLocalFile(PagePath())) << c.version;
-    EXPECT_EQ(QFile::exists(PagePath()), !c.direct) << c.version;
+    opened_.clear();
+    QFile::remove(pagePath());
+    OpenLink(kWeb, false, platform(c.word));
+    ASSERT_EQ(opened_.size(), 1u) << c.version;
+    EXPECT_EQ(opened_[0], c.direct ? QUrl(kWeb) : QUrl::fromLocalFile(pagePath())) << c.version;
+    EXPECT_EQ(QFile::exists(pagePath()), !c.direct) << c.version;
   }
 }
 
@@ -87,20 +87,20 @@ TEST_F(OpenLinkTest, MinorVersionAboveThreeGoesDirect) {
 TEST_F(OpenLinkTest, DirectPathTargets) {
   EXPECT_EQ(DirectTarget(kMail, true).toStdString(), "MAILTO:crumbhand@example.com");
   EXPECT_EQ(DirectTarget(kWeb, false).toStdString(), kWeb.toStdString());
-  OpenLink(kMail, true, Platform(kDirectVersionWord));
-  OpenLink(kWeb, false, Platform(kDirectVersionWord));
-  ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[0].scheme(), "mailto");
-  EXPECT_EQ(opened[0].path().toStdString(), kMail.toStdString());
-  EXPECT_EQ(opened[1], QUrl(kWeb));
-  EXPECT_TRUE(FolderEntries().isEmpty());
+  OpenLink(kMail, true, platform(kDirectVersionWord));
+  OpenLink(kWeb, false, platform(kDirectVersionWord));
+  ASSERT_EQ(opened_.size(), 2u);
+  EXPECT_EQ(opened_[0].scheme(), "mailto");
+  EXPECT_EQ(opened_[0].path().toStdString(), kMail.toStdString());
+  EXPECT_EQ(opened_[1], QUrl(kWeb));
+  EXPECT_TRUE(folderEntries().isEmpty());
 }
 
 // A web address given without a scheme opens as an http address, not as a file of that name.
 TEST_F(OpenLinkTest, WebAddressWithoutSchemeOpensAsHttp) {
-  OpenLink(QStringLiteral("www.example.com/scores"), false, Platform(kDirectVersionWord));
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], QUrl(QStringLiteral("http://www.example.com/scores")));
+  OpenLink(QStringLiteral("www.example.com/scores"), false, platform(kDirectVersionWord));
+  ASSERT_EQ(opened_.size(), 1u);
+  EXPECT_EQ(opened_[0], QUrl(QStringLiteral("http://www.example.com/scores")));
 }
 
 // A web address with a scheme reaches the shell as written; only one without gets "http://",
@@ -119,52 +119,52 @@ TEST_F(OpenLinkTest, WebAddressWithSchemeOpensAsWritten) {
       {QStringLiteral("splatto.example.com"), QStringLiteral("http://splatto.example.com")},
   };
   for (const Case& c : cases) {
-    opened.clear();
-    OpenLink(c.address, false, Platform(kDirectVersionWord));
-    ASSERT_EQ(opened.size(), 1u) << c.address.toStdString();
-    EXPECT_EQ(opened[0], QUrl(c.opened)) << c.address.toStdString() << " opened as " << opened[0].toString().toStdString();
+    opened_.clear();
+    OpenLink(c.address, false, platform(kDirectVersionWord));
+    ASSERT_EQ(opened_.size(), 1u) << c.address.toStdString();
+    EXPECT_EQ(opened_[0], QUrl(c.opened)) << c.address.toStdString() << " opened as " << opened_[0].toString().toStdString();
   }
 }
 
 // The redirect path writes the same page for mail and web addresses, the bare address in it, and opens that page.
 TEST_F(OpenLinkTest, RedirectPageIsTheSameForBothKinds) {
   for (const bool mail : {true, false}) {
-    opened.clear();
-    OpenLink(kMail, mail, Platform(kVersion30));
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], QUrl::fromLocalFile(PagePath()));
-    EXPECT_EQ(ReadAll(PagePath()), PageFor(kMail)) << "mail flag " << mail;
+    opened_.clear();
+    OpenLink(kMail, mail, platform(kVersion30));
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_EQ(opened_[0], QUrl::fromLocalFile(pagePath()));
+    EXPECT_EQ(ReadAll(pagePath()), PageFor(kMail)) << "mail flag " << mail;
   }
 }
 
 // The page is written in the game's single-byte code page, Windows-1252.
 TEST_F(OpenLinkTest, RedirectPageIsWindows1252) {
-  OpenLink(QString::fromUtf8("http://example.com/caf\u00e9\u20ac"), false, Platform(kVersion30));
-  EXPECT_TRUE(ReadAll(PagePath()).contains("URL='http://example.com/caf\xe9\x80'"));
+  OpenLink(QString::fromUtf8("http://example.com/caf\u00e9\u20ac"), false, platform(kVersion30));
+  EXPECT_TRUE(ReadAll(pagePath()).contains("URL='http://example.com/caf\xe9\x80'"));
 }
 
 // A second use replaces the first page completely and leaves no other file behind.
 TEST_F(OpenLinkTest, SecondUseOverwritesThePage) {
-  OpenLink(QStringLiteral("http://example.com/a/long/first/address/"), false, Platform(kVersion30));
-  OpenLink(QStringLiteral("http://b.example/"), false, Platform(kVersion30));
-  EXPECT_EQ(ReadAll(PagePath()), PageFor(QStringLiteral("http://b.example/")));
-  EXPECT_EQ(FolderEntries(), QStringList{QString::fromLatin1(kRedirectPageName)});
-  EXPECT_EQ(opened.size(), 2u);
+  OpenLink(QStringLiteral("http://example.com/a/long/first/address/"), false, platform(kVersion30));
+  OpenLink(QStringLiteral("http://b.example/"), false, platform(kVersion30));
+  EXPECT_EQ(ReadAll(pagePath()), PageFor(QStringLiteral("http://b.example/")));
+  EXPECT_EQ(folderEntries(), QStringList{QString::fromLatin1(kRedirectPageName)});
+  EXPECT_EQ(opened_.size(), 2u);
 }
 
 // When the page cannot be put in place (no such folder, or a folder standing under the page's
 // name), there is no shell call, no message and no stray file.
 TEST_F(OpenLinkTest, PageThatCannotBePlacedDoesNothing) {
-  const QString missing = dir.filePath(QStringLiteral("no-such-folder")) + '/';
-  OpenLink(kWeb, false, Platform(kVersion30, missing));
-  EXPECT_TRUE(FolderEntries().isEmpty());
+  const QString missing = dir_.filePath(QStringLiteral("no-such-folder")) + '/';
+  OpenLink(kWeb, false, platform(kVersion30, missing));
+  EXPECT_TRUE(folderEntries().isEmpty());
 
-  ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(kRedirectPageName)));
-  OpenLink(kWeb, false, Platform(kVersion30));
-  EXPECT_EQ(FolderEntries(), QStringList{QString::fromLatin1(kRedirectPageName)});
-  EXPECT_TRUE(QFileInfo(PagePath()).isDir());
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QString::fromLatin1(kRedirectPageName)));
+  OpenLink(kWeb, false, platform(kVersion30));
+  EXPECT_EQ(folderEntries(), QStringList{QString::fromLatin1(kRedirectPageName)});
+  EXPECT_TRUE(QFileInfo(pagePath()).isDir());
 
-  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(opened_.empty());
   EXPECT_TRUE(logged.empty()) << logged.front().toStdString();
 }
 
@@ -176,28 +176,28 @@ TEST_F(OpenLinkTest, PlantedLinkIsReplacedNotFollowed) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("precious");
   file.close();
-  ASSERT_TRUE(QFile::link(victim, PagePath()));
+  ASSERT_TRUE(QFile::link(victim, pagePath()));
 
-  OpenLink(kWeb, false, Platform(kVersion30));
+  OpenLink(kWeb, false, platform(kVersion30));
 
   EXPECT_EQ(ReadAll(victim), "precious");
-  EXPECT_FALSE(QFileInfo(PagePath()).isSymLink());
-  EXPECT_EQ(ReadAll(PagePath()), PageFor(kWeb));
-  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_FALSE(QFileInfo(pagePath()).isSymLink());
+  EXPECT_EQ(ReadAll(pagePath()), PageFor(kWeb));
+  EXPECT_EQ(opened_.size(), 1u);
 }
 
 // The default platform writes the page into the folder that TEMP names.
 TEST_F(OpenLinkTest, DefaultPlatformUsesTheTempFolder) {
   const QByteArray previous = qgetenv("TEMP");
-  qputenv("TEMP", QFile::encodeName(dir.path()));
-  LinkPlatform platform = defaultLinkPlatform();
+  qputenv("TEMP", QFile::encodeName(dir_.path()));
+  LinkPlatform platform = DefaultLinkPlatform();
   qputenv("TEMP", previous);
   platform.versionWord = kVersion30;
-  platform.openUrl = [this](const QUrl& url) { opened.push_back(url); };
+  platform.openUrl = [this](const QUrl& url) { opened_.push_back(url); };
   OpenLink(kWeb, false, platform);
-  EXPECT_EQ(ReadAll(PagePath()), PageFor(kWeb));
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], QUrl::fromLocalFile(PagePath()));
+  EXPECT_EQ(ReadAll(pagePath()), PageFor(kWeb));
+  ASSERT_EQ(opened_.size(), 1u);
+  EXPECT_EQ(opened_[0], QUrl::fromLocalFile(pagePath()));
 }
 
 // A private X server, so that a child process can use the desktop (xcb) platform.

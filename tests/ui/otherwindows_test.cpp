@@ -15,26 +15,26 @@ namespace {
 
 class OtherWindowsTest : public ::testing::Test {
  protected:
-  FakeDialogs dialogs;
-  MainWindow window{dialogs, {"splatto"}};
-  std::unique_ptr<GameOverDialog> gameOver;
-  std::unique_ptr<QDialog> wizard;
-  int gameOversMade = 0;
-  int wizardsMade = 0;
-  bool finished = false;
+  FakeDialogs dialogs_;
+  MainWindow window_{dialogs_, {"splatto"}};
+  std::unique_ptr<GameOverDialog> gameOver_;
+  std::unique_ptr<QDialog> wizard_;
+  int gameOversMade_ = 0;
+  int wizardsMade_ = 0;
+  bool finished_ = false;
 
   void SetUp() override {
-    window.makeGameOverDialogWith([this]() -> GameOverDialog& {
-      ++gameOversMade;
-      gameOver = std::make_unique<GameOverDialog>();
-      return *gameOver;
+    window_.makeGameOverDialogWith([this]() -> GameOverDialog& {
+      ++gameOversMade_;
+      gameOver_ = std::make_unique<GameOverDialog>();
+      return *gameOver_;
     });
-    window.makeWizardWith([this]() -> QDialog& {
-      ++wizardsMade;
-      wizard = std::make_unique<QDialog>();
-      return *wizard;
+    window_.makeWizardWith([this]() -> QDialog& {
+      ++wizardsMade_;
+      wizard_ = std::make_unique<QDialog>();
+      return *wizard_;
     });
-    window.finishStartUpAfterFirstPaint([this] { finished = true; });
+    window_.finishStartUpAfterFirstPaint([this] { finished_ = true; });
   }
   void TearDown() override {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -45,48 +45,48 @@ class OtherWindowsTest : public ::testing::Test {
 
 // Showing the window, its first paint, the deferred start-up after it and later paints make neither.
 TEST_F(OtherWindowsTest, NotMadeByShowingOrPainting) {
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QTRY_VERIFY(finished);
-  window.repaint();
+  window_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  QTRY_VERIFY(finished_);
+  window_.repaint();
   QApplication::processEvents();
-  EXPECT_EQ(gameOversMade, 0);
-  EXPECT_EQ(wizardsMade, 0);
+  EXPECT_EQ(gameOversMade_, 0);
+  EXPECT_EQ(wizardsMade_, 0);
 }
 
 // The compiler command makes the wizard, once however often it comes, and not the dialog; before
 // any paint it finishes start-up first.
 TEST_F(OtherWindowsTest, WizardMadeOnceByItsCommand) {
-  window.handleSystemCommand(cmdImageSetCompiler);
-  EXPECT_TRUE(finished);
-  window.handleSystemCommand(cmdImageSetCompiler);
-  EXPECT_EQ(wizardsMade, 1);
-  EXPECT_EQ(gameOversMade, 0);
-  ASSERT_EQ(dialogs.shown.size(), 2u);
-  EXPECT_EQ(dialogs.shown[0], wizard.get());
-  EXPECT_EQ(dialogs.shown[1], wizard.get());
+  window_.handleSystemCommand(cmdImageSetCompiler);
+  EXPECT_TRUE(finished_);
+  window_.handleSystemCommand(cmdImageSetCompiler);
+  EXPECT_EQ(wizardsMade_, 1);
+  EXPECT_EQ(gameOversMade_, 0);
+  ASSERT_EQ(dialogs_.shown.size(), 2u);
+  EXPECT_EQ(dialogs_.shown[0], wizard_.get());
+  EXPECT_EQ(dialogs_.shown[1], wizard_.get());
 }
 
 // The round's end makes the dialog, once however many rounds end, and not the wizard; before any
 // paint it finishes start-up first.
 TEST_F(OtherWindowsTest, DialogMadeOnceByTheRoundsEnd) {
-  window.ShowEndReport(12);
-  EXPECT_TRUE(finished);
-  window.ShowEndReport(13);
-  EXPECT_EQ(gameOversMade, 1);
-  EXPECT_EQ(wizardsMade, 0);
-  ASSERT_EQ(dialogs.shown.size(), 2u);
-  EXPECT_EQ(dialogs.shown[0], gameOver.get());
-  EXPECT_EQ(dialogs.shown[1], gameOver.get());
+  window_.showEndReport(12);
+  EXPECT_TRUE(finished_);
+  window_.showEndReport(13);
+  EXPECT_EQ(gameOversMade_, 1);
+  EXPECT_EQ(wizardsMade_, 0);
+  ASSERT_EQ(dialogs_.shown.size(), 2u);
+  EXPECT_EQ(dialogs_.shown[0], gameOver_.get());
+  EXPECT_EQ(dialogs_.shown[1], gameOver_.get());
 }
 
 // The web-site command opens the build's address without making either window.
 TEST_F(OtherWindowsTest, WebSiteMakesNeither) {
   std::vector<QString> opened;
-  window.openLink = [&](const QString& address, bool) { opened.push_back(address); };
-  window.handleSystemCommand(cmdGotoWebSite);
+  window_.openLink = [&](const QString& address, bool) { opened.push_back(address); };
+  window_.handleSystemCommand(cmdGotoWebSite);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], QString::fromUtf8(settings::kWebAddress));
-  EXPECT_EQ(gameOversMade, 0);
-  EXPECT_EQ(wizardsMade, 0);
+  EXPECT_EQ(gameOversMade_, 0);
+  EXPECT_EQ(wizardsMade_, 0);
 }

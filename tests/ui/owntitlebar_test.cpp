@@ -11,38 +11,38 @@ namespace {
 
 class OwnTitleBarTest : public ::testing::Test {
  protected:
-  QDialog dialog;
-  QLabel* content = new QLabel(QStringLiteral("content"), &dialog);
-  QWidget* bar = nullptr;
+  QDialog dialog_;
+  QLabel* content_ = new QLabel(QStringLiteral("content"), &dialog_);
+  QWidget* bar_ = nullptr;
 
   void SetUp() override {
-    dialog.setFixedSize(300, 200);
-    content->setGeometry(10, 20, 100, 30);
-    GiveOwnTitleBar(dialog);
-    bar = dialog.findChild<QWidget*>(QStringLiteral("titleBar"));
-    ASSERT_NE(bar, nullptr);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog_.setFixedSize(300, 200);
+    content_->setGeometry(10, 20, 100, 30);
+    GiveOwnTitleBar(dialog_);
+    bar_ = dialog_.findChild<QWidget*>(QStringLiteral("titleBar"));
+    ASSERT_NE(bar_, nullptr);
+    dialog_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog_));
   }
 };
 
 TEST_F(OwnTitleBarTest, SitsAboveTheContentWithoutQtsFrame) {
-  EXPECT_EQ(bar->geometry(), QRect(0, 0, 300, 30));
-  EXPECT_EQ(content->geometry(), QRect(10, 50, 100, 30));
-  EXPECT_EQ(dialog.size(), QSize(300, 230));
-  EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(bar_->geometry(), QRect(0, 0, 300, 30));
+  EXPECT_EQ(content_->geometry(), QRect(10, 50, 100, 30));
+  EXPECT_EQ(dialog_.size(), QSize(300, 230));
+  EXPECT_TRUE(dialog_.windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
 // The close box: 18 x 18, 8 pixels from the right end, in the middle of the bar's height.
 TEST_F(OwnTitleBarTest, CloseBoxClosesTheWindow) {
-  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(300 - 8 - 9, 15));
-  EXPECT_FALSE(dialog.isVisible());
+  QTest::mouseClick(bar_, Qt::LeftButton, Qt::NoModifier, QPoint(300 - 8 - 9, 15));
+  EXPECT_FALSE(dialog_.isVisible());
 }
 
 TEST_F(OwnTitleBarTest, TheRestOfTheBarLeavesTheWindowOpen) {
   for (const QPoint at : {QPoint(150, 15), QPoint(300 - 40, 15), QPoint(300 - 3, 15)})
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
-  EXPECT_TRUE(dialog.isVisible());
+    QTest::mouseClick(bar_, Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_TRUE(dialog_.isVisible());
 }
 
 }  // namespace

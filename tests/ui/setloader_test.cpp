@@ -111,20 +111,20 @@ QByteArray FromBytes(const setbytes::Bytes& bytes) {
 
 ImageSetRecord SampleRecord() {
   ImageSetRecord record;
-  record.SetName = "Cats";
-  record.EndMessage1 = std::string(200, 'E');  // a text of the full capacity
-  record.EndMessage2 = "pies at the cat.";
-  for (std::size_t i = 0; i < kCommentCount; ++i) record.Comments[i] = "Cat comment " + std::to_string(i + 1);
-  record.Comments[2] = "";                      // an empty text
-  record.Comments[7] = std::string(240, 'C');  // a comment of the full capacity
-  record.CursorNumber = 5;
+  record.setName = "Cats";
+  record.endMessage1 = std::string(200, 'E');  // a text of the full capacity
+  record.endMessage2 = "pies at the cat.";
+  for (std::size_t i = 0; i < kCommentCount; ++i) record.comments[i] = "Cat comment " + std::to_string(i + 1);
+  record.comments[2] = "";                      // an empty text
+  record.comments[7] = std::string(240, 'C');  // a comment of the full capacity
+  record.cursorNumber = 5;
   return record;
 }
 
 // A current set file: magic, record, then the two bitmap sections as given.
 QByteArray CurrentSet(ImageSetRecord record, const QByteArray& section1, const QByteArray& section2) {
-  record.Bitmap1Size = static_cast<std::int32_t>(section1.size());
-  record.Bitmap2Size = static_cast<std::int32_t>(section2.size());
+  record.bitmap1Size = static_cast<std::int32_t>(section1.size());
+  record.bitmap2Size = static_cast<std::int32_t>(section2.size());
   std::ostringstream header;
   WriteHeader(header, record);
   return QByteArray::fromStdString(header.str()) + section1 + section2;
@@ -132,29 +132,29 @@ QByteArray CurrentSet(ImageSetRecord record, const QByteArray& section1, const Q
 
 LegacyImageSetRecord SampleLegacyRecord(const QByteArray& bmp1, const QByteArray& bmp2) {
   LegacyImageSetRecord record;
-  record.Bitmap1Size = static_cast<std::int32_t>(bmp1.size());
-  record.Bitmap2Size = static_cast<std::int32_t>(bmp2.size());
-  record.SetName = "Old dogs";
-  record.EndMessage1 = "Forty characters fill this field exactly";
-  record.EndMessage2 = "pies.";
-  for (std::size_t i = 0; i < kCommentCount; ++i) record.Comments[i] = "Dog comment " + std::to_string(i + 1);
+  record.bitmap1Size = static_cast<std::int32_t>(bmp1.size());
+  record.bitmap2Size = static_cast<std::int32_t>(bmp2.size());
+  record.setName = "Old dogs";
+  record.endMessage1 = "Forty characters fill this field exactly";
+  record.endMessage2 = "pies.";
+  for (std::size_t i = 0; i < kCommentCount; ++i) record.comments[i] = "Dog comment " + std::to_string(i + 1);
   return record;
 }
 
 GameTexts TextsOf(const ImageSetRecord& record) {
   GameTexts texts;
-  texts.SetName = record.SetName;
-  texts.EndMessage1 = record.EndMessage1;
-  texts.EndMessage2 = record.EndMessage2;
-  for (std::size_t i = 0; i < kCommentCount; ++i) texts.Comments[i] = record.Comments[i];
+  texts.setName = record.setName;
+  texts.endMessage1 = record.endMessage1;
+  texts.endMessage2 = record.endMessage2;
+  for (std::size_t i = 0; i < kCommentCount; ++i) texts.comments[i] = record.comments[i];
   return texts;
 }
 
 void ExpectTexts(const GameTexts& actual, const GameTexts& expected) {
-  EXPECT_EQ(actual.SetName, expected.SetName);
-  EXPECT_EQ(actual.EndMessage1, expected.EndMessage1);
-  EXPECT_EQ(actual.EndMessage2, expected.EndMessage2);
-  EXPECT_EQ(actual.Comments, expected.Comments);
+  EXPECT_EQ(actual.setName, expected.setName);
+  EXPECT_EQ(actual.endMessage1, expected.endMessage1);
+  EXPECT_EQ(actual.endMessage2, expected.endMessage2);
+  EXPECT_EQ(actual.comments, expected.comments);
 }
 
 // --- The game, as the loader sees it -----------------------------------------------------
@@ -172,11 +172,11 @@ class FakeGame final : public ImageSetTarget {
   QWidget widget;
 
   GameTexts& texts() override { return gameTexts; }
-  void SetGameCursor(std::uint8_t number) override { cursors.push_back(number); }
-  void UpdateCaption() override { captions.push_back(gameTexts.SetName); }
+  void setGameCursor(std::uint8_t number) override { cursors.push_back(number); }
+  void updateCaption() override { captions.push_back(gameTexts.setName); }
   QWidget* window() override { return &widget; }
 
-  std::optional<QString> LoadStrip(Strip strip, const std::filesystem::path& fileName) override {
+  std::optional<QString> loadStrip(Strip strip, const std::filesystem::path& fileName) override {
     stripFiles.push_back(fileName);
     const QCursor* cursor = QApplication::overrideCursor();
     hourglassWhileLoading.push_back(cursor && cursor->shape() == Qt::WaitCursor);
@@ -192,71 +192,71 @@ class FakeGame final : public ImageSetTarget {
 class SetLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(tempFolder.isValid() && files.isValid());
-    hadTemp = qEnvironmentVariableIsSet("TEMP");
-    oldTemp = qgetenv("TEMP");
-    qputenv("TEMP", QFile::encodeName(tempFolder.path()));
-    game.gameTexts = before;
+    ASSERT_TRUE(tempFolder_.isValid() && files_.isValid());
+    hadTemp_ = qEnvironmentVariableIsSet("TEMP");
+    oldTemp_ = qgetenv("TEMP");
+    qputenv("TEMP", QFile::encodeName(tempFolder_.path()));
+    game_.gameTexts = before_;
   }
 
   void TearDown() override {
-    if (hadTemp) {
-      qputenv("TEMP", oldTemp);
+    if (hadTemp_) {
+      qputenv("TEMP", oldTemp_);
     } else {
       qunsetenv("TEMP");
     }
     // Every load gives the cursor back and leaves nothing of its own in the temporary folder.
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    const auto left = QDir(tempFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    EXPECT_EQ(left, planted);
+    const auto left = QDir(tempFolder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    EXPECT_EQ(left, planted_);
   }
 
-  QString WriteFile(const QByteArray& bytes, const QString& name = QStringLiteral("test.set")) {
-    const QString path = files.filePath(name);
+  QString writeFile(const QByteArray& bytes, const QString& name = QStringLiteral("test.set")) {
+    const QString path = files_.filePath(name);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     return path;
   }
 
-  void Load(const QString& fileName) { LoadImageSet(PathOf(fileName), game, dialogs, state); }
+  void load(const QString& fileName) { LoadImageSet(PathOf(fileName), game_, dialogs_, state_); }
 
-  void ExpectNothingChanged() {
-    ExpectTexts(game.gameTexts, before);
-    EXPECT_TRUE(game.cursors.empty());
-    EXPECT_TRUE(game.captions.empty());
-    EXPECT_TRUE(game.stripFiles.empty());
-    EXPECT_EQ(game.mole, oldMole);
-    EXPECT_EQ(game.pie, oldPie);
+  void expectNothingChanged() {
+    ExpectTexts(game_.gameTexts, before_);
+    EXPECT_TRUE(game_.cursors.empty());
+    EXPECT_TRUE(game_.captions.empty());
+    EXPECT_TRUE(game_.stripFiles.empty());
+    EXPECT_EQ(game_.mole, oldMole_);
+    EXPECT_EQ(game_.pie, oldPie_);
   }
 
-  void ExpectOneBox(const QString& title, const QString& text) {
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].title, title);
-    EXPECT_EQ(dialogs.boxes[0].text, text);
+  void expectOneBox(const QString& title, const QString& text) {
+    ASSERT_EQ(dialogs_.boxes.size(), 1u);
+    EXPECT_EQ(dialogs_.boxes[0].title, title);
+    EXPECT_EQ(dialogs_.boxes[0].text, text);
   }
 
-  QTemporaryDir tempFolder;  // what TEMP names during the test
-  QTemporaryDir files;       // the test's set files
-  QStringList planted;       // what a test put into the temporary folder itself
-  bool hadTemp = false;
-  QByteArray oldTemp;
+  QTemporaryDir tempFolder_;  // what TEMP names during the test
+  QTemporaryDir files_;       // the test's set files
+  QStringList planted_;       // what a test put into the temporary folder itself
+  bool hadTemp_ = false;
+  QByteArray oldTemp_;
 
-  FakeGame game;
-  FakeDialogs dialogs;
-  SetLoaderState state;
-  const GameTexts before = [] {
+  FakeGame game_;
+  FakeDialogs dialogs_;
+  SetLoaderState state_;
+  const GameTexts before_ = [] {
     GameTexts texts;
-    texts.SetName = "Before";
-    texts.EndMessage1 = "old half 1";
-    texts.EndMessage2 = "old half 2";
-    for (std::size_t i = 0; i < kCommentCount; ++i) texts.Comments[i] = "old " + std::to_string(i + 1);
+    texts.setName = "Before";
+    texts.endMessage1 = "old half 1";
+    texts.endMessage2 = "old half 2";
+    for (std::size_t i = 0; i < kCommentCount; ++i) texts.comments[i] = "old " + std::to_string(i + 1);
     return texts;
   }();
-  const QImage oldMole = game.mole;
-  const QImage oldPie = game.pie;
-  const Bitmap moleBmp = MakeBitmap(BmpKind::Bits24, 1);
-  const Bitmap pieBmp = MakeBitmap(BmpKind::Bits8, 2);
+  const QImage oldMole_ = game_.mole;
+  const QImage oldPie_ = game_.pie;
+  const Bitmap moleBmp_ = MakeBitmap(BmpKind::Bits24, 1);
+  const Bitmap pieBmp_ = MakeBitmap(BmpKind::Bits8, 2);
 };
 
 }  // namespace
@@ -277,14 +277,14 @@ TEST_F(SetLoaderTest, CurrentSetInstallsTextsCursorCaptionAndStrips) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FakeGame fresh;
-    fresh.gameTexts = before;
+    fresh.gameTexts = before_;
     const Bitmap mole = MakeBitmap(c.kind, 3);
     const Bitmap pie = MakeBitmap(c.kind, 90);
     ASSERT_EQ(BitsPerPixel(mole.bytes), c.bits);
 
-    LoadImageSet(PathOf(WriteFile(CurrentSet(SampleRecord(), mole.bytes, pie.bytes))), fresh, dialogs, state);
+    LoadImageSet(PathOf(writeFile(CurrentSet(SampleRecord(), mole.bytes, pie.bytes))), fresh, dialogs_, state_);
 
-    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_TRUE(dialogs_.boxes.empty());
     ExpectTexts(fresh.gameTexts, TextsOf(SampleRecord()));
     EXPECT_EQ(fresh.cursors, std::vector<std::uint8_t>{5});
     EXPECT_EQ(fresh.captions, std::vector<std::string>{"Cats"});
@@ -295,43 +295,43 @@ TEST_F(SetLoaderTest, CurrentSetInstallsTextsCursorCaptionAndStrips) {
 
 // A legacy set loads its texts and both strips, and sets cursor number 1.
 TEST_F(SetLoaderTest, LegacySetLoadsWithCursorOne) {
-  const auto legacy = SampleLegacyRecord(moleBmp.bytes, pieBmp.bytes);
-  Load(WriteFile(FromBytes(setbytes::LegacyHeader(legacy)) + moleBmp.bytes + pieBmp.bytes));
+  const auto legacy = SampleLegacyRecord(moleBmp_.bytes, pieBmp_.bytes);
+  load(writeFile(FromBytes(setbytes::LegacyHeader(legacy)) + moleBmp_.bytes + pieBmp_.bytes));
 
-  EXPECT_TRUE(dialogs.boxes.empty());
-  EXPECT_EQ(game.gameTexts.SetName, "Old dogs");
-  EXPECT_EQ(game.gameTexts.EndMessage1, "Forty characters fill this field exactly");
-  EXPECT_EQ(game.gameTexts.Comments[7], "Dog comment 8");
-  EXPECT_EQ(game.cursors, std::vector<std::uint8_t>{1});
-  EXPECT_EQ(game.captions, std::vector<std::string>{"Old dogs"});
-  EXPECT_EQ(Flat(game.mole), Flat(moleBmp.picture));
-  EXPECT_EQ(Flat(game.pie), Flat(pieBmp.picture));
+  EXPECT_TRUE(dialogs_.boxes.empty());
+  EXPECT_EQ(game_.gameTexts.setName, "Old dogs");
+  EXPECT_EQ(game_.gameTexts.endMessage1, "Forty characters fill this field exactly");
+  EXPECT_EQ(game_.gameTexts.comments[7], "Dog comment 8");
+  EXPECT_EQ(game_.cursors, std::vector<std::uint8_t>{1});
+  EXPECT_EQ(game_.captions, std::vector<std::string>{"Old dogs"});
+  EXPECT_EQ(Flat(game_.mole), Flat(moleBmp_.picture));
+  EXPECT_EQ(Flat(game_.pie), Flat(pieBmp_.picture));
 }
 
 // Bytes appended behind bitmap 2 make the pie strip fail to load: the picture loader's error
 // box is shown, the pie strip stays, the new texts and pop-up strip stay.
 TEST_F(SetLoaderTest, ExtraBytesBehindBitmap2FailThePieStrip) {
-  Load(WriteFile(CurrentSet(SampleRecord(), moleBmp.bytes, pieBmp.bytes) + QByteArray(9, 'x')));
+  load(writeFile(CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes) + QByteArray(9, 'x')));
 
-  ASSERT_EQ(dialogs.boxes.size(), 1u);
-  EXPECT_EQ(dialogs.boxes[0].title, "Splatto");
-  EXPECT_TRUE(dialogs.boxes[0].text.startsWith("The pie strip (bitmap 2) of \"test.set\" is not a readable bitmap: "))
-      << dialogs.boxes[0].text.toStdString();
-  ExpectTexts(game.gameTexts, TextsOf(SampleRecord()));
-  EXPECT_EQ(Flat(game.mole), Flat(moleBmp.picture));
-  EXPECT_EQ(game.pie, oldPie);
+  ASSERT_EQ(dialogs_.boxes.size(), 1u);
+  EXPECT_EQ(dialogs_.boxes[0].title, "Splatto");
+  EXPECT_TRUE(dialogs_.boxes[0].text.startsWith("The pie strip (bitmap 2) of \"test.set\" is not a readable bitmap: "))
+      << dialogs_.boxes[0].text.toStdString();
+  ExpectTexts(game_.gameTexts, TextsOf(SampleRecord()));
+  EXPECT_EQ(Flat(game_.mole), Flat(moleBmp_.picture));
+  EXPECT_EQ(game_.pie, oldPie_);
 }
 
 // A bitmap 1 section longer than Bitmap1Size still gives the right pie strip, found from the end.
 TEST_F(SetLoaderTest, SmallBitmap1SizeStillYieldsTheRightPieStrip) {
   ImageSetRecord record = SampleRecord();
-  QByteArray file = CurrentSet(record, moleBmp.bytes + QByteArray(37, 'j'), pieBmp.bytes);
-  PutLe(file, 18, moleBmp.bytes.size(), 4);
-  Load(WriteFile(file));
+  QByteArray file = CurrentSet(record, moleBmp_.bytes + QByteArray(37, 'j'), pieBmp_.bytes);
+  PutLe(file, 18, moleBmp_.bytes.size(), 4);
+  load(writeFile(file));
 
-  EXPECT_TRUE(dialogs.boxes.empty());
-  EXPECT_EQ(Flat(game.mole), Flat(moleBmp.picture));
-  EXPECT_EQ(Flat(game.pie), Flat(pieBmp.picture));
+  EXPECT_TRUE(dialogs_.boxes.empty());
+  EXPECT_EQ(Flat(game_.mole), Flat(moleBmp_.picture));
+  EXPECT_EQ(Flat(game_.pie), Flat(pieBmp_.picture));
 }
 
 // A file that cannot be opened, is no set file or is damaged gives its message and changes
@@ -340,17 +340,17 @@ TEST_F(SetLoaderTest, UnusableFilesGiveTheirMessageAndChangeNothing) {
   const QString cannotOpen = QStringLiteral("Error, unable to open file...");
   const QString notSet = QStringLiteral("This file is NOT a Splatto image set file.");
   const QString damaged = QStringLiteral("This image set file is damaged and cannot be used.");
-  const QByteArray good = CurrentSet(SampleRecord(), moleBmp.bytes, pieBmp.bytes);
+  const QByteArray good = CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes);
   const QByteArray legacy =
-      FromBytes(setbytes::LegacyHeader(SampleLegacyRecord(moleBmp.bytes, pieBmp.bytes))) + moleBmp.bytes + pieBmp.bytes;
+      FromBytes(setbytes::LegacyHeader(SampleLegacyRecord(moleBmp_.bytes, pieBmp_.bytes))) + moleBmp_.bytes + pieBmp_.bytes;
   const auto withSizes = [&good](qint64 size1, qint64 size2) {
     QByteArray bytes = good;
     PutLe(bytes, 18, size1, 4);
     PutLe(bytes, 22, size2, 4);
     return bytes;
   };
-  const qsizetype end1 = 2558 + moleBmp.bytes.size();
-  QDir(files.path()).mkdir("folder.set");
+  const qsizetype end1 = 2558 + moleBmp_.bytes.size();
+  QDir(files_.path()).mkdir("folder.set");
 
   struct Case {
     const char* name;
@@ -358,136 +358,136 @@ TEST_F(SetLoaderTest, UnusableFilesGiveTheirMessageAndChangeNothing) {
     QString text;
   };
   const Case cases[] = {
-      {"missing file", files.filePath("missing.set"), cannotOpen},
-      {"directory", files.filePath("folder.set"), cannotOpen},
-      {"empty file", WriteFile({}, "empty.set"), notSet},
-      {"inside the magic", WriteFile(good.left(17), "t17.set"), notSet},
-      {"magic differing by case", WriteFile("SPLATTO2 Image SEt" + good.mid(18), "case.set"), notSet},
-      {"blank before the magic", WriteFile(" " + good, "blank.set"), notSet},
-      {"magic only", WriteFile(good.left(18), "t18.set"), damaged},
-      {"inside the record", WriteFile(good.left(1200), "t1200.set"), damaged},
-      {"record without bitmaps", WriteFile(good.left(2558), "t2558.set"), damaged},
-      {"inside bitmap 1", WriteFile(good.left(end1 - 1), "in1.set"), damaged},
+      {"missing file", files_.filePath("missing.set"), cannotOpen},
+      {"directory", files_.filePath("folder.set"), cannotOpen},
+      {"empty file", writeFile({}, "empty.set"), notSet},
+      {"inside the magic", writeFile(good.left(17), "t17.set"), notSet},
+      {"magic differing by case", writeFile("SPLATTO2 Image SEt" + good.mid(18), "case.set"), notSet},
+      {"blank before the magic", writeFile(" " + good, "blank.set"), notSet},
+      {"magic only", writeFile(good.left(18), "t18.set"), damaged},
+      {"inside the record", writeFile(good.left(1200), "t1200.set"), damaged},
+      {"record without bitmaps", writeFile(good.left(2558), "t2558.set"), damaged},
+      {"inside bitmap 1", writeFile(good.left(end1 - 1), "in1.set"), damaged},
       {"Bitmap2Size alone beyond the end",
-       WriteFile(withSizes(moleBmp.bytes.size(), moleBmp.bytes.size() + pieBmp.bytes.size() + 1), "big2.set"), damaged},
-      {"legacy inside the record", WriteFile(legacy.left(400), "legacy400.set"), damaged},
-      {"legacy inside bitmap 1", WriteFile(legacy.left(477 + moleBmp.bytes.size() - 1), "legacyin1.set"), damaged},
-      {"negative Bitmap1Size", WriteFile(withSizes(-1, pieBmp.bytes.size()), "neg1.set"), damaged},
-      {"negative Bitmap2Size", WriteFile(withSizes(moleBmp.bytes.size(), INT32_MIN), "neg2.set"), damaged},
-      {"huge Bitmap1Size", WriteFile(withSizes(INT32_MAX, pieBmp.bytes.size()), "huge1.set"), damaged},
-      {"huge Bitmap2Size", WriteFile(withSizes(moleBmp.bytes.size(), INT32_MAX), "huge2.set"), damaged},
+       writeFile(withSizes(moleBmp_.bytes.size(), moleBmp_.bytes.size() + pieBmp_.bytes.size() + 1), "big2.set"), damaged},
+      {"legacy inside the record", writeFile(legacy.left(400), "legacy400.set"), damaged},
+      {"legacy inside bitmap 1", writeFile(legacy.left(477 + moleBmp_.bytes.size() - 1), "legacyin1.set"), damaged},
+      {"negative Bitmap1Size", writeFile(withSizes(-1, pieBmp_.bytes.size()), "neg1.set"), damaged},
+      {"negative Bitmap2Size", writeFile(withSizes(moleBmp_.bytes.size(), INT32_MIN), "neg2.set"), damaged},
+      {"huge Bitmap1Size", writeFile(withSizes(INT32_MAX, pieBmp_.bytes.size()), "huge1.set"), damaged},
+      {"huge Bitmap2Size", writeFile(withSizes(moleBmp_.bytes.size(), INT32_MAX), "huge2.set"), damaged},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    dialogs.boxes.clear();
-    Load(c.path);
-    ExpectOneBox("Error", c.text);
-    ExpectNothingChanged();
+    dialogs_.boxes.clear();
+    load(c.path);
+    expectOneBox("Error", c.text);
+    expectNothingChanged();
   }
 }
 
 // A file the user may not read cannot be opened, and nothing changes.
 TEST_F(SetLoaderTest, UnreadableFileCannotBeOpened) {
-  const QString path = WriteFile(CurrentSet(SampleRecord(), moleBmp.bytes, pieBmp.bytes));
+  const QString path = writeFile(CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes));
   QFile::setPermissions(path, QFileDevice::WriteOwner);
   if (QFile probe(path); probe.open(QIODevice::ReadOnly)) GTEST_SKIP() << "this user reads files regardless of permissions";
 
-  Load(path);
+  load(path);
 
-  ExpectOneBox("Error", "Error, unable to open file...");
-  ExpectNothingChanged();
+  expectOneBox("Error", "Error, unable to open file...");
+  expectNothingChanged();
 }
 
 // With an empty name the open dialog asks as described; cancelling it changes nothing.
 TEST_F(SetLoaderTest, CancelledDialogChangesNothing) {
-  dialogs.fileAnswers.push_back(std::nullopt);
-  Load(QString());
+  dialogs_.fileAnswers.push_back(std::nullopt);
+  load(QString());
 
-  ASSERT_EQ(dialogs.questions.size(), 1u);
-  const FileQuestion& question = dialogs.questions[0];
+  ASSERT_EQ(dialogs_.questions.size(), 1u);
+  const FileQuestion& question = dialogs_.questions[0];
   EXPECT_EQ(question.title, "Please select a Splatto image set to use:");
   EXPECT_EQ(question.filter, "Splatto Custom Image Set (*.SET);;All Files (*.*)");
   EXPECT_EQ(question.defaultSuffix, "SET");
   EXPECT_FALSE(question.save);
   EXPECT_TRUE(question.fileMustExist);
-  EXPECT_TRUE(dialogs.boxes.empty());
-  ExpectNothingChanged();
+  EXPECT_TRUE(dialogs_.boxes.empty());
+  expectNothingChanged();
 }
 
 // The chosen file is loaded, and the next time the dialog starts with it.
 TEST_F(SetLoaderTest, DialogLoadsTheChosenFileAndStartsWithItNextTime) {
-  const QString path = WriteFile(CurrentSet(SampleRecord(), moleBmp.bytes, pieBmp.bytes));
-  dialogs.fileAnswers = {path, std::nullopt};
-  Load(QString());
-  Load(QString());
+  const QString path = writeFile(CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes));
+  dialogs_.fileAnswers = {path, std::nullopt};
+  load(QString());
+  load(QString());
 
-  ASSERT_EQ(dialogs.questions.size(), 2u);
-  EXPECT_EQ(dialogs.questions[0].start, QString());
-  EXPECT_EQ(dialogs.questions[1].start, path);
-  EXPECT_EQ(game.gameTexts.SetName, "Cats");
-  EXPECT_EQ(Flat(game.pie), Flat(pieBmp.picture));
+  ASSERT_EQ(dialogs_.questions.size(), 2u);
+  EXPECT_EQ(dialogs_.questions[0].start, QString());
+  EXPECT_EQ(dialogs_.questions[1].start, path);
+  EXPECT_EQ(game_.gameTexts.setName, "Cats");
+  EXPECT_EQ(Flat(game_.pie), Flat(pieBmp_.picture));
 }
 
 // The hourglass shows while the strips load and is given back afterwards, also when a strip fails.
 TEST_F(SetLoaderTest, HourglassShowsWhileStripsLoad) {
-  Load(WriteFile(CurrentSet(SampleRecord(), moleBmp.bytes, pieBmp.bytes)));
-  EXPECT_EQ(game.hourglassWhileLoading, (std::vector<bool>{true, true}));
+  load(writeFile(CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes)));
+  EXPECT_EQ(game_.hourglassWhileLoading, (std::vector<bool>{true, true}));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-  Load(WriteFile(CurrentSet(SampleRecord(), QByteArray("not a bitmap"), pieBmp.bytes), "bad.set"));
-  EXPECT_EQ(dialogs.boxes.size(), 1u);
-  EXPECT_EQ(game.stripFiles.size(), 3u);  // the load stopped at the failing pop-up strip
+  load(writeFile(CurrentSet(SampleRecord(), QByteArray("not a bitmap"), pieBmp_.bytes), "bad.set"));
+  EXPECT_EQ(dialogs_.boxes.size(), 1u);
+  EXPECT_EQ(game_.stripFiles.size(), 3u);  // the load stopped at the failing pop-up strip
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // When the temporary folder cannot be written the texts change, both strips stay, and a box
 // says why the pictures did not load.
 TEST_F(SetLoaderTest, UnwritableTemporaryFolderKeepsStripsAndSaysSo) {
-  const QString missing = files.filePath("no such folder");
+  const QString missing = files_.filePath("no such folder");
   qputenv("TEMP", QFile::encodeName(missing));
-  Load(WriteFile(CurrentSet(SampleRecord(), moleBmp.bytes, pieBmp.bytes)));
+  load(writeFile(CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes)));
 
-  ExpectOneBox("Error", "The pictures of this image set could not be loaded: unable to create a temporary file in \"" +
+  expectOneBox("Error", "The pictures of this image set could not be loaded: unable to create a temporary file in \"" +
                             QDir::toNativeSeparators(missing) + "/\".");
-  ExpectTexts(game.gameTexts, TextsOf(SampleRecord()));
-  EXPECT_EQ(game.captions, std::vector<std::string>{"Cats"});
-  EXPECT_EQ(game.mole, oldMole);
-  EXPECT_EQ(game.pie, oldPie);
+  ExpectTexts(game_.gameTexts, TextsOf(SampleRecord()));
+  EXPECT_EQ(game_.captions, std::vector<std::string>{"Cats"});
+  EXPECT_EQ(game_.mole, oldMole_);
+  EXPECT_EQ(game_.pie, oldPie_);
 }
 
 // A set file that changes on disk while its pop-up strip loads keeps the pie strip and says so.
 TEST_F(SetLoaderTest, SetFileChangingDuringLoadKeepsPieStripAndSaysSo) {
-  const QString path = WriteFile(CurrentSet(SampleRecord(), moleBmp.bytes, pieBmp.bytes));
-  game.onLoadStrip = [&path](Strip strip) {
+  const QString path = writeFile(CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes));
+  game_.onLoadStrip = [&path](Strip strip) {
     if (strip == Strip::Mole) QFile::resize(path, 2600);
   };
-  Load(path);
+  load(path);
 
-  ExpectOneBox("Error",
+  expectOneBox("Error",
                "The pictures of this image set could not be loaded: the image set file changed while it was being loaded.");
-  EXPECT_EQ(Flat(game.mole), Flat(moleBmp.picture));
-  EXPECT_EQ(game.pie, oldPie);
+  EXPECT_EQ(Flat(game_.mole), Flat(moleBmp_.picture));
+  EXPECT_EQ(game_.pie, oldPie_);
 }
 
 // The temporary bitmap has a unique name in the TEMP folder, so a link planted under the old
 // fixed name is neither followed nor removed.
 TEST_F(SetLoaderTest, PlantedLinkUnderTheOldNameIsLeftAlone) {
-  const QString victim = WriteFile("precious", "victim.txt");
-  const QString link = QDir(tempFolder.path()).filePath("~splatto.bmp");
+  const QString victim = writeFile("precious", "victim.txt");
+  const QString link = QDir(tempFolder_.path()).filePath("~splatto.bmp");
   ASSERT_TRUE(QFile::link(victim, link));
-  planted = {"~splatto.bmp"};
+  planted_ = {"~splatto.bmp"};
 
-  Load(WriteFile(CurrentSet(SampleRecord(), moleBmp.bytes, pieBmp.bytes)));
+  load(writeFile(CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes)));
 
-  EXPECT_EQ(Flat(game.pie), Flat(pieBmp.picture));
+  EXPECT_EQ(Flat(game_.pie), Flat(pieBmp_.picture));
   QFile kept(victim);
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), "precious");
   EXPECT_EQ(QFileInfo(link).symLinkTarget(), victim);
   const QRegularExpression unique(QStringLiteral("^~splatto.+\\.bmp$"));
-  for (const auto& path : game.stripFiles) {
+  for (const auto& path : game_.stripFiles) {
     const QString used = DisplayName(path);
-    EXPECT_EQ(QFileInfo(used).absolutePath(), QFileInfo(tempFolder.path()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(used).absolutePath(), QFileInfo(tempFolder_.path()).absoluteFilePath());
     EXPECT_TRUE(unique.match(QFileInfo(used).fileName()).hasMatch()) << used.toStdString();
   }
 }
@@ -495,14 +495,14 @@ TEST_F(SetLoaderTest, PlantedLinkUnderTheOldNameIsLeftAlone) {
 // A set name that leads to a named pipe, a device or a folder is refused at once with the box of
 // a file that cannot be opened; a pipe without a writer does not hang the game.
 TEST_F(SetLoaderTest, PipesDevicesAndFoldersCannotBeOpened) {
-  const QString fifo = files.filePath("fifo.SET");
+  const QString fifo = files_.filePath("fifo.SET");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  for (const QString& name : {fifo, QStringLiteral("/dev/zero"), files.path()}) {
+  for (const QString& name : {fifo, QStringLiteral("/dev/zero"), files_.path()}) {
     SCOPED_TRACE(name.toStdString());
-    dialogs.boxes.clear();
-    Load(name);
-    ExpectOneBox("Error", "Error, unable to open file...");
-    ExpectNothingChanged();
+    dialogs_.boxes.clear();
+    load(name);
+    expectOneBox("Error", "Error, unable to open file...");
+    expectNothingChanged();
   }
 }
 
@@ -514,7 +514,7 @@ void CountSignal(int) { signalsSeen = signalsSeen + 1; }
 // A load ended half-way by SIGINT, SIGTERM or SIGHUP leaves no copy of a bitmap in the temporary
 // folder. A handler of the test's own stands in for the end of the process, so the test goes on.
 TEST_F(SetLoaderTest, ASignalDuringTheLoadLeavesNoTemporaryCopy) {
-  const QString path = WriteFile(CurrentSet(SampleRecord(), moleBmp.bytes, pieBmp.bytes));
+  const QString path = writeFile(CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes));
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
     struct sigaction counter {};
@@ -523,11 +523,11 @@ TEST_F(SetLoaderTest, ASignalDuringTheLoadLeavesNoTemporaryCopy) {
     ASSERT_EQ(::sigaction(signal, &counter, &previous), 0);
     signalsSeen = 0;
     QStringList leftAtSignal;
-    game.onLoadStrip = [&](Strip) {
+    game_.onLoadStrip = [&](Strip) {
       ::raise(signal);
-      leftAtSignal += QDir(tempFolder.path()).entryList(QDir::Files | QDir::Hidden);
+      leftAtSignal += QDir(tempFolder_.path()).entryList(QDir::Files | QDir::Hidden);
     };
-    Load(path);
+    load(path);
     ::sigaction(signal, &previous, nullptr);
     EXPECT_EQ(signalsSeen, 1);
     EXPECT_EQ(leftAtSignal, QStringList());
@@ -537,20 +537,20 @@ TEST_F(SetLoaderTest, ASignalDuringTheLoadLeavesNoTemporaryCopy) {
 // Each section is read on its own, bitmap 1 from behind the record and bitmap 2 from the end:
 // sizes that together exceed the file but each fit in it give both strips.
 TEST_F(SetLoaderTest, SectionsAreReadEachOnItsOwn) {
-  QByteArray file = CurrentSet(SampleRecord(), moleBmp.bytes, pieBmp.bytes);
-  PutLe(file, 18, moleBmp.bytes.size() + pieBmp.bytes.size(), 4);
-  Load(WriteFile(file));
+  QByteArray file = CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes);
+  PutLe(file, 18, moleBmp_.bytes.size() + pieBmp_.bytes.size(), 4);
+  load(writeFile(file));
 
-  EXPECT_TRUE(dialogs.boxes.empty());
-  EXPECT_EQ(Flat(game.mole), Flat(moleBmp.picture));
-  EXPECT_EQ(Flat(game.pie), Flat(pieBmp.picture));
+  EXPECT_TRUE(dialogs_.boxes.empty());
+  EXPECT_EQ(Flat(game_.mole), Flat(moleBmp_.picture));
+  EXPECT_EQ(Flat(game_.pie), Flat(pieBmp_.picture));
 }
 
 // A bitmap that cannot be read is named by its strip and the set's file name, with the reason;
 // that strip keeps its picture. A bitmap cut short is one of them.
 TEST_F(SetLoaderTest, UnreadableBitmapIsNamedByStripAndSet) {
-  const QByteArray halfMole = moleBmp.bytes.left(moleBmp.bytes.size() / 2);
-  const QByteArray halfPie = pieBmp.bytes.left(pieBmp.bytes.size() / 2);
+  const QByteArray halfMole = moleBmp_.bytes.left(moleBmp_.bytes.size() / 2);
+  const QByteArray halfPie = pieBmp_.bytes.left(pieBmp_.bytes.size() / 2);
   struct Case {
     const char* name;
     QByteArray mole;
@@ -559,44 +559,44 @@ TEST_F(SetLoaderTest, UnreadableBitmapIsNamedByStripAndSet) {
     bool moleLoads;
   };
   const Case cases[] = {
-      {"pop-up strip not a bitmap", "not a bitmap", pieBmp.bytes,
+      {"pop-up strip not a bitmap", "not a bitmap", pieBmp_.bytes,
        QStringLiteral("The pop-up strip (bitmap 1) of \"cats.SET\" is not a readable bitmap: "), false},
-      {"pop-up strip cut in half", halfMole, pieBmp.bytes,
+      {"pop-up strip cut in half", halfMole, pieBmp_.bytes,
        QStringLiteral("The pop-up strip (bitmap 1) of \"cats.SET\" is not a readable bitmap: its pixel data is cut short."),
        false},
-      {"pie strip cut in half", moleBmp.bytes, halfPie,
+      {"pie strip cut in half", moleBmp_.bytes, halfPie,
        QStringLiteral("The pie strip (bitmap 2) of \"cats.SET\" is not a readable bitmap: its pixel data is cut short."),
        true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FakeGame fresh;
-    dialogs.boxes.clear();
-    LoadImageSet(PathOf(WriteFile(CurrentSet(SampleRecord(), c.mole, c.pie), "cats.SET")), fresh, dialogs, state);
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].title, "Splatto");
-    EXPECT_TRUE(dialogs.boxes[0].text.startsWith(c.text)) << dialogs.boxes[0].text.toStdString();
-    EXPECT_FALSE(dialogs.boxes[0].text.contains("~splatto")) << dialogs.boxes[0].text.toStdString();
-    EXPECT_EQ(Flat(fresh.mole), c.moleLoads ? Flat(moleBmp.picture) : Flat(FakeGame().mole));
+    dialogs_.boxes.clear();
+    LoadImageSet(PathOf(writeFile(CurrentSet(SampleRecord(), c.mole, c.pie), "cats.SET")), fresh, dialogs_, state_);
+    ASSERT_EQ(dialogs_.boxes.size(), 1u);
+    EXPECT_EQ(dialogs_.boxes[0].title, "Splatto");
+    EXPECT_TRUE(dialogs_.boxes[0].text.startsWith(c.text)) << dialogs_.boxes[0].text.toStdString();
+    EXPECT_FALSE(dialogs_.boxes[0].text.contains("~splatto")) << dialogs_.boxes[0].text.toStdString();
+    EXPECT_EQ(Flat(fresh.mole), c.moleLoads ? Flat(moleBmp_.picture) : Flat(FakeGame().mole));
     EXPECT_EQ(fresh.pie, FakeGame().pie);
   }
 }
 
 // Names that are not UTF-8 load: a set file named in Latin-1, and a temporary folder named so.
 TEST_F(SetLoaderTest, NamesThatAreNotUtf8Load) {
-  const std::filesystem::path folder = PathOf(files.path());
+  const std::filesystem::path folder = PathOf(files_.path());
   const std::filesystem::path latin1Temp = folder / "temp\xe9";
   ASSERT_TRUE(std::filesystem::create_directory(latin1Temp));
   qputenv("TEMP", QByteArray::fromStdString(latin1Temp.native()));
   const std::filesystem::path set = folder / "caf\xe9.SET";
-  const QByteArray bytes = CurrentSet(SampleRecord(), moleBmp.bytes, pieBmp.bytes);
+  const QByteArray bytes = CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes);
   std::ofstream(set, std::ios::binary).write(bytes.constData(), bytes.size());
 
-  LoadImageSet(set, game, dialogs, state);
+  LoadImageSet(set, game_, dialogs_, state_);
 
-  EXPECT_TRUE(dialogs.boxes.empty()) << dialogs.boxes[0].text.toStdString();
-  EXPECT_EQ(game.gameTexts.SetName, "Cats");
-  EXPECT_EQ(Flat(game.mole), Flat(moleBmp.picture));
-  EXPECT_EQ(Flat(game.pie), Flat(pieBmp.picture));
+  EXPECT_TRUE(dialogs_.boxes.empty()) << dialogs_.boxes[0].text.toStdString();
+  EXPECT_EQ(game_.gameTexts.setName, "Cats");
+  EXPECT_EQ(Flat(game_.mole), Flat(moleBmp_.picture));
+  EXPECT_EQ(Flat(game_.pie), Flat(pieBmp_.picture));
   EXPECT_TRUE(std::filesystem::is_empty(latin1Temp));
 }

@@ -45,10 +45,10 @@ class LoadedGame final : public ImageSetTarget {
   QWidget widget;
 
   GameTexts& texts() override { return gameTexts; }
-  void SetGameCursor(std::uint8_t number) override { cursor = number; }
-  void UpdateCaption() override {}
+  void setGameCursor(std::uint8_t number) override { cursor = number; }
+  void updateCaption() override {}
   QWidget* window() override { return &widget; }
-  std::optional<QString> LoadStrip(Strip strip, const std::filesystem::path& fileName) override {
+  std::optional<QString> loadStrip(Strip strip, const std::filesystem::path& fileName) override {
     (strip == Strip::Mole ? mole : pie) = QImageReader(DisplayName(fileName), "bmp").read();
     return std::nullopt;
   }
@@ -57,12 +57,12 @@ class LoadedGame final : public ImageSetTarget {
 class SetWizardTest : public SetWizardFixture {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(PrepareFiles(qRgb(200, 10, 10), qRgb(10, 10, 200), "cats.set"));
+    ASSERT_NO_FATAL_FAILURE(prepareFiles(qRgb(200, 10, 10), qRgb(10, 10, 200), "cats.set"));
     const std::array<Qt::CursorShape, kCursorCount> shapes = {Qt::CrossCursor,  Qt::PointingHandCursor, Qt::IBeamCursor,
                                                               Qt::SizeAllCursor, Qt::UpArrowCursor,     Qt::ForbiddenCursor,
                                                               Qt::WhatsThisCursor};
-    for (int n = 1; n <= kCursorCount; ++n) cursors.registerCursor(n, QCursor(shapes[std::size_t(n - 1)]));
-    wizard.show();
+    for (int n = 1; n <= kCursorCount; ++n) cursors_.registerCursor(n, QCursor(shapes[std::size_t(n - 1)]));
+    wizard_.show();
   }
 
   void TearDown() override {
@@ -71,45 +71,45 @@ class SetWizardTest : public SetWizardFixture {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   }
 
-  void FillFilesPage() {
-    controls.popUpStripEdit->setText(bitmap1);
-    controls.pieStripEdit->setText(bitmap2);
-    controls.outputEdit->setText(output);
+  void fillFilesPage() {
+    controls_.popUpStripEdit->setText(bitmap1_);
+    controls_.pieStripEdit->setText(bitmap2_);
+    controls_.outputEdit->setText(output_);
   }
 
   // From the first page to the cursor page, through the checks.
-  void GoToCursorPage() {
-    FillFilesPage();
-    wizard.goNext();
-    wizard.goNext();
-    ASSERT_EQ(controls.pages->currentIndex(), 2);
+  void goToCursorPage() {
+    fillFilesPage();
+    wizard_.goNext();
+    wizard_.goNext();
+    ASSERT_EQ(controls_.pages->currentIndex(), 2);
   }
 
-  int Page() const { return controls.pages->currentIndex(); }
-  qint64 BitmapBytes() const { return QFileInfo(bitmap1).size() + QFileInfo(bitmap2).size(); }
-  std::vector<QFrame::Shadow> Panels() const {
+  int page() const { return controls_.pages->currentIndex(); }
+  qint64 bitmapBytes() const { return QFileInfo(bitmap1_).size() + QFileInfo(bitmap2_).size(); }
+  std::vector<QFrame::Shadow> panels() const {
     std::vector<QFrame::Shadow> shadows;
-    for (const QFrame* panel : controls.cursorPanels) shadows.push_back(panel->frameShadow());
+    for (const QFrame* panel : controls_.cursorPanels) shadows.push_back(panel->frameShadow());
     return shadows;
   }
-  static std::vector<QFrame::Shadow> Lowered(int number) {
+  static std::vector<QFrame::Shadow> lowered(int number) {
     std::vector<QFrame::Shadow> shadows(kCursorCount, QFrame::Raised);
     shadows[std::size_t(number - 1)] = QFrame::Sunken;
     return shadows;
   }
-  void ExpectOneBox(const QString& title, const QString& text) {
-    ASSERT_EQ(dialogs.boxes.size(), 1U);
-    EXPECT_EQ(dialogs.boxes.front().title, title);
-    EXPECT_EQ(dialogs.boxes.front().text, text);
+  void expectOneBox(const QString& title, const QString& text) {
+    ASSERT_EQ(dialogs_.boxes.size(), 1U);
+    EXPECT_EQ(dialogs_.boxes.front().title, title);
+    EXPECT_EQ(dialogs_.boxes.front().text, text);
   }
 };
 
 // The window: its caption and fixed client size, a title bar without boxes, always on top.
 TEST_F(SetWizardTest, WindowIsAFixedDialogWithoutBoxesAlwaysOnTop) {
-  EXPECT_EQ(wizard.windowTitle(), "Splatto - Create New Image Set Wizard");
-  EXPECT_EQ(wizard.size(), QSize(452, 286));
-  EXPECT_EQ(wizard.minimumSize(), wizard.maximumSize());
-  const Qt::WindowFlags flags = wizard.windowFlags();
+  EXPECT_EQ(wizard_.windowTitle(), "Splatto - Create New Image Set Wizard");
+  EXPECT_EQ(wizard_.size(), QSize(452, 286));
+  EXPECT_EQ(wizard_.minimumSize(), wizard_.maximumSize());
+  const Qt::WindowFlags flags = wizard_.windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
   for (const Qt::WindowType box : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
                                    Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint}) {
@@ -121,7 +121,7 @@ TEST_F(SetWizardTest, WindowIsAFixedDialogWithoutBoxesAlwaysOnTop) {
 // of its page: nothing is cut off or runs into a control.
 TEST_F(SetWizardTest, EveryTextFitsWhereItIsPlaced) {
   for (int page = 0; page < kPageCount; ++page) {
-    QWidget* sheet = controls.pages->widget(page);
+    QWidget* sheet = controls_.pages->widget(page);
     for (const QLabel* label : sheet->findChildren<QLabel*>()) {
       SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
       const QSize need = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
@@ -145,142 +145,142 @@ TEST_F(SetWizardTest, EveryTextFitsWhereItIsPlaced) {
 // Each showing starts afresh: page 0, Back disabled, empty file names and set name, the
 // built-in texts in the message and comment edits, gauge at 0, panel 1 lowered.
 TEST_F(SetWizardTest, EveryShowingStartsAfresh) {
-  GoToCursorPage();
-  controls.message1Edit->setText("typed");
-  controls.commentEdits[2]->clear();
-  wizard.chooseCursor(4);
-  EXPECT_EQ(Panels(), Lowered(4));
-  wizard.cancel();
-  ASSERT_FALSE(wizard.isVisible());
+  goToCursorPage();
+  controls_.message1Edit->setText("typed");
+  controls_.commentEdits[2]->clear();
+  wizard_.chooseCursor(4);
+  EXPECT_EQ(panels(), lowered(4));
+  wizard_.cancel();
+  ASSERT_FALSE(wizard_.isVisible());
 
-  wizard.show();
-  EXPECT_EQ(Page(), 0);
-  EXPECT_FALSE(controls.backButton->isEnabled());
-  EXPECT_TRUE(controls.nextButton->isEnabled() && controls.cancelButton->isEnabled());
+  wizard_.show();
+  EXPECT_EQ(page(), 0);
+  EXPECT_FALSE(controls_.backButton->isEnabled());
+  EXPECT_TRUE(controls_.nextButton->isEnabled() && controls_.cancelButton->isEnabled());
   for (const QLineEdit* edit :
-       {controls.popUpStripEdit, controls.pieStripEdit, controls.outputEdit, controls.setNameEdit}) {
+       {controls_.popUpStripEdit, controls_.pieStripEdit, controls_.outputEdit, controls_.setNameEdit}) {
     EXPECT_EQ(edit->text(), "");
   }
-  EXPECT_EQ(controls.message1Edit->text(), "Congratulations, in 30 seconds you managed to throw");
-  EXPECT_EQ(controls.message2Edit->text(), "pies at Tycoon.  Did you enjoy it?  Your Score Is:");
-  EXPECT_EQ(controls.commentEdits[0]->text(), "Hey, you're not very good at this are you...");
-  EXPECT_EQ(controls.commentEdits[2]->text(), "COOL! but a really bad score still!");
-  EXPECT_EQ(controls.commentEdits[7]->text(),
+  EXPECT_EQ(controls_.message1Edit->text(), "Congratulations, in 30 seconds you managed to throw");
+  EXPECT_EQ(controls_.message2Edit->text(), "pies at Tycoon.  Did you enjoy it?  Your Score Is:");
+  EXPECT_EQ(controls_.commentEdits[0]->text(), "Hey, you're not very good at this are you...");
+  EXPECT_EQ(controls_.commentEdits[2]->text(), "COOL! but a really bad score still!");
+  EXPECT_EQ(controls_.commentEdits[7]->text(),
             "A VERY good score, but there isn't a high score table, oh what a shame...");
-  EXPECT_EQ(controls.progressGauge->progress(), 0);
-  EXPECT_EQ(wizard.selectedCursor(), 1);
-  EXPECT_EQ(Panels(), Lowered(1));
+  EXPECT_EQ(controls_.progressGauge->progress(), 0);
+  EXPECT_EQ(wizard_.selectedCursor(), 1);
+  EXPECT_EQ(panels(), lowered(1));
 }
 
 // Next on page 0 runs its checks in order; the first that fails shows its box and page 0 stays.
 TEST_F(SetWizardTest, FilesPageChecksShowTheirBoxAndKeepThePage) {
-  const QString missing = folder.filePath("none.bmp");
+  const QString missing = folder_.filePath("none.bmp");
   const QString longName = QString(240, u'x');
   struct Case {
     QString popUpStrip, pieStrip, output, title, text;
   };
   const QString notFound = "Error, File Not Found...";
   const Case cases[] = {
-      {"", bitmap2, output, notFound, "Error, file  does not exist..."},
-      {missing, bitmap2, output, notFound, "Error, file " + missing + " does not exist..."},
-      {longName, bitmap2, output, notFound, ("Error, file " + longName + " does not exist...").left(255)},
-      {bitmap1, folder.path(), output, notFound, "Error, file " + folder.path() + " does not exist..."},
-      {bitmap1, bitmap2, "", "Error", "You have not selected an output file..."},
-      {bitmap1, bitmap2, folder.path() + "\\", "Error", "You have not selected an output file..."},
-      {bitmap1, bitmap2, folder.path() + "/", "Error", "You have not selected an output file..."},
-      {bitmap1, bitmap2, bitmap2, "Error", "The output file cannot be one of the BMP files..."},
-      {bitmap1, bitmap2, folder.path() + "/./pict1.bmp", "Error", "The output file cannot be one of the BMP files..."},
+      {"", bitmap2_, output_, notFound, "Error, file  does not exist..."},
+      {missing, bitmap2_, output_, notFound, "Error, file " + missing + " does not exist..."},
+      {longName, bitmap2_, output_, notFound, ("Error, file " + longName + " does not exist...").left(255)},
+      {bitmap1_, folder_.path(), output_, notFound, "Error, file " + folder_.path() + " does not exist..."},
+      {bitmap1_, bitmap2_, "", "Error", "You have not selected an output file..."},
+      {bitmap1_, bitmap2_, folder_.path() + "\\", "Error", "You have not selected an output file..."},
+      {bitmap1_, bitmap2_, folder_.path() + "/", "Error", "You have not selected an output file..."},
+      {bitmap1_, bitmap2_, bitmap2_, "Error", "The output file cannot be one of the BMP files..."},
+      {bitmap1_, bitmap2_, folder_.path() + "/./pict1.bmp", "Error", "The output file cannot be one of the BMP files..."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.left(80).toStdString());
-    dialogs.boxes.clear();
-    controls.popUpStripEdit->setText(c.popUpStrip);
-    controls.pieStripEdit->setText(c.pieStrip);
-    controls.outputEdit->setText(c.output);
-    wizard.goNext();
-    ExpectOneBox(c.title, c.text);
-    EXPECT_EQ(Page(), 0);
-    EXPECT_EQ(controls.popUpStripEdit->text(), c.popUpStrip);
-    EXPECT_TRUE(wizard.isVisible());
+    dialogs_.boxes.clear();
+    controls_.popUpStripEdit->setText(c.popUpStrip);
+    controls_.pieStripEdit->setText(c.pieStrip);
+    controls_.outputEdit->setText(c.output);
+    wizard_.goNext();
+    expectOneBox(c.title, c.text);
+    EXPECT_EQ(page(), 0);
+    EXPECT_EQ(controls_.popUpStripEdit->text(), c.popUpStrip);
+    EXPECT_TRUE(wizard_.isVisible());
   }
-  EXPECT_EQ(ReadAll(bitmap2).size(), QFileInfo(bitmap2).size());
-  EXPECT_FALSE(QFileInfo::exists(output));
+  EXPECT_EQ(ReadAll(bitmap2_).size(), QFileInfo(bitmap2_).size());
+  EXPECT_FALSE(QFileInfo::exists(output_));
 }
 
 // Back is enabled on pages 1 and 2 only, Next and Cancel on pages 0 to 2; Back returns with
 // every entry kept.
 TEST_F(SetWizardTest, PagesFlowWithTheButtonRuleAndBackKeepsEntries) {
-  FillFilesPage();
+  fillFilesPage();
   struct State {
     bool back, next, cancel;
   };
   const auto expect = [this](State s) {
-    EXPECT_EQ(controls.backButton->isEnabled(), s.back);
-    EXPECT_EQ(controls.nextButton->isEnabled(), s.next);
-    EXPECT_EQ(controls.cancelButton->isEnabled(), s.cancel);
+    EXPECT_EQ(controls_.backButton->isEnabled(), s.back);
+    EXPECT_EQ(controls_.nextButton->isEnabled(), s.next);
+    EXPECT_EQ(controls_.cancelButton->isEnabled(), s.cancel);
   };
-  QTest::mouseClick(controls.nextButton, Qt::LeftButton);
-  EXPECT_EQ(Page(), 1);
+  QTest::mouseClick(controls_.nextButton, Qt::LeftButton);
+  EXPECT_EQ(page(), 1);
   expect({true, true, true});
-  controls.setNameEdit->setText("Cats");
-  controls.commentEdits[4]->clear();
-  QTest::mouseClick(controls.backButton, Qt::LeftButton);
-  EXPECT_EQ(Page(), 0);
+  controls_.setNameEdit->setText("Cats");
+  controls_.commentEdits[4]->clear();
+  QTest::mouseClick(controls_.backButton, Qt::LeftButton);
+  EXPECT_EQ(page(), 0);
   expect({false, true, true});
-  EXPECT_EQ(controls.popUpStripEdit->text(), bitmap1);
-  EXPECT_EQ(controls.outputEdit->text(), output);
-  wizard.goNext();
-  wizard.goNext();
-  EXPECT_EQ(Page(), 2);
+  EXPECT_EQ(controls_.popUpStripEdit->text(), bitmap1_);
+  EXPECT_EQ(controls_.outputEdit->text(), output_);
+  wizard_.goNext();
+  wizard_.goNext();
+  EXPECT_EQ(page(), 2);
   expect({true, true, true});
-  wizard.goBack();
-  EXPECT_EQ(Page(), 1);
-  EXPECT_EQ(controls.setNameEdit->text(), "Cats");
-  EXPECT_EQ(controls.commentEdits[4]->text(), "");
-  EXPECT_TRUE(dialogs.boxes.empty());
+  wizard_.goBack();
+  EXPECT_EQ(page(), 1);
+  EXPECT_EQ(controls_.setNameEdit->text(), "Cats");
+  EXPECT_EQ(controls_.commentEdits[4]->text(), "");
+  EXPECT_TRUE(dialogs_.boxes.empty());
 }
 
 // Clicking a panel lowers it and raises the one chosen before; each panel shows its own cursor.
 TEST_F(SetWizardTest, CursorPanelsShowTheirCursorAndOneIsLowered) {
-  GoToCursorPage();
-  EXPECT_EQ(Panels(), Lowered(1));
-  QTest::mouseClick(controls.cursorPanels[3], Qt::LeftButton);
-  EXPECT_EQ(Panels(), Lowered(4));
-  EXPECT_EQ(wizard.selectedCursor(), 4);
-  QTest::mouseClick(controls.cursorPanels[6], Qt::RightButton);
-  EXPECT_EQ(Panels(), Lowered(4));
+  goToCursorPage();
+  EXPECT_EQ(panels(), lowered(1));
+  QTest::mouseClick(controls_.cursorPanels[3], Qt::LeftButton);
+  EXPECT_EQ(panels(), lowered(4));
+  EXPECT_EQ(wizard_.selectedCursor(), 4);
+  QTest::mouseClick(controls_.cursorPanels[6], Qt::RightButton);
+  EXPECT_EQ(panels(), lowered(4));
   // Lowered means the panel's top-left edge is drawn dark, raised means light.
-  const QImage sunken = controls.cursorPanels[3]->grab().toImage();
-  const QImage raised = controls.cursorPanels[0]->grab().toImage();
+  const QImage sunken = controls_.cursorPanels[3]->grab().toImage();
+  const QImage raised = controls_.cursorPanels[0]->grab().toImage();
   EXPECT_LT(qGray(sunken.pixel(0, 0)), qGray(raised.pixel(0, 0)));
   for (int n = 1; n <= kCursorCount; ++n) {
-    EXPECT_EQ(controls.cursorPanels[std::size_t(n - 1)]->cursor().shape(), cursors.cursor(n).shape()) << n;
+    EXPECT_EQ(controls_.cursorPanels[std::size_t(n - 1)]->cursor().shape(), cursors_.cursor(n).shape()) << n;
   }
 }
 
 // The labels' access keys focus their edits, the "1" of page 1 belonging to the pies' sample.
 TEST_F(SetWizardTest, AccessKeysFocusTheirEdits) {
-  wizard.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+  wizard_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard_));
   const auto focusAfter = [this](Qt::Key key) {
-    QTest::keyClick(&wizard, key, Qt::AltModifier);
+    QTest::keyClick(&wizard_, key, Qt::AltModifier);
     return QApplication::focusWidget();
   };
-  EXPECT_EQ(focusAfter(Qt::Key_O), controls.outputEdit);
-  EXPECT_EQ(focusAfter(Qt::Key_2), controls.pieStripEdit);
-  EXPECT_EQ(focusAfter(Qt::Key_1), controls.popUpStripEdit);
-  FillFilesPage();
-  wizard.goNext();
-  EXPECT_EQ(focusAfter(Qt::Key_N), controls.setNameEdit);
-  EXPECT_EQ(focusAfter(Qt::Key_E), controls.message1Edit);
-  EXPECT_EQ(focusAfter(Qt::Key_1), controls.message2Edit);
+  EXPECT_EQ(focusAfter(Qt::Key_O), controls_.outputEdit);
+  EXPECT_EQ(focusAfter(Qt::Key_2), controls_.pieStripEdit);
+  EXPECT_EQ(focusAfter(Qt::Key_1), controls_.popUpStripEdit);
+  fillFilesPage();
+  wizard_.goNext();
+  EXPECT_EQ(focusAfter(Qt::Key_N), controls_.setNameEdit);
+  EXPECT_EQ(focusAfter(Qt::Key_E), controls_.message1Edit);
+  EXPECT_EQ(focusAfter(Qt::Key_1), controls_.message2Edit);
 }
 
 // Tab walks each page's controls in their order, then Cancel, Back and Next (when enabled); on
 // the cursor page the seven cursor panels follow Next.
 TEST_F(SetWizardTest, TabWalksThePageThenCancelBackNext) {
-  wizard.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+  wizard_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard_));
   const auto walk = [](QWidget* start, std::size_t steps) {
     start->setFocus();
     std::vector<QWidget*> seen{QApplication::focusWidget()};
@@ -290,59 +290,59 @@ TEST_F(SetWizardTest, TabWalksThePageThenCancelBackNext) {
     }
     return seen;
   };
-  const std::vector<QWidget*> files = {controls.popUpStripEdit,   controls.pieStripEdit,   controls.outputEdit,
-                                       controls.popUpStripBrowse, controls.pieStripBrowse, controls.outputBrowse,
-                                       controls.cancelButton,     controls.nextButton,     controls.popUpStripEdit};
-  EXPECT_EQ(walk(controls.popUpStripEdit, files.size()), files);
-  FillFilesPage();
-  wizard.goNext();
-  std::vector<QWidget*> data = {controls.setNameEdit, controls.message1Edit, controls.message2Edit};
-  data.insert(data.end(), controls.commentEdits.begin(), controls.commentEdits.end());
-  data.insert(data.end(), {controls.cancelButton, controls.backButton, controls.nextButton, controls.setNameEdit});
-  EXPECT_EQ(walk(controls.setNameEdit, data.size()), data);
-  wizard.goNext();
-  std::vector<QWidget*> cursor = {controls.cancelButton, controls.backButton, controls.nextButton};
-  cursor.insert(cursor.end(), controls.cursorPanels.begin(), controls.cursorPanels.end());
-  cursor.push_back(controls.cancelButton);
-  EXPECT_EQ(walk(controls.cancelButton, cursor.size()), cursor);
+  const std::vector<QWidget*> files = {controls_.popUpStripEdit,   controls_.pieStripEdit,   controls_.outputEdit,
+                                       controls_.popUpStripBrowse, controls_.pieStripBrowse, controls_.outputBrowse,
+                                       controls_.cancelButton,     controls_.nextButton,     controls_.popUpStripEdit};
+  EXPECT_EQ(walk(controls_.popUpStripEdit, files.size()), files);
+  fillFilesPage();
+  wizard_.goNext();
+  std::vector<QWidget*> data = {controls_.setNameEdit, controls_.message1Edit, controls_.message2Edit};
+  data.insert(data.end(), controls_.commentEdits.begin(), controls_.commentEdits.end());
+  data.insert(data.end(), {controls_.cancelButton, controls_.backButton, controls_.nextButton, controls_.setNameEdit});
+  EXPECT_EQ(walk(controls_.setNameEdit, data.size()), data);
+  wizard_.goNext();
+  std::vector<QWidget*> cursor = {controls_.cancelButton, controls_.backButton, controls_.nextButton};
+  cursor.insert(cursor.end(), controls_.cursorPanels.begin(), controls_.cursorPanels.end());
+  cursor.push_back(controls_.cancelButton);
+  EXPECT_EQ(walk(controls_.cancelButton, cursor.size()), cursor);
 }
 
 // While the flag is clear, Escape and close requests are refused; Cancel closes.
 TEST_F(SetWizardTest, OnlyCancelOrTheBuildCloseTheWizard) {
-  wizard.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
-  QTest::keyClick(&wizard, Qt::Key_Escape);
-  EXPECT_TRUE(wizard.isVisible());
-  EXPECT_FALSE(wizard.close());
-  EXPECT_TRUE(wizard.isVisible());
-  EXPECT_FALSE(wizard.mayClose());
-  QTest::mouseClick(controls.cancelButton, Qt::LeftButton);
-  EXPECT_FALSE(wizard.isVisible());
-  EXPECT_TRUE(dialogs.boxes.empty());
+  wizard_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard_));
+  QTest::keyClick(&wizard_, Qt::Key_Escape);
+  EXPECT_TRUE(wizard_.isVisible());
+  EXPECT_FALSE(wizard_.close());
+  EXPECT_TRUE(wizard_.isVisible());
+  EXPECT_FALSE(wizard_.mayClose());
+  QTest::mouseClick(controls_.cancelButton, Qt::LeftButton);
+  EXPECT_FALSE(wizard_.isVisible());
+  EXPECT_TRUE(dialogs_.boxes.empty());
 }
 
 // The Browse buttons ask with their titles, filters and options and put the choice into the
 // edit; a cancelled question, or a name longer than the edit holds, keeps what was there.
 TEST_F(SetWizardTest, BrowseAsksForTheFileAndTakesTheChoice) {
-  dialogs.fileAnswers = {bitmap1, bitmap2, output, std::nullopt, QString("/") + QString(300, u'y')};
-  wizard.browsePopUpStrip();
-  wizard.browsePieStrip();
-  wizard.browseOutput();
-  wizard.browsePopUpStrip();
-  wizard.browseOutput();
-  EXPECT_EQ(controls.popUpStripEdit->text(), bitmap1);
-  EXPECT_EQ(controls.pieStripEdit->text(), bitmap2);
-  EXPECT_EQ(controls.outputEdit->text(), output);
-  ExpectOneBox("Error", "Error, the name of this file is longer than 255 characters...");
+  dialogs_.fileAnswers = {bitmap1_, bitmap2_, output_, std::nullopt, QString("/") + QString(300, u'y')};
+  wizard_.browsePopUpStrip();
+  wizard_.browsePieStrip();
+  wizard_.browseOutput();
+  wizard_.browsePopUpStrip();
+  wizard_.browseOutput();
+  EXPECT_EQ(controls_.popUpStripEdit->text(), bitmap1_);
+  EXPECT_EQ(controls_.pieStripEdit->text(), bitmap2_);
+  EXPECT_EQ(controls_.outputEdit->text(), output_);
+  expectOneBox("Error", "Error, the name of this file is longer than 255 characters...");
 
-  ASSERT_EQ(dialogs.questions.size(), 5U);
-  const FileQuestion& open1 = dialogs.questions[0];
+  ASSERT_EQ(dialogs_.questions.size(), 5U);
+  const FileQuestion& open1 = dialogs_.questions[0];
   EXPECT_EQ(open1.title, "Please select BMP File 1 (PICT1.BMP)");
-  EXPECT_EQ(dialogs.questions[1].title, "Please select BMP File 2 (PICT2.BMP)");
+  EXPECT_EQ(dialogs_.questions[1].title, "Please select BMP File 2 (PICT2.BMP)");
   EXPECT_EQ(open1.filter, "Windows Bitmap (*.BMP);;All Files (*.*)");
   EXPECT_EQ(open1.defaultSuffix, "BMP");
   EXPECT_TRUE(!open1.save && open1.fileMustExist);
-  const FileQuestion& save = dialogs.questions[2];
+  const FileQuestion& save = dialogs_.questions[2];
   EXPECT_EQ(save.title, "Enter the name for the new .SET file to be created:");
   EXPECT_EQ(save.filter, "Splatto Image Set Files (*.SET);;All Files (*.*)");
   EXPECT_EQ(save.defaultSuffix, "SET");
@@ -353,17 +353,17 @@ TEST_F(SetWizardTest, BrowseAsksForTheFileAndTakesTheChoice) {
 // file holds the texts as typed, the last panel's cursor and both bitmaps, the gauge went
 // 5 and 10 around the record and ends full, and the game's loader reads the set back.
 TEST_F(SetWizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
-  FillFilesPage();
-  wizard.goNext();
-  controls.setNameEdit->clear();
-  QTest::keyClicks(controls.setNameEdit, "Cats & Dogs ");
-  QTest::sendKeyEvent(QTest::Click, controls.setNameEdit, Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
-  controls.message1Edit->clear();
-  QTest::keyClicks(controls.message1Edit, "You threw");
-  controls.commentEdits[2]->clear();
-  wizard.goNext();
-  QTest::mouseClick(controls.cursorPanels[2], Qt::LeftButton);
-  QTest::mouseClick(controls.cursorPanels[5], Qt::LeftButton);
+  fillFilesPage();
+  wizard_.goNext();
+  controls_.setNameEdit->clear();
+  QTest::keyClicks(controls_.setNameEdit, "Cats & Dogs ");
+  QTest::sendKeyEvent(QTest::Click, controls_.setNameEdit, Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
+  controls_.message1Edit->clear();
+  QTest::keyClicks(controls_.message1Edit, "You threw");
+  controls_.commentEdits[2]->clear();
+  wizard_.goNext();
+  QTest::mouseClick(controls_.cursorPanels[2], Qt::LeftButton);
+  QTest::mouseClick(controls_.cursorPanels[5], Qt::LeftButton);
 
   struct Seen {
     int page;
@@ -371,27 +371,27 @@ TEST_F(SetWizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
     std::int32_t progress;
   };
   std::vector<Seen> writes;
-  wizard.services.write = [this, &writes](std::FILE* file, ByteView bytes) {
+  wizard_.services.write = [this, &writes](std::FILE* file, ByteView bytes) {
     const bool anyButton =
-        controls.cancelButton->isEnabled() || controls.nextButton->isEnabled() || controls.backButton->isEnabled();
-    writes.push_back({Page(), anyButton, controls.progressGauge->progress()});
+        controls_.cancelButton->isEnabled() || controls_.nextButton->isEnabled() || controls_.backButton->isEnabled();
+    writes.push_back({page(), anyButton, controls_.progressGauge->progress()});
     return WriteBytes(file, bytes);
   };
-  QTest::mouseClick(controls.nextButton, Qt::LeftButton);
+  QTest::mouseClick(controls_.nextButton, Qt::LeftButton);
 
-  ExpectOneBox("Done.", "Image Set Completed...");
-  EXPECT_FALSE(wizard.isVisible());
+  expectOneBox("Done.", "Image Set Completed...");
+  EXPECT_FALSE(wizard_.isVisible());
   ASSERT_GE(writes.size(), 2U);
   EXPECT_EQ(writes[0].page, 3);
   EXPECT_FALSE(writes[0].anyButton);
   EXPECT_EQ(writes[0].progress, 5);
   EXPECT_EQ(writes[1].progress, 10);
-  EXPECT_EQ(controls.progressGauge->maxValue(), BitmapBytes() + 10);
-  EXPECT_EQ(controls.progressGauge->progress(), controls.progressGauge->maxValue());
-  EXPECT_EQ(controls.progressGauge->grab().toImage().pixel(10, 12), qRgb(0x80, 0x00, 0x80));
+  EXPECT_EQ(controls_.progressGauge->maxValue(), bitmapBytes() + 10);
+  EXPECT_EQ(controls_.progressGauge->progress(), controls_.progressGauge->maxValue());
+  EXPECT_EQ(controls_.progressGauge->grab().toImage().pixel(10, 12), qRgb(0x80, 0x00, 0x80));
 
-  const setbytes::Bytes file = BytesOf(ReadAll(output));
-  ASSERT_EQ(qint64(file.size()), 2558 + BitmapBytes());
+  const setbytes::Bytes file = BytesOf(ReadAll(output_));
+  ASSERT_EQ(qint64(file.size()), 2558 + bitmapBytes());
   EXPECT_EQ(std::string(file.begin(), file.begin() + 18), "SPLATTO2 Image Set");
   EXPECT_EQ(setbytes::TextAt(file, setbytes::kTextOffsets[0]), "Cats & Dogs \xE9");
   EXPECT_EQ(setbytes::TextAt(file, setbytes::kTextOffsets[1]), "You threw");
@@ -399,14 +399,14 @@ TEST_F(SetWizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
   EXPECT_EQ(setbytes::TextAt(file, setbytes::kTextOffsets[3]), "Hey, you're not very good at this are you...");
   EXPECT_EQ(setbytes::TextAt(file, setbytes::kTextOffsets[5]), "");
   EXPECT_EQ(file[setbytes::kCursorOffset], 6);
-  const setbytes::Bytes bitmaps = BytesOf(ReadAll(bitmap1) + ReadAll(bitmap2));
+  const setbytes::Bytes bitmaps = BytesOf(ReadAll(bitmap1_) + ReadAll(bitmap2_));
   EXPECT_TRUE(std::equal(bitmaps.begin(), bitmaps.end(), file.begin() + 2558));
 
   LoadedGame game;
   SetLoaderState state;
-  LoadImageSet(PathOf(output), game, dialogs, state);
-  EXPECT_EQ(dialogs.boxes.size(), 1U);
-  EXPECT_EQ(game.gameTexts.SetName, "Cats & Dogs \xE9");
+  LoadImageSet(PathOf(output_), game, dialogs_, state);
+  EXPECT_EQ(dialogs_.boxes.size(), 1U);
+  EXPECT_EQ(game.gameTexts.setName, "Cats & Dogs \xE9");
   EXPECT_EQ(game.cursor, 6);
   EXPECT_EQ(game.mole.size(), QSize(559, 107));
   EXPECT_EQ(game.pie.pixel(0, 0), qRgb(10, 10, 200));
@@ -417,19 +417,19 @@ TEST_F(SetWizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
 TEST_F(SetWizardTest, FreeSpaceOfBothSizesPlus3574IsEnough) {
   for (const qint64 extra : {-1, 0}) {
     SCOPED_TRACE(extra);
-    dialogs.boxes.clear();
-    wizard.show();
-    GoToCursorPage();
-    wizard.services.freeSpace = [this, extra](const std::filesystem::path&) { return BitmapBytes() + 3574 + extra; };
-    wizard.goNext();
+    dialogs_.boxes.clear();
+    wizard_.show();
+    goToCursorPage();
+    wizard_.services.freeSpace = [this, extra](const std::filesystem::path&) { return bitmapBytes() + 3574 + extra; };
+    wizard_.goNext();
     if (extra < 0) {
-      ExpectOneBox("Error", "Error, not enough disk space available...");
+      expectOneBox("Error", "Error, not enough disk space available...");
     } else {
-      ExpectOneBox("Done.", "Image Set Completed...");
+      expectOneBox("Done.", "Image Set Completed...");
     }
-    EXPECT_EQ(QFileInfo::exists(output), extra == 0);
+    EXPECT_EQ(QFileInfo::exists(output_), extra == 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_FALSE(wizard_.isVisible());
   }
 }
 
@@ -453,32 +453,32 @@ TEST_F(SetWizardTest, AShortWriteIsReportedWithWhatBecameOfTheOldSet) {
   const QByteArray old = BmpOf({5, 5}, qRgb(1, 2, 3));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hardLinked);
-    dialogs.boxes.clear();
-    QFile::remove(output);
-    Place("cats.set", old);
-    if (c.hardLinked) std::filesystem::create_hard_link(PathOf(output), PathOf(folder.filePath("link.set")));
-    wizard.show();
-    GoToCursorPage();
+    dialogs_.boxes.clear();
+    QFile::remove(output_);
+    place("cats.set", old);
+    if (c.hardLinked) std::filesystem::create_hard_link(PathOf(output_), PathOf(folder_.filePath("link.set")));
+    wizard_.show();
+    goToCursorPage();
     int writes = 0;
-    wizard.services.write = [&writes](std::FILE* file, ByteView bytes) {
+    wizard_.services.write = [&writes](std::FILE* file, ByteView bytes) {
       return WriteBytes(file, ++writes == 3 ? bytes.first(bytes.size() / 2) : bytes);
     };
-    wizard.goNext();
-    ExpectOneBox("Error", c.text);
-    EXPECT_EQ(ReadAll(output) == old, !c.hardLinked);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), c.files);
-    EXPECT_FALSE(wizard.isVisible());
+    wizard_.goNext();
+    expectOneBox("Error", c.text);
+    EXPECT_EQ(ReadAll(output_) == old, !c.hardLinked);
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), c.files);
+    EXPECT_FALSE(wizard_.isVisible());
   }
 }
 
 // A bitmap that vanished after page 0 ends the build with the open/create box; nothing is written.
 TEST_F(SetWizardTest, ABitmapThatCannotBeOpenedEndsTheBuild) {
-  GoToCursorPage();
-  QFile::remove(bitmap2);
-  wizard.goNext();
-  ExpectOneBox("Error", "Error, can't create/open output file...");
-  EXPECT_FALSE(QFileInfo::exists(output));
-  EXPECT_FALSE(wizard.isVisible());
+  goToCursorPage();
+  QFile::remove(bitmap2_);
+  wizard_.goNext();
+  expectOneBox("Error", "Error, can't create/open output file...");
+  EXPECT_FALSE(QFileInfo::exists(output_));
+  EXPECT_FALSE(wizard_.isVisible());
 }
 
 // A strip picked as a PNG through "All Files" goes into the set as a bitmap of the same pixels,
@@ -486,20 +486,20 @@ TEST_F(SetWizardTest, ABitmapThatCannotBeOpenedEndsTheBuild) {
 TEST_F(SetWizardTest, APngStripIsStoredAsABitmapTheGameLoads) {
   QImage face = SolidImage({559, 107}, qRgb(200, 10, 10));
   face.setPixel(448, 50, qRgb(1, 250, 3));
-  ASSERT_TRUE(face.save(folder.filePath("pict1.png"), "png"));
-  bitmap1 = folder.filePath("pict1.png");
-  GoToCursorPage();
-  wizard.goNext();
-  ExpectOneBox("Done.", "Image Set Completed...");
+  ASSERT_TRUE(face.save(folder_.filePath("pict1.png"), "png"));
+  bitmap1_ = folder_.filePath("pict1.png");
+  goToCursorPage();
+  wizard_.goNext();
+  expectOneBox("Done.", "Image Set Completed...");
 
-  const QByteArray file = ReadAll(output);
+  const QByteArray file = ReadAll(output_);
   EXPECT_EQ(file.mid(2558, 2), "BM");
-  EXPECT_TRUE(file.endsWith(ReadAll(bitmap2)));
+  EXPECT_TRUE(file.endsWith(ReadAll(bitmap2_)));
   LoadedGame game;
   SetLoaderState state;
-  LoadImageSet(PathOf(output), game, dialogs, state);
+  LoadImageSet(PathOf(output_), game, dialogs_, state);
   EXPECT_EQ(game.mole.convertToFormat(QImage::Format_RGB32), face);
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"cats.set", "pict1.bmp", "pict1.png", "pict2.bmp"}));
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList({"cats.set", "pict1.bmp", "pict1.png", "pict2.bmp"}));
 }
 
 }  // namespace

@@ -20,27 +20,27 @@ class SetWizardFixture : public ::testing::Test {
  protected:
   // Writes the pop-up and pie strips at the game's sizes in two colours, names the output
   // `outputName` beside them and finds the controls; call through ASSERT_NO_FATAL_FAILURE.
-  void PrepareFiles(QRgb popUpColour, QRgb pieColour, const QString& outputName) {
-    ASSERT_TRUE(folder.isValid());
-    bitmap1 = Place("pict1.bmp", BmpOf({559, 107}, popUpColour));
-    bitmap2 = Place("pict2.bmp", BmpOf({1007, 106}, pieColour));
-    output = folder.filePath(outputName);
-    ASSERT_NO_FATAL_FAILURE(FindControls(wizard, controls));
+  void prepareFiles(QRgb popUpColour, QRgb pieColour, const QString& outputName) {
+    ASSERT_TRUE(folder_.isValid());
+    bitmap1_ = place("pict1.bmp", BmpOf({559, 107}, popUpColour));
+    bitmap2_ = place("pict2.bmp", BmpOf({1007, 106}, pieColour));
+    output_ = folder_.filePath(outputName);
+    ASSERT_NO_FATAL_FAILURE(FindControls(wizard_, controls_));
   }
 
   // A file of the folder holding `bytes`; its full name.
-  QString Place(const QString& name, const QByteArray& bytes) {
-    QFile file(folder.filePath(name));
+  QString place(const QString& name, const QByteArray& bytes) {
+    QFile file(folder_.filePath(name));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     return file.fileName();
   }
 
-  QTemporaryDir folder;
-  QString bitmap1;
-  QString bitmap2;
-  QString output;
-  FakeDialogs dialogs;
-  CursorRegistry cursors;
-  SetWizard wizard{dialogs, cursors};
-  SetWizardControls controls;
+  QTemporaryDir folder_;
+  QString bitmap1_;
+  QString bitmap2_;
+  QString output_;
+  FakeDialogs dialogs_;
+  CursorRegistry cursors_;
+  SetWizard wizard_{dialogs_, cursors_};
+  SetWizardControls controls_;
 };

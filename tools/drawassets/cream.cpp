@@ -14,9 +14,9 @@ const QColor kTinLight(236, 238, 242);
 const QColor kTinDark(132, 138, 150);
 const QColor kCrust(214, 150, 70);
 
-QPen creamPen() { return QPen(kCreamOutline, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen CreamPen() { return QPen(kCreamOutline, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
-QBrush creamBrush(const QRectF& over) {
+QBrush CreamBrush(const QRectF& over) {
   QLinearGradient cream(over.topLeft(), over.bottomRight());
   cream.setColorAt(0.0, QColor(255, 255, 250));
   cream.setColorAt(0.6, QColor(255, 248, 226));
@@ -24,35 +24,35 @@ QBrush creamBrush(const QRectF& over) {
   return cream;
 }
 
-QPainterPath circle(QPointF centre, double r) {
+QPainterPath Circle(QPointF centre, double r) {
   QPainterPath path;
   path.addEllipse(centre, r, r);
   return path;
 }
 
 // A drip: a tongue of cream hanging from `from`, `length` long, ending in a round drop.
-QPainterPath drip(QPointF from, double width, double length) {
+QPainterPath Drip(QPointF from, double width, double length) {
   QPainterPath tongue;
   tongue.addRoundedRect(QRectF(from.x() - width / 2, from.y() - width, width, length + width), width / 2,
                         width / 2);
-  return tongue.united(circle(from + QPointF(0, length), width * 0.62));
+  return tongue.united(Circle(from + QPointF(0, length), width * 0.62));
 }
 
 // A blob with a bumpy edge: `bumps` round lumps on an ellipse.
-QPainterPath lumpyBlob(QPointF centre, double rx, double ry, int bumps, double bumpSize) {
+QPainterPath LumpyBlob(QPointF centre, double rx, double ry, int bumps, double bumpSize) {
   QPainterPath blob;
   blob.addEllipse(centre, rx, ry);
   for (int i = 0; i < bumps; ++i) {
     const double angle = 2 * std::numbers::pi * (i + 0.5 * (i % 2)) / bumps;
     const QPointF at = centre + QPointF(std::cos(angle) * rx, std::sin(angle) * ry);
-    blob = blob.united(circle(at, bumpSize * (0.8 + 0.4 * ((i * 7) % 3) / 2.0)));
+    blob = blob.united(Circle(at, bumpSize * (0.8 + 0.4 * ((i * 7) % 3) / 2.0)));
   }
   return blob;
 }
 
 // A splash: a lumpy blob of `rx` x `ry` with ten spikes ending in drops, reaching out to about 1.4 times.
-QPainterPath splashShape(QPointF centre, double rx, double ry) {
-  QPainterPath splash = lumpyBlob(centre, rx, ry, 12, ry * 0.28);
+QPainterPath SplashShape(QPointF centre, double rx, double ry) {
+  QPainterPath splash = LumpyBlob(centre, rx, ry, 12, ry * 0.28);
   for (int i = 0; i < 10; ++i) {
     const double angle = 2 * std::numbers::pi * (i + 0.3) / 10;
     const double reach = 1.33 + 0.2 * ((i * 5) % 3);
@@ -62,19 +62,19 @@ QPainterPath splashShape(QPointF centre, double rx, double ry) {
     spike.lineTo(tip);
     spike.lineTo(centre + QPointF(std::cos(angle + 0.22) * rx * 0.87, std::sin(angle + 0.22) * ry * 0.86));
     spike.closeSubpath();
-    splash = splash.united(spike).united(circle(tip, ry * 0.11));
+    splash = splash.united(spike).united(Circle(tip, ry * 0.11));
   }
   return splash;
 }
 
-void paintCream(QPainter& painter, const QPainterPath& cream) {
-  painter.setPen(creamPen());
-  painter.setBrush(creamBrush(cream.boundingRect()));
+void PaintCream(QPainter& painter, const QPainterPath& cream) {
+  painter.setPen(CreamPen());
+  painter.setBrush(CreamBrush(cream.boundingRect()));
   painter.drawPath(cream);
 }
 
 // Bits of crust and cherry caught in the cream: they tell cream from a white beard.
-void paintCrumbs(QPainter& painter, QPointF origin, std::initializer_list<QPointF> spots) {
+void PaintCrumbs(QPainter& painter, QPointF origin, std::initializer_list<QPointF> spots) {
   painter.setPen(QPen(QColor(140, 84, 30), 0.6));
   int i = 0;
   for (const QPointF& spot : spots) {
@@ -84,7 +84,7 @@ void paintCrumbs(QPainter& painter, QPointF origin, std::initializer_list<QPoint
 }
 
 // A broken piece of pie crust stuck in the cream, turned by `degrees`.
-void paintCrust(QPainter& painter, QPointF at, double degrees) {
+void PaintCrust(QPainter& painter, QPointF at, double degrees) {
   painter.save();
   painter.translate(at);
   painter.rotate(degrees);
@@ -104,7 +104,7 @@ void paintCrust(QPainter& painter, QPointF at, double degrees) {
 }
 
 // Glossy dabs that make the cream look wet.
-void paintGloss(QPainter& painter, std::initializer_list<QPointF> spots) {
+void PaintGloss(QPainter& painter, std::initializer_list<QPointF> spots) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(255, 255, 255, 230));
   for (const QPointF& spot : spots) painter.drawEllipse(spot, 2.2, 1.3);
@@ -112,7 +112,7 @@ void paintGloss(QPainter& painter, std::initializer_list<QPointF> spots) {
 
 }  // namespace
 
-void paintPie(QPainter& painter, QPointF centre, double width, double degrees) {
+void PaintPie(QPainter& painter, QPointF centre, double width, double degrees) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(centre);
@@ -135,20 +135,20 @@ void paintPie(QPainter& painter, QPointF centre, double width, double degrees) {
   painter.setPen(QPen(QColor(120, 80, 40), 1.0));
   painter.setBrush(kCrust);
   painter.drawEllipse(QPointF(0, 0), w, h);
-  paintCream(painter, lumpyBlob(QPointF(0, -h * 0.35), w * 0.8, h * 0.75, 10, h * 0.45));
-  paintGloss(painter, {QPointF(-w * 0.35, -h * 0.6), QPointF(w * 0.3, -h * 0.2)});
+  PaintCream(painter, LumpyBlob(QPointF(0, -h * 0.35), w * 0.8, h * 0.75, 10, h * 0.45));
+  PaintGloss(painter, {QPointF(-w * 0.35, -h * 0.6), QPointF(w * 0.3, -h * 0.2)});
   painter.restore();
-  paintCherry(painter, centre + QPointF(0, -h * 0.7));
+  PaintCherry(painter, centre + QPointF(0, -h * 0.7));
 }
 
-void paintSplat(QPainter& painter, QPointF top) {
+void PaintSplat(QPainter& painter, QPointF top) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(top);
   // A star of cream bursting out round the tin.
-  const QPainterPath burst = splashShape(QPointF(0, 42), 30, 28);
-  paintCream(painter, burst);
-  paintCrumbs(painter, QPointF(0, 0), {QPointF(-26, 30), QPointF(27, 38), QPointF(-18, 62), QPointF(20, 64)});
+  const QPainterPath burst = SplashShape(QPointF(0, 42), 30, 28);
+  PaintCream(painter, burst);
+  PaintCrumbs(painter, QPointF(0, 0), {QPointF(-26, 30), QPointF(27, 38), QPointF(-18, 62), QPointF(20, 64)});
   // The tin's bottom, face-on: a silver disc with pressed rings.
   QRadialGradient metal(QPointF(-6, 34), 26);
   metal.setColorAt(0.0, QColor(250, 250, 252));
@@ -161,11 +161,11 @@ void paintSplat(QPainter& painter, QPointF top) {
   painter.setPen(QPen(QColor(150, 156, 168), 1.0));
   painter.drawEllipse(QPointF(0, 42), 16, 15);
   painter.drawEllipse(QPointF(0, 42), 10, 9.5);
-  paintGloss(painter, {QPointF(-22, 20), QPointF(24, 58), QPointF(-28, 55)});
+  PaintGloss(painter, {QPointF(-22, 20), QPointF(24, 58), QPointF(-28, 55)});
   painter.restore();
 }
 
-void paintTin(QPainter& painter, QPointF centre, double degrees) {
+void PaintTin(QPainter& painter, QPointF centre, double degrees) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(centre);
@@ -182,11 +182,11 @@ void paintTin(QPainter& painter, QPointF centre, double degrees) {
   tin.lineTo(-12, 4);
   tin.closeSubpath();
   painter.drawPath(tin);
-  paintCream(painter, lumpyBlob(QPointF(0, -3.5), 12, 2.5, 6, 2.2));
+  PaintCream(painter, LumpyBlob(QPointF(0, -3.5), 12, 2.5, 6, 2.2));
   painter.restore();
 }
 
-void paintCreamCover(QPainter& painter, QPointF top, double slide, bool peek) {
+void PaintCreamCover(QPainter& painter, QPointF top, double slide, bool peek) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(top);
@@ -195,21 +195,21 @@ void paintCreamCover(QPainter& painter, QPointF top, double slide, bool peek) {
   cream.addEllipse(QPointF(0, 52 + down), 31, 21 - slide * 3);
   // Big soft lumps along the top, as the cream lies heaped on the face.
   const double lumps[][3] = {{-22, 40, 10}, {-8, 34, 12}, {9, 35, 11.5}, {24, 43, 9}};
-  for (const auto& l : lumps) cream = cream.united(circle(QPointF(l[0], l[1] + down), l[2]));
+  for (const auto& l : lumps) cream = cream.united(Circle(QPointF(l[0], l[1] + down), l[2]));
   // Drips of different lengths running down from the lower edge.
   const double drips[][3] = {{-24, 7, 6}, {-12, 6, 16}, {1, 8, 9}, {13, 6, 20}, {25, 5, 8}};
   for (const auto& d : drips) {
-    cream = cream.united(drip(QPointF(d[0], 64 + down), d[1], d[2] * (0.6 + slide)));
+    cream = cream.united(Drip(QPointF(d[0], 64 + down), d[1], d[2] * (0.6 + slide)));
   }
   if (peek) {
-    for (const double side : {-1.0, 1.0}) cream = cream.subtracted(circle(QPointF(side * 12.5, 36), 8.5));
+    for (const double side : {-1.0, 1.0}) cream = cream.subtracted(Circle(QPointF(side * 12.5, 36), 8.5));
   }
   // Lit from the upper left: bright where it faces the light, warm shadow underneath.
   QRadialGradient volume(QPointF(-12, 36 + down), 52);
   volume.setColorAt(0.0, QColor(255, 255, 255));
   volume.setColorAt(0.5, QColor(255, 247, 226));
   volume.setColorAt(1.0, QColor(226, 204, 160));
-  painter.setPen(creamPen());
+  painter.setPen(CreamPen());
   painter.setBrush(volume);
   painter.drawPath(cream);
   painter.setPen(QPen(QColor(255, 255, 255, 230), 1.6, Qt::SolidLine, Qt::RoundCap));
@@ -218,13 +218,13 @@ void paintCreamCover(QPainter& painter, QPointF top, double slide, bool peek) {
     painter.drawArc(QRectF(l[0] - l[2] * 0.6, l[1] + down - l[2] * 0.6, l[2] * 1.2, l[2] * 1.2), 100 * 16,
                     60 * 16);
   }
-  paintGloss(painter, {QPointF(-4, 58 + down), QPointF(16, 54 + down)});
-  paintCrust(painter, QPointF(-17, 50 + down), 20);
-  paintCrust(painter, QPointF(15, 62 + down), -35);
+  PaintGloss(painter, {QPointF(-4, 58 + down), QPointF(16, 54 + down)});
+  PaintCrust(painter, QPointF(-17, 50 + down), 20);
+  PaintCrust(painter, QPointF(15, 62 + down), -35);
   painter.restore();
 }
 
-void paintDrops(QPainter& painter, QPointF centre, double reach) {
+void PaintDrops(QPainter& painter, QPointF centre, double reach) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   const double spread[][3] = {{-2.6, 1.0, 3.5}, {-2.0, 0.8, 2.6}, {-1.3, 1.1, 3.0}, {-0.6, 0.9, 2.2},
@@ -241,16 +241,16 @@ void paintDrops(QPainter& painter, QPointF centre, double reach) {
   painter.restore();
 }
 
-void paintSplash(QPainter& painter, QPointF centre, double rx, double ry, const QColor& colour) {
+void PaintSplash(QPainter& painter, QPointF centre, double rx, double ry, const QColor& colour) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(colour.darker(160), 1.0));
   painter.setBrush(colour);
-  painter.drawPath(splashShape(centre, rx, ry));
+  painter.drawPath(SplashShape(centre, rx, ry));
   painter.restore();
 }
 
-void paintCherry(QPainter& painter, QPointF at) {
+void PaintCherry(QPainter& painter, QPointF at) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(QColor(70, 110, 30), 1.2, Qt::SolidLine, Qt::RoundCap));

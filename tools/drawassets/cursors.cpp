@@ -21,7 +21,7 @@ const QColor kClear(0, 0, 0, 0);
 using Art = std::function<void(QPainter&)>;
 
 // Fills the pixels whose centres lie within `inner`..`outer` of the centre of pixel `centre`.
-void ring(QImage& art, QPoint centre, double inner, double outer, const QColor& colour) {
+void Ring(QImage& art, QPoint centre, double inner, double outer, const QColor& colour) {
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
       const double d = std::hypot(x - centre.x(), y - centre.y());
@@ -30,24 +30,24 @@ void ring(QImage& art, QPoint centre, double inner, double outer, const QColor& 
   }
 }
 
-void outlined(QPainter& painter, const QPainterPath& shape) {
+void Outlined(QPainter& painter, const QPainterPath& shape) {
   painter.setPen(QPen(kBlack, 1));
   painter.setBrush(kWhite);
   painter.drawPath(shape);
 }
 
 // 1: a pie from above: crimped crust, cream, a small cross at the centre.
-void pie(QImage& art) {
+void Pie(QImage& art) {
   const QPoint centre(16, 16);
-  ring(art, centre, 12.5, 14.0, kBlack);
-  ring(art, centre, 10.5, 12.5, kWhite);
+  Ring(art, centre, 12.5, 14.0, kBlack);
+  Ring(art, centre, 10.5, 12.5, kWhite);
   for (int i = 0; i < 16; ++i) {
     const double a = i * std::numbers::pi / 8;
     art.setPixelColor(QPoint(int(std::lround(16 + std::cos(a) * 11.5)), int(std::lround(16 + std::sin(a) * 11.5))),
                       kBlack);
   }
-  ring(art, centre, 9.5, 10.5, kBlack);
-  ring(art, centre, 0, 9.5, kWhite);
+  Ring(art, centre, 9.5, 10.5, kBlack);
+  Ring(art, centre, 0, 9.5, kWhite);
   for (int d = -3; d <= 3; ++d) {
     art.setPixelColor(16 + d, 16, kBlack);
     art.setPixelColor(16, 16 + d, kBlack);
@@ -55,7 +55,7 @@ void pie(QImage& art) {
 }
 
 // 2: a hand, index finger up; the tip of the finger is the hot spot (7, 3).
-void finger(QPainter& painter) {
+void Finger(QPainter& painter) {
   QPainterPath hand;
   hand.addRoundedRect(QRectF(5, 2, 5, 16), 2.5, 2.5);
   QPainterPath fist;
@@ -76,7 +76,7 @@ void finger(QPainter& painter) {
   fist.lineTo(2, 15);
   fist.lineTo(5, 17);
   fist.closeSubpath();
-  outlined(painter, hand.united(fist));
+  Outlined(painter, hand.united(fist));
   painter.setPen(QPen(kBlack, 1));
   painter.drawLine(QPoint(10, 14), QPoint(10, 18));
   painter.drawLine(QPoint(15, 14), QPoint(15, 18));
@@ -85,7 +85,7 @@ void finger(QPainter& painter) {
 }
 
 // 3: a thin cross hair with a gap at the centre (15, 14), edged in white so it shows on black and white.
-void crossHair(QImage& art) {
+void CrossHair(QImage& art) {
   const auto arm = [&](int x0, int y0, int x1, int y1) {
     for (int y = y0; y <= y1; ++y)
       for (int x = x0; x <= x1; ++x) art.setPixelColor(x, y, kWhite);
@@ -101,7 +101,7 @@ void crossHair(QImage& art) {
 }
 
 // A box from (x0, y0) to (x1, y1) inclusive: black edge, `inside` within.
-void box(QImage& art, int x0, int y0, int x1, int y1, const QColor& inside) {
+void Box(QImage& art, int x0, int y0, int x1, int y1, const QColor& inside) {
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
       const bool edge = x == x0 || x == x1 || y == y0 || y == y1;
@@ -111,21 +111,21 @@ void box(QImage& art, int x0, int y0, int x1, int y1, const QColor& inside) {
 }
 
 // Wood: a black and white dither inside a black edge.
-void wood(QImage& art, int x0, int y0, int x1, int y1) {
-  box(art, x0, y0, x1, y1, kWhite);
+void Wood(QImage& art, int x0, int y0, int x1, int y1) {
+  Box(art, x0, y0, x1, y1, kWhite);
   for (int y = y0 + 1; y < y1; ++y)
     for (int x = x0 + 1; x < x1; ++x)
       if ((x + 2 * y) % 4 == 0) art.setPixelColor(x, y, kBlack);
 }
 
 // 4: a double-barrelled shotgun seen from below, muzzles up; the tip (10, 0) is the hot spot.
-void shotgun(QImage& art) {
-  box(art, 7, 0, 10, 17, kWhite);   // left barrel
-  box(art, 10, 0, 13, 17, kWhite);  // right barrel
+void Shotgun(QImage& art) {
+  Box(art, 7, 0, 10, 17, kWhite);   // left barrel
+  Box(art, 10, 0, 13, 17, kWhite);  // right barrel
   for (const int x : {8, 9, 11, 12}) art.setPixelColor(x, 1, kBlack);  // the two muzzles
-  wood(art, 6, 9, 14, 15);          // fore-end
-  box(art, 6, 17, 14, 21, kWhite);  // action
-  box(art, 14, 20, 17, 24, kClear); // trigger guard
+  Wood(art, 6, 9, 14, 15);          // fore-end
+  Box(art, 6, 17, 14, 21, kWhite);  // action
+  Box(art, 14, 20, 17, 24, kClear); // trigger guard
   art.setPixelColor(14, 21, kBlack);
   art.setPixelColor(15, 22, kBlack);
   for (int y = 21; y <= 31; ++y) {  // the stock widens towards the butt
@@ -140,25 +140,25 @@ void shotgun(QImage& art) {
 }
 
 // 5: a dart-board target: black ring, white ring, inverted centre dot at (15, 15).
-void target(QImage& art) {
+void Target(QImage& art) {
   const QPoint centre(15, 15);
-  ring(art, centre, 8.5, 11.0, kBlack);
-  ring(art, centre, 6.0, 8.5, kWhite);
-  ring(art, centre, 0, 2.0, kInvert);
+  Ring(art, centre, 8.5, 11.0, kBlack);
+  Ring(art, centre, 6.0, 8.5, kWhite);
+  Ring(art, centre, 0, 2.0, kInvert);
 }
 
 // 6: a larger target with a white outer ring.
-void bigTarget(QImage& art) {
+void BigTarget(QImage& art) {
   const QPoint centre(15, 15);
-  ring(art, centre, 13.0, 15.0, kWhite);
-  ring(art, centre, 10.5, 13.0, kBlack);
-  ring(art, centre, 8.0, 10.5, kWhite);
-  ring(art, centre, 5.5, 8.0, kBlack);
-  ring(art, centre, 0, 2.0, kInvert);
+  Ring(art, centre, 13.0, 15.0, kWhite);
+  Ring(art, centre, 10.5, 13.0, kBlack);
+  Ring(art, centre, 8.0, 10.5, kWhite);
+  Ring(art, centre, 5.5, 8.0, kBlack);
+  Ring(art, centre, 0, 2.0, kInvert);
 }
 
 // 7: a dithered triangle, apex (13, 4) at the top.
-void triangle(QImage& art) {
+void Triangle(QImage& art) {
   for (int y = 4; y <= 27; ++y) {
     const int half = (y - 4) / 2;
     for (int x = 13 - half; x <= 13 + half; ++x) {
@@ -168,28 +168,28 @@ void triangle(QImage& art) {
   }
 }
 
-QImage blankArt() {
+QImage BlankArt() {
   QImage art(kSize, kSize, QImage::Format_ARGB32);
   art.fill(kClear);
   return art;
 }
 
-QImage painted(const Art& draw) {
-  QImage art = blankArt();
+QImage Painted(const Art& draw) {
+  QImage art = BlankArt();
   QPainter painter(&art);
   painter.setRenderHint(QPainter::Antialiasing, false);
   draw(painter);
   return art;
 }
 
-QImage pixelled(void (*draw)(QImage&)) {
-  QImage art = blankArt();
+QImage Pixelled(void (*draw)(QImage&)) {
+  QImage art = BlankArt();
   draw(art);
   return art;
 }
 
 // Splits the four-colour drawing into the bit plane and the mask plane.
-CursorPicture split(const QString& name, const QImage& art) {
+CursorPicture Split(const QString& name, const QImage& art) {
   QImage bits(kSize, kSize, QImage::Format_Mono);
   QImage mask(kSize, kSize, QImage::Format_Mono);
   for (QImage* plane : {&bits, &mask}) {
@@ -211,11 +211,11 @@ CursorPicture split(const QString& name, const QImage& art) {
 
 }  // namespace
 
-std::vector<CursorPicture> gameCursors() {
+std::vector<CursorPicture> GameCursors() {
   return {
-      split("piecur", pixelled(pie)),   split("finger", painted(finger)), split("_3", pixelled(crossHair)),
-      split("_4", pixelled(shotgun)),    split("_5", pixelled(target)),    split("_6", pixelled(bigTarget)),
-      split("_7", pixelled(triangle)),
+      Split("piecur", Pixelled(Pie)),   Split("finger", Painted(Finger)), Split("_3", Pixelled(CrossHair)),
+      Split("_4", Pixelled(Shotgun)),    Split("_5", Pixelled(Target)),    Split("_6", Pixelled(BigTarget)),
+      Split("_7", Pixelled(Triangle)),
   };
 }
 

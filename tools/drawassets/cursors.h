@@ -14,6 +14,6 @@ struct CursorPicture {
 };
 
 // Cursors 1 to 7 in order.
-std::vector<CursorPicture> gameCursors();
+std::vector<CursorPicture> GameCursors();
 
 }  // namespace drawassets

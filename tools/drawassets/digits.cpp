@@ -21,7 +21,7 @@ constexpr std::array<unsigned, 10> kLit = {
 };
 
 // One segment as a long hexagon between two points, `thick` wide.
-QPainterPath bar(QPointF from, QPointF to, double thick) {
+QPainterPath Bar(QPointF from, QPointF to, double thick) {
   const QPointF along = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
   const QPointF across(-along.y(), along.x());
   const double h = thick / 2;
@@ -36,29 +36,29 @@ QPainterPath bar(QPointF from, QPointF to, double thick) {
   return path;
 }
 
-QPainterPath segment(Segment s) {
+QPainterPath SegmentShape(Segment s) {
   constexpr double kLeft = 6, kRight = 24, kTop = 5, kMiddle = 25.5, kBottom = 46, kGap = 1.2, kThick = 4.6;
   const QPointF tl(kLeft, kTop), tr(kRight, kTop), ml(kLeft, kMiddle), mr(kRight, kMiddle), bl(kLeft, kBottom),
       br(kRight, kBottom);
   const QPointF dx(kGap, 0), dy(0, kGap);
   switch (s) {
-    case A: return bar(tl + dx, tr - dx, kThick);
-    case B: return bar(tr + dy, mr - dy, kThick);
-    case C: return bar(mr + dy, br - dy, kThick);
-    case D: return bar(bl + dx, br - dx, kThick);
-    case E: return bar(ml + dy, bl - dy, kThick);
-    case F: return bar(tl + dy, ml - dy, kThick);
-    case G: return bar(ml + dx, mr - dx, kThick);
+    case A: return Bar(tl + dx, tr - dx, kThick);
+    case B: return Bar(tr + dy, mr - dy, kThick);
+    case C: return Bar(mr + dy, br - dy, kThick);
+    case D: return Bar(bl + dx, br - dx, kThick);
+    case E: return Bar(ml + dy, bl - dy, kThick);
+    case F: return Bar(tl + dy, ml - dy, kThick);
+    case G: return Bar(ml + dx, mr - dx, kThick);
   }
   return {};
 }
 
-void paintDigit(QPainter& painter, int digit) {
+void PaintDigit(QPainter& painter, int digit) {
   // A slight forward lean, like the displays of a cash register.
   painter.save();
   painter.setTransform(QTransform(1, 0, -0.08, 1, 2.0, 0), true);
   for (int s = A; s <= G; ++s) {
-    const QPainterPath shape = segment(Segment(s));
+    const QPainterPath shape = SegmentShape(Segment(s));
     if ((kLit[std::size_t(digit)] >> s) & 1U) {
       painter.strokePath(shape, QPen(QColor(40, 255, 80, 60), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       QLinearGradient glow(0, 0, 0, kCellHeight);
@@ -75,7 +75,7 @@ void paintDigit(QPainter& painter, int digit) {
 
 }  // namespace
 
-QImage numbersStrip() {
+QImage NumbersStrip() {
   QImage strip(kCellWidth * 10, kCellHeight, QImage::Format_RGB32);
   strip.fill(Qt::black);
   QPainter painter(&strip);
@@ -84,7 +84,7 @@ QImage numbersStrip() {
     painter.save();
     painter.translate(kCellWidth * d, 0);
     painter.setClipRect(0, 0, kCellWidth, kCellHeight);
-    paintDigit(painter, d);
+    PaintDigit(painter, d);
     painter.restore();
   }
   return strip;

@@ -5,6 +5,6 @@
 
 namespace drawassets {
 
-QImage numbersStrip();  // 300 x 51, digit d in the cell at column 30 d
+QImage NumbersStrip();  // 300 x 51, digit d in the cell at column 30 d
 
 }  // namespace drawassets

@@ -9,7 +9,7 @@ namespace {
 
 const QColor kRimOutline(90, 12, 10);
 
-void paintGroundShadow(QPainter& painter) {
+void PaintGroundShadow(QPainter& painter) {
   const QRectF shadow = kRimTop.adjusted(-3, 4, 3, kRimDepth + 4);
   QRadialGradient soft(shadow.center(), shadow.width() / 2);
   soft.setColorAt(0.0, QColor(0, 0, 0, 70));
@@ -27,7 +27,7 @@ void paintGroundShadow(QPainter& painter) {
 }
 
 // The rim: the front face (a band below the upper face), then the upper face as a ring round the opening.
-void paintRim(QPainter& painter) {
+void PaintRim(QPainter& painter) {
   QPainterPath upper;
   upper.addEllipse(kRimTop);
   QPainterPath mouth;
@@ -64,7 +64,7 @@ void paintRim(QPainter& painter) {
 }
 
 // The opening: the far inner wall catches a little light, the depth below is near black.
-void paintOpening(QPainter& painter) {
+void PaintOpening(QPainter& painter) {
   QLinearGradient depth(0, kOpening.top(), 0, kOpening.bottom());
   depth.setColorAt(0.0, QColor(92, 40, 30));
   depth.setColorAt(0.35, QColor(40, 16, 12));
@@ -75,39 +75,39 @@ void paintOpening(QPainter& painter) {
 }
 
 // The part of the rim in front of the opening, painted again over whatever rises out of it.
-void paintFrontLip(QPainter& painter) {
+void PaintFrontLip(QPainter& painter) {
   painter.save();
   painter.setClipRect(QRectF(0, kOpening.center().y(), kHoleWidth, kHoleHeight));
-  paintRim(painter);
+  PaintRim(painter);
   painter.restore();
 }
 
 }  // namespace
 
-QImage drawHole(const std::function<void(QPainter&)>& figure) {
+QImage DrawHole(const std::function<void(QPainter&)>& figure) {
   QImage surface(kHoleWidth, kHoleHeight, QImage::Format_RGB32);
   surface.fill(Qt::white);
   QPainter painter(&surface);
   painter.setRenderHint(QPainter::Antialiasing);
-  paintGroundShadow(painter);
-  paintRim(painter);
-  paintOpening(painter);
+  PaintGroundShadow(painter);
+  PaintRim(painter);
+  PaintOpening(painter);
   if (figure) {
     painter.save();
     painter.setClipRect(QRectF(0, 0, kHoleWidth, kFigureFloor));
     figure(painter);
     painter.restore();
   }
-  paintFrontLip(painter);
+  PaintFrontLip(painter);
   painter.end();
   return surface;
 }
 
-QImage frameOf(const QImage& surface, int rows) {
+QImage FrameOf(const QImage& surface, int rows) {
   return surface.copy(0, 0, kHoleWidth, rows);
 }
 
-QImage footOf(const QImage& surface) {
+QImage FootOf(const QImage& surface) {
   return surface.copy(0, kFrameHeight, kHoleWidth, kFootHeight);
 }
 

@@ -26,12 +26,12 @@ inline constexpr double kFigureFloor = 106;                 // nothing that rise
 
 // Draws one hole surface: white ground, the rim and the opening, then `figure` (whatever rises out of
 // the hole, may be empty), then the front lip of the rim over the figure's lower part.
-QImage drawHole(const std::function<void(QPainter&)>& figure);
+QImage DrawHole(const std::function<void(QPainter&)>& figure);
 
 // The frame area (rows 0-106) of a hole surface, `rows` rows of it.
-QImage frameOf(const QImage& surface, int rows = kFrameHeight);
+QImage FrameOf(const QImage& surface, int rows = kFrameHeight);
 
 // The rim picture: the 24 rows below the frame area of the empty hole.
-QImage footOf(const QImage& surface);
+QImage FootOf(const QImage& surface);
 
 }  // namespace drawassets

@@ -9,7 +9,7 @@ namespace drawassets {
 namespace {
 
 // The badge in the red of the holes' rims, so the icon matches the playfield.
-void paintBadge(QPainter& painter) {
+void PaintBadge(QPainter& painter) {
   QRadialGradient red(QPointF(24, 20), 44);
   red.setColorAt(0.0, QColor(255, 120, 96));
   red.setColorAt(0.5, QColor(226, 40, 30));
@@ -24,16 +24,16 @@ void paintBadge(QPainter& painter) {
 
 }  // namespace
 
-QImage iconPicture(int size) {
+QImage IconPicture(int size) {
   QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
   // The design is drawn on a 64-unit square.
   painter.scale(size / 64.0, size / 64.0);
-  paintBadge(painter);
-  paintDrops(painter, QPointF(32, 28), 22);
-  paintPie(painter, QPointF(32, 34), 46, -8);
+  PaintBadge(painter);
+  PaintDrops(painter, QPointF(32, 28), 22);
+  PaintPie(painter, QPointF(32, 34), 46, -8);
   painter.end();
   return picture.convertToFormat(QImage::Format_ARGB32);
 }

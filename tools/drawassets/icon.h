@@ -6,6 +6,6 @@
 namespace drawassets {
 
 // The icon drawn afresh at `size` x `size` pixels (not scaled down from a larger one).
-QImage iconPicture(int size);
+QImage IconPicture(int size);
 
 }  // namespace drawassets

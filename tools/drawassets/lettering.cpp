@@ -10,7 +10,7 @@ namespace drawassets {
 namespace {
 
 // Fonts installed by the bootstrap; the paths are fixed so that every run draws the same outlines.
-QString fontFile(Face face) {
+QString FontFile(Face face) {
   switch (face) {
     case Face::HeavySans: return QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
     case Face::CondensedSans:
@@ -21,12 +21,12 @@ QString fontFile(Face face) {
 
 }  // namespace
 
-bool lettersAvailable() {
-  return QFile::exists(fontFile(Face::HeavySans)) && QFile::exists(fontFile(Face::CondensedSans));
+bool LettersAvailable() {
+  return QFile::exists(FontFile(Face::HeavySans)) && QFile::exists(FontFile(Face::CondensedSans));
 }
 
-QPainterPath textOutline(const QString& text, Face face, double pixelSize) {
-  const QRawFont font(fontFile(face), pixelSize, QFont::PreferNoHinting);
+QPainterPath TextOutline(const QString& text, Face face, double pixelSize) {
+  const QRawFont font(FontFile(face), pixelSize, QFont::PreferNoHinting);
   QPainterPath outline;
   if (!font.isValid()) return outline;
   const QList<quint32> glyphs = font.glyphIndexesForString(text);
@@ -39,7 +39,7 @@ QPainterPath textOutline(const QString& text, Face face, double pixelSize) {
   return outline;
 }
 
-QPainterPath fitted(const QPainterPath& outline, const QRectF& box) {
+QPainterPath Fitted(const QPainterPath& outline, const QRectF& box) {
   const QRectF bounds = outline.boundingRect();
   if (bounds.isEmpty()) return outline;
   const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
@@ -50,7 +50,7 @@ QPainterPath fitted(const QPainterPath& outline, const QRectF& box) {
   return transform.map(outline);
 }
 
-QPainterPath stretched(const QPainterPath& outline, const QRectF& box) {
+QPainterPath Stretched(const QPainterPath& outline, const QRectF& box) {
   const QRectF bounds = outline.boundingRect();
   if (bounds.isEmpty()) return outline;
   QTransform transform;
@@ -60,7 +60,7 @@ QPainterPath stretched(const QPainterPath& outline, const QRectF& box) {
   return transform.map(outline);
 }
 
-void paintLettering(QPainter& painter, const QPainterPath& letters, const LetterStyle& style) {
+void PaintLettering(QPainter& painter, const QPainterPath& letters, const LetterStyle& style) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   const QPen outlinePen(style.outline, style.outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);

@@ -14,16 +14,16 @@ namespace drawassets {
 enum class Face { HeavySans, CondensedSans };
 
 // True when the font files the lettering needs can be read.
-bool lettersAvailable();
+bool LettersAvailable();
 
 // The outline of `text` in `face` at `pixelSize`, baseline at y 0, starting at x 0.
-QPainterPath textOutline(const QString& text, Face face, double pixelSize);
+QPainterPath TextOutline(const QString& text, Face face, double pixelSize);
 
 // `outline` scaled uniformly to fit `box` and centred in it.
-QPainterPath fitted(const QPainterPath& outline, const QRectF& box);
+QPainterPath Fitted(const QPainterPath& outline, const QRectF& box);
 
 // `outline` stretched to fill `box` exactly, each axis on its own.
-QPainterPath stretched(const QPainterPath& outline, const QRectF& box);
+QPainterPath Stretched(const QPainterPath& outline, const QRectF& box);
 
 struct LetterStyle {
   QBrush fill;
@@ -35,6 +35,6 @@ struct LetterStyle {
 };
 
 // Paints the lettering: shadow, then a thick outline, then the fill and the shine.
-void paintLettering(QPainter& painter, const QPainterPath& letters, const LetterStyle& style);
+void PaintLettering(QPainter& painter, const QPainterPath& letters, const LetterStyle& style);
 
 }  // namespace drawassets

@@ -15,14 +15,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "drawassets-lookalike: cannot read %s or %s\n", argv[1], argv[2]);
     return 2;
   }
-  if (drawassets::looksAlike(fresh, committed)) return 0;
-  const drawassets::PictureDifference difference = drawassets::comparePictures(fresh, committed);
+  if (drawassets::LooksAlike(fresh, committed)) return 0;
+  const drawassets::PictureDifference difference = drawassets::ComparePictures(fresh, committed);
   if (!difference.sameSize) {
     std::printf("%s: %dx%d, the committed picture is %dx%d\n", argv[1], fresh.width(), fresh.height(),
                 committed.width(), committed.height());
   } else {
     std::printf("%s: %d pixels differ by more than %d (at most %d may), by up to %d\n", argv[1],
-                difference.differingPixels, drawassets::kPixelBound, drawassets::allowedDifferingPixels(committed),
+                difference.differingPixels, drawassets::kPixelBound, drawassets::AllowedDifferingPixels(committed),
                 difference.largestDifference);
   }
   return 1;

@@ -16,29 +16,29 @@ using namespace drawassets;
 
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
-bool writePictures(const QString& root) {
-  if (!makeFolder(root, "pictures")) return false;
+bool WritePictures(const QString& root) {
+  if (!MakeFolder(root, "pictures")) return false;
   const QString dir = root + "/pictures/";
-  return saveBmp(moleStrip(), dir + "mole.bmp") && saveBmp(pieStrip(), dir + "pie.bmp") &&
-         saveBmp(countStrip(), dir + "count.bmp") && saveBmp(numbersStrip(), dir + "numbers.bmp") &&
-         saveBmp(againPicture(), dir + "again.bmp") && saveBmp(overPicture(), dir + "over.bmp") &&
-         saveBmp(footPicture(), dir + "foot.bmp") && saveBmp(bannerPicture(), dir + "banner.bmp") &&
-         saveBmp(scoreWordPicture(), dir + "scoreword.bmp") && saveBmp(timeWordPicture(), dir + "timeword.bmp");
+  return SaveBmp(MoleStrip(), dir + "mole.bmp") && SaveBmp(PieStrip(), dir + "pie.bmp") &&
+         SaveBmp(CountStrip(), dir + "count.bmp") && SaveBmp(NumbersStrip(), dir + "numbers.bmp") &&
+         SaveBmp(AgainPicture(), dir + "again.bmp") && SaveBmp(OverPicture(), dir + "over.bmp") &&
+         SaveBmp(FootPicture(), dir + "foot.bmp") && SaveBmp(BannerPicture(), dir + "banner.bmp") &&
+         SaveBmp(ScoreWordPicture(), dir + "scoreword.bmp") && SaveBmp(TimeWordPicture(), dir + "timeword.bmp");
 }
 
-bool writeCursors(const QString& root) {
-  if (!makeFolder(root, "cursors")) return false;
-  for (const CursorPicture& cursor : gameCursors()) {
+bool WriteCursors(const QString& root) {
+  if (!MakeFolder(root, "cursors")) return false;
+  for (const CursorPicture& cursor : GameCursors()) {
     const QString stem = root + "/cursors/" + cursor.name;
-    if (!savePng(cursor.bits, stem + "-bits.png") || !savePng(cursor.mask, stem + "-mask.png")) return false;
+    if (!SavePng(cursor.bits, stem + "-bits.png") || !SavePng(cursor.mask, stem + "-mask.png")) return false;
   }
   return true;
 }
 
-bool writeIcons(const QString& root) {
-  if (!makeFolder(root, "icons")) return false;
+bool WriteIcons(const QString& root) {
+  if (!MakeFolder(root, "icons")) return false;
   for (const int size : kIconSizes) {
-    if (!savePng(iconPicture(size), QString("%1/icons/splatto-%2.png").arg(root).arg(size))) return false;
+    if (!SavePng(IconPicture(size), QString("%1/icons/splatto-%2.png").arg(root).arg(size))) return false;
   }
   return true;
 }
@@ -53,12 +53,12 @@ int main(int argc, char** argv) {
   // Drawing needs no screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (!lettersAvailable()) {
+  if (!LettersAvailable()) {
     std::fprintf(stderr, "drawassets: the DejaVu fonts are missing (install fonts-dejavu-core)\n");
     return 1;
   }
   const QString root = QString::fromLocal8Bit(argv[1]);
-  if (!writePictures(root) || !writeCursors(root) || !writeIcons(root)) {
+  if (!WritePictures(root) || !WriteCursors(root) || !WriteIcons(root)) {
     std::fprintf(stderr, "drawassets: cannot write the pictures below %s\n", argv[1]);
     return 1;
   }

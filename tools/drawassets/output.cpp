@@ -11,35 +11,35 @@ namespace {
 // Fixed resolution so that nothing in the file depends on the machine (72 dpi).
 constexpr int kDotsPerMeter = 2835;
 
-QImage withFixedResolution(QImage picture) {
+QImage WithFixedResolution(QImage picture) {
   picture.setDotsPerMeterX(kDotsPerMeter);
   picture.setDotsPerMeterY(kDotsPerMeter);
   return picture;
 }
 
-bool saveImage(const QImage& picture, const QString& path, const char* format) {
+bool SaveImage(const QImage& picture, const QString& path, const char* format) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   QImageWriter writer(&file, format);
-  if (!writer.write(withFixedResolution(picture))) return false;
+  if (!writer.write(WithFixedResolution(picture))) return false;
   return file.commit();
 }
 
 }  // namespace
 
-bool makeFolder(const QString& root, const QString& folder) {
+bool MakeFolder(const QString& root, const QString& folder) {
   return QDir(root).mkpath(folder);
 }
 
-bool saveBmp(const QImage& picture, const QString& path) {
-  return saveImage(picture.convertToFormat(QImage::Format_RGB888), path, "BMP");
+bool SaveBmp(const QImage& picture, const QString& path) {
+  return SaveImage(picture.convertToFormat(QImage::Format_RGB888), path, "BMP");
 }
 
-bool savePng(const QImage& picture, const QString& path) {
-  return saveImage(picture, path, "PNG");
+bool SavePng(const QImage& picture, const QString& path) {
+  return SaveImage(picture, path, "PNG");
 }
 
-bool saveText(const QByteArray& text, const QString& path) {
+bool SaveText(const QByteArray& text, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   if (file.write(text) != text.size()) return false;

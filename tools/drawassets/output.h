@@ -7,15 +7,15 @@
 namespace drawassets {
 
 // Creates `folder` (and its parents) below the output root; false on failure.
-bool makeFolder(const QString& root, const QString& folder);
+bool MakeFolder(const QString& root, const QString& folder);
 
 // Saves an opaque picture as a 24-bit uncompressed BMP; false on failure.
-bool saveBmp(const QImage& picture, const QString& path);
+bool SaveBmp(const QImage& picture, const QString& path);
 
 // Saves a picture as PNG without any varying metadata; false on failure.
-bool savePng(const QImage& picture, const QString& path);
+bool SavePng(const QImage& picture, const QString& path);
 
 // Writes text bytes exactly; false on failure.
-bool saveText(const QByteArray& text, const QString& path);
+bool SaveText(const QByteArray& text, const QString& path);
 
 }  // namespace drawassets

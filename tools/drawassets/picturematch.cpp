@@ -9,7 +9,7 @@ namespace {
 
 // The largest change of one channel between two pixels; two fully transparent pixels are equal
 // whatever colour they carry.
-int pixelDifference(QRgb a, QRgb b) {
+int PixelDifference(QRgb a, QRgb b) {
   if (qAlpha(a) == 0 && qAlpha(b) == 0) return 0;
   return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
                    std::abs(qAlpha(a) - qAlpha(b))});
@@ -17,7 +17,7 @@ int pixelDifference(QRgb a, QRgb b) {
 
 }  // namespace
 
-PictureDifference comparePictures(const QImage& fresh, const QImage& committed) {
+PictureDifference ComparePictures(const QImage& fresh, const QImage& committed) {
   PictureDifference difference;
   if (fresh.size() != committed.size()) {
     difference.sameSize = false;
@@ -29,7 +29,7 @@ PictureDifference comparePictures(const QImage& fresh, const QImage& committed) 
     const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
     const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
     for (int x = 0; x < a.width(); ++x) {
-      const int change = pixelDifference(rowA[x], rowB[x]);
+      const int change = PixelDifference(rowA[x], rowB[x]);
       difference.largestDifference = std::max(difference.largestDifference, change);
       if (change > kPixelBound) ++difference.differingPixels;
     }
@@ -37,13 +37,13 @@ PictureDifference comparePictures(const QImage& fresh, const QImage& committed) 
   return difference;
 }
 
-int allowedDifferingPixels(const QImage& picture) {
+int AllowedDifferingPixels(const QImage& picture) {
   return 4 + picture.width() * picture.height() / 5000;
 }
 
-bool looksAlike(const QImage& fresh, const QImage& committed) {
-  const PictureDifference difference = comparePictures(fresh, committed);
-  return difference.sameSize && difference.differingPixels <= allowedDifferingPixels(committed);
+bool LooksAlike(const QImage& fresh, const QImage& committed) {
+  const PictureDifference difference = ComparePictures(fresh, committed);
+  return difference.sameSize && difference.differingPixels <= AllowedDifferingPixels(committed);
 }
 
 }  // namespace drawassets

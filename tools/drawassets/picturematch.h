@@ -16,11 +16,11 @@ struct PictureDifference {
 // edge changes it by up to a quarter of the edge's contrast, a whole pixel by all of it.
 inline constexpr int kPixelBound = 96;
 
-PictureDifference comparePictures(const QImage& fresh, const QImage& committed);
+PictureDifference ComparePictures(const QImage& fresh, const QImage& committed);
 
 // The number of differing pixels a picture may have: a few, and one in 5000 on large pictures.
-int allowedDifferingPixels(const QImage& picture);
+int AllowedDifferingPixels(const QImage& picture);
 
-bool looksAlike(const QImage& fresh, const QImage& committed);
+bool LooksAlike(const QImage& fresh, const QImage& committed);
 
 }  // namespace drawassets

@@ -8,16 +8,16 @@
 
 namespace {
 
-using drawassets::looksAlike;
+using drawassets::LooksAlike;
 
-QImage committed(const char* name) {
+QImage Committed(const char* name) {
   const QString path = QStringLiteral(SPLATTO_PICTURES "/") + QString::fromLatin1(name);
   return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
 // The picture with every edge a quarter pixel further to the right: each pixel takes a quarter of
 // its left neighbour, as a rasteriser that spreads coverage a little differently would draw it.
-QImage shiftedAQuarterPixel(const QImage& picture) {
+QImage ShiftedAQuarterPixel(const QImage& picture) {
   QImage shifted = picture.copy();
   const auto mix = [](int own, int left) { return (3 * own + left + 2) / 4; };
   for (int y = 0; y < picture.height(); ++y) {
@@ -32,7 +32,7 @@ QImage shiftedAQuarterPixel(const QImage& picture) {
 }
 
 // The picture with `feature` moved by (dx, dy) pixels over what lay beside it.
-QImage withFeatureMoved(const QImage& picture, const QRect& feature, int dx, int dy) {
+QImage WithFeatureMoved(const QImage& picture, const QRect& feature, int dx, int dy) {
   QImage moved = picture.copy();
   QPainter painter(&moved);
   painter.drawImage(feature.topLeft() + QPoint(dx, dy), picture.copy(feature));
@@ -40,7 +40,7 @@ QImage withFeatureMoved(const QImage& picture, const QRect& feature, int dx, int
 }
 
 // The picture with `count` pixels spread over it turned to their opposite colour.
-QImage withStrayPixels(const QImage& picture, int count) {
+QImage WithStrayPixels(const QImage& picture, int count) {
   QImage stray = picture.copy();
   for (int i = 0; i < count; ++i) {
     const QPoint at((i * 97 + 13) % stray.width(), (i * 31 + 7) % stray.height());
@@ -63,23 +63,23 @@ const QRect kDigitSeven(210, 0, 30, 51);
 
 const Case kCases[] = {
     {"the same picture", "mole.bmp", [](const QImage& p) { return p; }, true},
-    {"edges a quarter pixel further", "mole.bmp", shiftedAQuarterPixel, true},
-    {"lettering a quarter pixel further", "banner.bmp", shiftedAQuarterPixel, true},
-    {"a few stray pixels", "mole.bmp", [](const QImage& p) { return withStrayPixels(p, 4); }, true},
+    {"edges a quarter pixel further", "mole.bmp", ShiftedAQuarterPixel, true},
+    {"lettering a quarter pixel further", "banner.bmp", ShiftedAQuarterPixel, true},
+    {"a few stray pixels", "mole.bmp", [](const QImage& p) { return WithStrayPixels(p, 4); }, true},
     {"the left lens one pixel to the right", "mole.bmp",
-     [](const QImage& p) { return withFeatureMoved(p, kLeftLens, 1, 0); }, false},
-    {"the nose one pixel down", "mole.bmp", [](const QImage& p) { return withFeatureMoved(p, kNose, 0, 1); }, false},
+     [](const QImage& p) { return WithFeatureMoved(p, kLeftLens, 1, 0); }, false},
+    {"the nose one pixel down", "mole.bmp", [](const QImage& p) { return WithFeatureMoved(p, kNose, 0, 1); }, false},
     {"the seven one pixel to the left", "numbers.bmp",
-     [](const QImage& p) { return withFeatureMoved(p, kDigitSeven, -1, 0); }, false},
+     [](const QImage& p) { return WithFeatureMoved(p, kDigitSeven, -1, 0); }, false},
     {"one column less", "mole.bmp", [](const QImage& p) { return p.copy(0, 0, p.width() - 1, p.height()); }, false},
 };
 
 TEST(PictureMatch, LetsShadingThroughAndCatchesMovedFeatures) {
   for (const Case& c : kCases) {
-    const QImage original = committed(c.picture);
+    const QImage original = Committed(c.picture);
     ASSERT_FALSE(original.isNull()) << c.picture;
-    const drawassets::PictureDifference difference = drawassets::comparePictures(c.change(original), original);
-    EXPECT_EQ(looksAlike(c.change(original), original), c.alike)
+    const drawassets::PictureDifference difference = drawassets::ComparePictures(c.change(original), original);
+    EXPECT_EQ(LooksAlike(c.change(original), original), c.alike)
         << c.what << ": " << difference.differingPixels << " pixels differ, up to " << difference.largestDifference;
   }
 }

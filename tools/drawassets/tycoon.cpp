@@ -18,14 +18,14 @@ const QColor kSuitDark(22, 30, 52);
 const QColor kTie(200, 28, 44);
 const QColor kTieStripe(250, 196, 60);
 
-QPen inkPen(double width) { return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen InkPen(double width) { return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 // A path and its mirror image across the vertical axis.
-QPainterPath mirrored(const QPainterPath& half) {
+QPainterPath Mirrored(const QPainterPath& half) {
   return half.united(QTransform::fromScale(-1, 1).map(half));
 }
 
-QRadialGradient skinGradient(QPointF light, double radius) {
+QRadialGradient SkinGradient(QPointF light, double radius) {
   QRadialGradient skin(light, radius);
   skin.setColorAt(0.0, kSkinLight);
   skin.setColorAt(0.55, kSkin);
@@ -33,7 +33,7 @@ QRadialGradient skinGradient(QPointF light, double radius) {
   return skin;
 }
 
-void paintSuit(QPainter& painter) {
+void PaintSuit(QPainter& painter) {
   QPainterPath jacket;
   jacket.moveTo(-14, 74);
   jacket.cubicTo(-26, 78, -38, 80, -43, 92);
@@ -46,7 +46,7 @@ void paintSuit(QPainter& painter) {
   cloth.setColorAt(0.0, kSuitDark);
   cloth.setColorAt(0.4, kSuit);
   cloth.setColorAt(1.0, kSuitDark);
-  painter.setPen(inkPen(1.4));
+  painter.setPen(InkPen(1.4));
   painter.setBrush(cloth);
   painter.drawPath(jacket);
 
@@ -56,7 +56,7 @@ void paintSuit(QPainter& painter) {
   shirt.lineTo(0, 118);
   shirt.closeSubpath();
   painter.setBrush(QColor(250, 250, 252));
-  painter.setPen(inkPen(1.0));
+  painter.setPen(InkPen(1.0));
   painter.drawPath(shirt);
 
   // Lapels fold back from the shirt.
@@ -68,11 +68,11 @@ void paintSuit(QPainter& painter) {
   lapel.lineTo(2, 122);
   lapel.closeSubpath();
   painter.setBrush(kSuitDark);
-  painter.setPen(inkPen(1.0));
-  painter.drawPath(mirrored(lapel));
+  painter.setPen(InkPen(1.0));
+  painter.drawPath(Mirrored(lapel));
 }
 
-void paintTie(QPainter& painter) {
+void PaintTie(QPainter& painter) {
   QPainterPath blade;
   blade.moveTo(-3.5, 87);
   blade.lineTo(3.5, 87);
@@ -86,7 +86,7 @@ void paintTie(QPainter& painter) {
   knot.lineTo(3.5, 88);
   knot.lineTo(-3.5, 88);
   knot.closeSubpath();
-  painter.setPen(inkPen(1.0));
+  painter.setPen(InkPen(1.0));
   painter.setBrush(kTie);
   painter.drawPath(blade);
   painter.save();
@@ -98,38 +98,38 @@ void paintTie(QPainter& painter) {
   painter.drawPath(knot);
 }
 
-void paintCollar(QPainter& painter) {
+void PaintCollar(QPainter& painter) {
   QPainterPath point;
   point.moveTo(1, 80);
   point.lineTo(15, 71);
   point.lineTo(17, 86);
   point.closeSubpath();
-  painter.setPen(inkPen(1.0));
+  painter.setPen(InkPen(1.0));
   painter.setBrush(QColor(255, 255, 255));
   painter.drawPath(point);
   painter.drawPath(QTransform::fromScale(-1, 1).map(point));
 }
 
-void paintNeck(QPainter& painter) {
-  painter.setPen(inkPen(1.0));
+void PaintNeck(QPainter& painter) {
+  painter.setPen(InkPen(1.0));
   painter.setBrush(kSkinShade);
   painter.drawRect(QRectF(-13, 62, 26, 20));
 }
 
-void paintEars(QPainter& painter) {
+void PaintEars(QPainter& painter) {
   for (const double side : {-1.0, 1.0}) {
     const QPointF centre(side * 30, 43);
-    painter.setPen(inkPen(1.3));
-    painter.setBrush(skinGradient(centre + QPointF(-side * 2, -3), 9));
+    painter.setPen(InkPen(1.3));
+    painter.setBrush(SkinGradient(centre + QPointF(-side * 2, -3), 9));
     painter.drawEllipse(centre, 5.5, 8.5);
-    painter.setPen(inkPen(1.0));
+    painter.setPen(InkPen(1.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawArc(QRectF(centre.x() - 2.5, centre.y() - 5, 5, 10), side > 0 ? 90 * 16 : -90 * 16, 180 * 16);
   }
 }
 
 // The grey fringe that rings the bald head above the ears.
-void paintFringe(QPainter& painter) {
+void PaintFringe(QPainter& painter) {
   QPainterPath tuft;
   tuft.moveTo(22, 27);
   tuft.cubicTo(28, 26, 33, 29, 34, 33);
@@ -138,7 +138,7 @@ void paintFringe(QPainter& painter) {
   tuft.cubicTo(30, 56, 27, 57, 25, 55);
   tuft.cubicTo(26, 46, 25, 36, 22, 27);
   tuft.closeSubpath();
-  const QPainterPath both = mirrored(tuft);
+  const QPainterPath both = Mirrored(tuft);
   painter.setPen(QPen(kHairDark, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.setBrush(kHair);
   painter.drawPath(both);
@@ -149,10 +149,10 @@ void paintFringe(QPainter& painter) {
   }
 }
 
-void paintHead(QPainter& painter) {
-  painter.setPen(inkPen(1.5));
-  painter.setBrush(skinGradient(QPointF(-9, 18), 62));
-  painter.drawPath(headOutline());
+void PaintHead(QPainter& painter) {
+  painter.setPen(InkPen(1.5));
+  painter.setBrush(SkinGradient(QPointF(-9, 18), 62));
+  painter.drawPath(HeadOutline());
   // The shine of a well-polished dome.
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(255, 255, 255, 170));
@@ -169,7 +169,7 @@ void paintHead(QPainter& painter) {
   painter.drawArc(QRectF(-6, 18.5, 12, 4), 30 * 16, 120 * 16);
 }
 
-void paintCheeks(QPainter& painter) {
+void PaintCheeks(QPainter& painter) {
   for (const double side : {-1.0, 1.0}) {
     QRadialGradient blush(QPointF(side * 20, 52), 7);
     blush.setColorAt(0.0, QColor(240, 110, 100, 120));
@@ -180,7 +180,7 @@ void paintCheeks(QPainter& painter) {
   }
 }
 
-void paintBrows(QPainter& painter, Mood mood) {
+void PaintBrows(QPainter& painter, Mood mood) {
   painter.setPen(QPen(kHairDark, 2.6, Qt::SolidLine, Qt::RoundCap));
   painter.setBrush(Qt::NoBrush);
   const double lift = mood == Mood::Startled ? -4 : 0;
@@ -201,17 +201,17 @@ void paintBrows(QPainter& painter, Mood mood) {
 }
 
 // `side` is -1 for the eye on the left of the picture, 1 for the one on the right.
-void paintEye(QPainter& painter, QPointF centre, double side, Mood mood) {
+void PaintEye(QPainter& painter, QPointF centre, double side, Mood mood) {
   if (mood == Mood::Dazed) {
     // Screwed shut: two chevrons pointing at the nose.
-    painter.setPen(inkPen(1.5));
+    painter.setPen(InkPen(1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawLine(centre + QPointF(side * 4, -3), centre + QPointF(-side * 3, 0));
     painter.drawLine(centre + QPointF(-side * 3, 0), centre + QPointF(side * 4, 3));
     return;
   }
   const double height = mood == Mood::Startled ? 5.4 : 4.2;
-  painter.setPen(inkPen(1.0));
+  painter.setPen(InkPen(1.0));
   painter.setBrush(Qt::white);
   painter.drawEllipse(centre, 5, height);
   const double pupil = mood == Mood::Startled ? 1.6 : 2.4;
@@ -229,15 +229,15 @@ void paintEye(QPainter& painter, QPointF centre, double side, Mood mood) {
     eye.addEllipse(centre, 5.6, height + 0.6);
     painter.setBrush(kSkin);
     painter.drawPath(lid.intersected(eye));
-    painter.setPen(inkPen(1.2));
+    painter.setPen(InkPen(1.2));
     painter.drawLine(centre + QPointF(-5.2, 0.2), centre + QPointF(5.2, 0.2));
   }
 }
 
-void paintGlasses(QPainter& painter, Mood mood) {
+void PaintGlasses(QPainter& painter, Mood mood) {
   for (const double side : {-1.0, 1.0}) {
     const QPointF lens(side * 12.5, 36);
-    paintEye(painter, lens + QPointF(0, 1), side, mood);
+    PaintEye(painter, lens + QPointF(0, 1), side, mood);
     painter.setPen(QPen(QColor(30, 30, 36), 2.2));
     painter.setBrush(QColor(170, 210, 255, 45));
     painter.drawEllipse(lens, 9.5, 9.5);
@@ -253,11 +253,11 @@ void paintGlasses(QPainter& painter, Mood mood) {
   painter.drawPath(bridge);
 }
 
-void paintNose(QPainter& painter) {
+void PaintNose(QPainter& painter) {
   QRadialGradient bulb(QPointF(-2, 44), 8);
   bulb.setColorAt(0.0, QColor(255, 200, 180));
   bulb.setColorAt(1.0, QColor(226, 128, 100));
-  painter.setPen(inkPen(1.2));
+  painter.setPen(InkPen(1.2));
   painter.setBrush(bulb);
   painter.drawEllipse(QPointF(0, 47), 6.2, 5.2);
   painter.setPen(Qt::NoPen);
@@ -265,7 +265,7 @@ void paintNose(QPainter& painter) {
   painter.drawEllipse(QPointF(-2.2, 45), 1.6, 1.1);
 }
 
-void paintGrin(QPainter& painter) {
+void PaintGrin(QPainter& painter) {
   QPainterPath mouth;
   mouth.moveTo(-20, 54);
   mouth.cubicTo(-8, 58, 8, 57, 21, 51);
@@ -296,17 +296,17 @@ void paintGrin(QPainter& painter) {
   for (const double x : {-12.0, -5.0, 2.0, 9.0, 15.0}) painter.drawLine(QPointF(x, 50), QPointF(x + 0.5, 64));
   painter.restore();
 
-  painter.setPen(inkPen(1.4));
+  painter.setPen(InkPen(1.4));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(mouth);
   // Deep smile creases, the right one higher: a grin that knows it won.
-  painter.setPen(inkPen(1.1));
+  painter.setPen(InkPen(1.1));
   painter.drawArc(QRectF(-26, 50, 6, 8), 100 * 16, 140 * 16);
   painter.drawArc(QRectF(20, 46, 6, 8), -60 * 16, 140 * 16);
 }
 
-void paintAgape(QPainter& painter) {
-  painter.setPen(inkPen(1.4));
+void PaintAgape(QPainter& painter) {
+  painter.setPen(InkPen(1.4));
   painter.setBrush(QColor(110, 24, 28));
   painter.drawEllipse(QPointF(0, 63), 6, 7.5);
   painter.setPen(Qt::NoPen);
@@ -314,27 +314,27 @@ void paintAgape(QPainter& painter) {
   painter.drawEllipse(QPointF(0, 67), 3.5, 2.5);
 }
 
-void paintWobble(QPainter& painter) {
+void PaintWobble(QPainter& painter) {
   QPainterPath line;
   line.moveTo(-12, 61);
   line.cubicTo(-7, 57, -4, 65, 0, 61);
   line.cubicTo(4, 57, 7, 65, 12, 61);
-  painter.setPen(inkPen(1.6));
+  painter.setPen(InkPen(1.6));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(line);
 }
 
-void paintMouth(QPainter& painter, Mood mood) {
+void PaintMouth(QPainter& painter, Mood mood) {
   switch (mood) {
-    case Mood::Smug: paintGrin(painter); break;
-    case Mood::Startled: paintAgape(painter); break;
-    case Mood::Dazed: paintWobble(painter); break;
+    case Mood::Smug: PaintGrin(painter); break;
+    case Mood::Startled: PaintAgape(painter); break;
+    case Mood::Dazed: PaintWobble(painter); break;
   }
 }
 
 }  // namespace
 
-QPainterPath headOutline() {
+QPainterPath HeadOutline() {
   QPainterPath head;
   head.moveTo(0, 0);
   head.cubicTo(18, 0, 30, 12, 30, 30);
@@ -347,22 +347,22 @@ QPainterPath headOutline() {
   return head;
 }
 
-void paintTycoon(QPainter& painter, QPointF top, Mood mood) {
+void PaintTycoon(QPainter& painter, QPointF top, Mood mood) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(top);
-  paintSuit(painter);
-  paintNeck(painter);
-  paintTie(painter);
-  paintCollar(painter);
-  paintHead(painter);
-  paintFringe(painter);
-  paintEars(painter);
-  paintCheeks(painter);
-  paintBrows(painter, mood);
-  paintGlasses(painter, mood);
-  paintNose(painter);
-  paintMouth(painter, mood);
+  PaintSuit(painter);
+  PaintNeck(painter);
+  PaintTie(painter);
+  PaintCollar(painter);
+  PaintHead(painter);
+  PaintFringe(painter);
+  PaintEars(painter);
+  PaintCheeks(painter);
+  PaintBrows(painter, mood);
+  PaintGlasses(painter, mood);
+  PaintNose(painter);
+  PaintMouth(painter, mood);
   painter.restore();
 }
 

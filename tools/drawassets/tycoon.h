@@ -18,9 +18,9 @@ enum class Mood {
 inline constexpr double kHeadHeight = 76;
 
 // Paints the tycoon with the top of his bald head at `top`, in the painter's current coordinates.
-void paintTycoon(QPainter& painter, QPointF top, Mood mood);
+void PaintTycoon(QPainter& painter, QPointF top, Mood mood);
 
 // The outline of his head alone (without ears), with the top at (0, 0).
-QPainterPath headOutline();
+QPainterPath HeadOutline();
 
 }  // namespace drawassets

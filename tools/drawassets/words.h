@@ -5,8 +5,8 @@
 
 namespace drawassets {
 
-QImage bannerPicture();     // 594 x 31: the title
-QImage scoreWordPicture();  // 119 x 51: "Score:" in red
-QImage timeWordPicture();   // 119 x 51: "Time:" in red
+QImage BannerPicture();     // 594 x 31: the title
+QImage ScoreWordPicture();  // 119 x 51: "Score:" in red
+QImage TimeWordPicture();   // 119 x 51: "Time:" in red
 
 }  // namespace drawassets

@@ -60,7 +60,7 @@ int Make(const std::vector<std::string_view>& operands) {
     return UsageError("'" + std::string(text) + "' is not a score (a whole number of 32 bits)");
   }
   ClockRandomSource random;
-  random.ReseedFromTimeOfDay();
+  random.reseedFromTimeOfDay();
   std::cout << MakeScoreCode(score, random) << '\n';
   return 0;
 }

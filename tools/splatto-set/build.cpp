@@ -47,18 +47,18 @@ std::optional<int> SetComment(ImageSetRecord& record, std::string_view operand) 
   const auto equals = operand.find('=');
   const auto band = NumberIn(operand.substr(0, equals), 1, int(kCommentCount));
   if (equals == std::string_view::npos || !band) return UsageError("--comment needs N=TEXT with N from 1 to 8");
-  return SetText(record.Comments[std::size_t(*band - 1)], "--comment", operand.substr(equals + 1), kCommentCapacity);
+  return SetText(record.comments[std::size_t(*band - 1)], "--comment", operand.substr(equals + 1), kCommentCapacity);
 }
 
 std::optional<int> SetOption(BuildCommand& command, std::string_view option, std::string_view value) {
   ImageSetRecord& record = command.request.record;
-  if (option == "--name") return SetText(record.SetName, option, value, kTextCapacity);
-  if (option == "--message1") return SetText(record.EndMessage1, option, value, kTextCapacity);
-  if (option == "--message2") return SetText(record.EndMessage2, option, value, kTextCapacity);
+  if (option == "--name") return SetText(record.setName, option, value, kTextCapacity);
+  if (option == "--message1") return SetText(record.endMessage1, option, value, kTextCapacity);
+  if (option == "--message2") return SetText(record.endMessage2, option, value, kTextCapacity);
   if (option == "--comment") return SetComment(record, value);
   const auto cursor = NumberIn(value, 1, int(kCursorCaptions.size()));
   if (!cursor) return UsageError("--cursor needs a number from 1 to 7");
-  record.CursorNumber = static_cast<std::uint8_t>(*cursor);
+  record.cursorNumber = static_cast<std::uint8_t>(*cursor);
   return std::nullopt;
 }
 
@@ -73,10 +73,10 @@ std::variant<BuildCommand, int> Parse(const Arguments& operands) {
   GameTexts defaults;
   LoadDefaultTexts(defaults);
   ImageSetRecord& record = command.request.record;
-  record.EndMessage1 = defaults.EndMessage1;
-  record.EndMessage2 = defaults.EndMessage2;
-  for (std::size_t i = 0; i < kCommentCount; ++i) record.Comments[i] = defaults.Comments[i];
-  record.CursorNumber = 1;
+  record.endMessage1 = defaults.endMessage1;
+  record.endMessage2 = defaults.endMessage2;
+  for (std::size_t i = 0; i < kCommentCount; ++i) record.comments[i] = defaults.comments[i];
+  record.cursorNumber = 1;
 
   std::vector<std::string_view> files;
   for (std::size_t i = 0; i < operands.size(); ++i) {

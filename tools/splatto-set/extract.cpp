@@ -38,7 +38,7 @@ std::optional<std::string> WriteNew(const fs::path& name, const QByteArray& byte
   const RemoveOnSignal removal(name);
   BufferedFile file(descriptor, "wb");
   const bool written = file && WriteAll(file.get(), bytes);
-  if (file.Close() && written) return std::nullopt;
+  if (file.close() && written) return std::nullopt;
   const int error = errno;
   ::unlink(name.c_str());
   return CannotWrite(name, error);
@@ -48,10 +48,10 @@ std::optional<std::string> WriteNew(const fs::path& name, const QByteArray& byte
 // the name, a link included, is replaced itself, never written through.
 std::optional<std::string> WriteReplacing(const fs::path& name, const QByteArray& bytes) {
   std::error_code error;
-  auto file = PendingFile::Create(name, error);
+  auto file = PendingFile::create(name, error);
   if (!file) return CannotWrite(name, error.value());
   if (!WriteAll(file->file(), bytes)) return CannotWrite(name, errno);
-  error = file->Commit();
+  error = file->commit();
   if (error) return CannotWrite(name, error.value());
   return std::nullopt;
 }

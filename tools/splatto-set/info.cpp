@@ -21,20 +21,20 @@ void PrintLayout(const ImageSetFile& set) {
             << (current ? kCurrentMagic : kLegacyMagic) << "\", record " << (current ? kRecordSize : kLegacyRecordSize)
             << " bytes)\n";
   std::cout << "Size:         " << set.fileSize << " bytes\n";
-  const std::int64_t gap = set.bitmap2Offset - (set.bitmap1Offset + set.record.Bitmap1Size);
+  const std::int64_t gap = set.bitmap2Offset - (set.bitmap1Offset + set.record.bitmap1Size);
   if (gap > 0) std::cout << "              " << gap << " bytes between the bitmaps are not used\n";
 }
 
 void PrintTexts(const ImageSetRecord& record) {
-  std::cout << "Set name:     " << (record.SetName.empty() ? "(none)" : Quoted(record.SetName)) << '\n';
-  std::cout << "End message:  " << Quoted(record.EndMessage1) << " <pies> " << Quoted(record.EndMessage2)
+  std::cout << "Set name:     " << (record.setName.empty() ? "(none)" : Quoted(record.setName)) << '\n';
+  std::cout << "End message:  " << Quoted(record.endMessage1) << " <pies> " << Quoted(record.endMessage2)
             << " <score>\n";
   for (std::size_t i = 0; i < kCommentCount; ++i) {
-    std::cout << "Comment " << i + 1 << ":    " << Quoted(record.Comments[i]) << '\n';
+    std::cout << "Comment " << i + 1 << ":    " << Quoted(record.comments[i]) << '\n';
   }
-  std::cout << "Cursor:       " << int(record.CursorNumber);
-  if (record.CursorNumber >= 1 && record.CursorNumber <= kCursorCaptions.size()) {
-    std::cout << " (" << kCursorCaptions[record.CursorNumber - 1u] << ")\n";
+  std::cout << "Cursor:       " << int(record.cursorNumber);
+  if (record.cursorNumber >= 1 && record.cursorNumber <= kCursorCaptions.size()) {
+    std::cout << " (" << kCursorCaptions[record.cursorNumber - 1u] << ")\n";
   } else {
     std::cout << " (not one of the game's cursors 1 to " << kCursorCaptions.size() << ")\n";
   }

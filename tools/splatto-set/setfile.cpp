@@ -33,8 +33,8 @@ std::variant<OpenedSet, std::string> ReadSetFile(const std::filesystem::path& pa
       break;
   }
   const ImageSetFile& set = read.file;
-  auto bitmap1 = ReadSection(file, set.bitmap1Offset, set.record.Bitmap1Size);
-  auto bitmap2 = ReadSection(file, set.bitmap2Offset, set.record.Bitmap2Size);
+  auto bitmap1 = ReadSection(file, set.bitmap1Offset, set.record.bitmap1Size);
+  auto bitmap2 = ReadSection(file, set.bitmap2Offset, set.record.bitmap2Size);
   if (!bitmap1 || !bitmap2) return "cannot read the bitmaps of " + name;
   return OpenedSet{set, std::move(*bitmap1), std::move(*bitmap2)};
 }

@@ -88,7 +88,7 @@ int Thumbnail(const Arguments& operands) {
   if (strip.image.isNull()) return Fail(std::string(rest[0]) + ": the pop-up strip does not decode as a bitmap");
 
   const DrawingSession session;
-  const QImage thumbnail = DrawThumbnail(strip.image, FromSingleByte(set.file.record.SetName), size);
+  const QImage thumbnail = DrawThumbnail(strip.image, FromSingleByte(set.file.record.setName), size);
   if (const auto problem = WritePictureFile(thumbnail, rest[1], "png")) return Fail(problem->toStdString());
   return 0;
 }

@@ -14,4 +14,4 @@ BufferedFile::BufferedFile(int descriptor, const char* mode) {
   std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kBufferSize);
 }
 
-bool BufferedFile::Close() { return file_ && std::fclose(file_.release()) == 0; }
+bool BufferedFile::close() { return file_ && std::fclose(file_.release()) == 0; }

@@ -62,7 +62,7 @@ bool OnDisk(std::FILE* file) { return std::fflush(file) == 0 && ::fsync(::fileno
 
 }  // namespace
 
-std::unique_ptr<PendingFile> PendingFile::Create(const fs::path& finalName, std::error_code& error) {
+std::unique_ptr<PendingFile> PendingFile::create(const fs::path& finalName, std::error_code& error) {
   const fs::path folder = FolderOf(finalName);
   // The contents of a file that replaces another are readable by nobody else until it takes
   // that file's mode; a file new to its name is created as any new file is.
@@ -86,13 +86,13 @@ PendingFile::PendingFile(BufferedFile file, fs::path temporary, fs::path finalNa
 }
 
 PendingFile::~PendingFile() {
-  file_.Discard();
+  file_.discard();
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
-std::error_code PendingFile::Commit() {
+std::error_code PendingFile::commit() {
   if (const auto old = RegularFileAt(final_); old && file_) TakeAttributes(::fileno(file_.get()), *old);
-  if (!file_ || !OnDisk(file_.get()) || !file_.Close()) return SystemError();
+  if (!file_ || !OnDisk(file_.get()) || !file_.close()) return SystemError();
   if (::rename(temporary_.c_str(), final_.c_str()) != 0) return SystemError();
   temporary_.clear();
   removal_.reset();

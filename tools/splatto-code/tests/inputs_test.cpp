@@ -25,7 +25,7 @@ class Inputs : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   // The problem ReadEntries reports for `path`; it must hand on nothing.
-  static std::string ProblemOf(const std::string& path) {
+  static std::string problemOf(const std::string& path) {
     std::string problem;
     int taken = 0;
     EXPECT_FALSE(ReadEntries(path, [&taken](const Submission&) { ++taken; }, problem));
@@ -55,7 +55,7 @@ TEST_F(Inputs, AnInputThatCannotBeReadIsNamedWithTheReason) {
   for (const auto& [path, reason] : cases) {
     if (path == locked && root) continue;  // root reads any file
     SCOPED_TRACE(path);
-    EXPECT_THAT(ProblemOf(path), EndsWith(path + ": " + reason));
+    EXPECT_THAT(problemOf(path), EndsWith(path + ": " + reason));
   }
 }
 

@@ -62,7 +62,7 @@ class Mailboxes : public ::testing::Test {
     ASSERT_NE(made, nullptr);
     folder_ = made;
     g_free(made);
-    WriteInputs();
+    writeInputs();
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
@@ -73,12 +73,12 @@ class Mailboxes : public ::testing::Test {
   std::string broken_;
   std::filesystem::path folder_, mbox_, maildir_, eml_;
 
-  std::vector<std::string> Table(const std::string& format) const {
+  std::vector<std::string> table(const std::string& format) const {
     return {SPLATTO_CODE_PROGRAM, "table", "--format", format, mbox_.string(), maildir_.string(), eml_.string()};
   }
 
  private:
-  void WriteInputs() {
+  void writeInputs() {
     MailParserOptions();
     broken_ = CodeFor(70, 7);
     broken_[3] = broken_[3] == 'A' ? 'B' : 'A';
@@ -119,7 +119,7 @@ class Mailboxes : public ::testing::Test {
 };
 
 TEST_F(Mailboxes, RanksTheBestValidScoreOfEachPlayer) {
-  const ProgramRun run = RunProgram(Table("csv"));
+  const ProgramRun run = RunProgram(table("csv"));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
             "rank,name,score,date,codes\r\n"
@@ -132,7 +132,7 @@ TEST_F(Mailboxes, RanksTheBestValidScoreOfEachPlayer) {
 }
 
 TEST_F(Mailboxes, ReportsWhatIsLeftOutWithTheSenderDateAndMessageId) {
-  const ProgramRun run = RunProgram(Table("text"));
+  const ProgramRun run = RunProgram(table("text"));
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string box = mbox_.string();
   EXPECT_THAT(run.err, HasSubstr(box + ", mail 6: " + bob150_ +
@@ -152,7 +152,7 @@ TEST_F(Mailboxes, ReportsWhatIsLeftOutWithTheSenderDateAndMessageId) {
 TEST_F(Mailboxes, ThePageEscapesWhatTheMailsSayAndReplacesTheOutputWhole) {
   const std::filesystem::path page = folder_ / "scores.html";
   WriteAll(page, "the old table");
-  std::vector<std::string> args = Table("html");
+  std::vector<std::string> args = table("html");
   args.insert(args.begin() + 2, {"--output", page.string(), "--report", (folder_ / "report.txt").string()});
   const ProgramRun run = RunProgram(args);
   ASSERT_EQ(run.status, 0) << run.err;
@@ -187,7 +187,7 @@ TEST_F(Mailboxes, ThePageOpensInChromiumWithTheNamesAsText) {
   const std::string browser = chromium;
   g_free(chromium);
   const std::filesystem::path page = folder_ / "scores.html";
-  std::vector<std::string> args = Table("html");
+  std::vector<std::string> args = table("html");
   args.insert(args.begin() + 2, {"--output", page.string()});
   ASSERT_EQ(RunProgram(args).status, 0);
 
