@@ -20,7 +20,7 @@
 #include "common/figure.h"
 #include "common/gamewindow.h"
 #include "common/platforms.h"
-#include "game/picturebox.h"
+#include "game/holeview.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ Observed PlayRound(MainWindow& window, ImmediateDialogs& dialogs, Dialog dialog)
   });
   QTimer::singleShot(0, &window, [&round, &window] {
     round.clicked = Clock::now();
-    QTest::mouseClick(window.playfield().holeImage(7), Qt::LeftButton);
+    QTest::mouseClick(window.playfield().holeView(7), Qt::LeftButton);
   });
   QTimer::singleShot(kGiveUp, &window, [] { QCoreApplication::exit(1); });
   QCoreApplication::exec();

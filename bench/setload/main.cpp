@@ -89,7 +89,7 @@ bool CopyBytes(const QString& from, const QString& to) {
 bool Decode(const QString& fileName) { return !ReadBitmapFile(PathOf(fileName)).image.isNull(); }
 
 bool BothStripsLoaded(MainWindow& window) {
-  return window.playfield().picture(Store::Mole).size() == kBitmapSize &&
+  return window.playfield().picture(Store::PopUp).size() == kBitmapSize &&
          window.playfield().picture(Store::Pie).size() == kBitmapSize;
 }
 

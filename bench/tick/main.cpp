@@ -16,7 +16,7 @@
 #include "common/platforms.h"
 #include "desktop/userdialogs.h"
 #include "displaysync.h"
-#include "game/picturebox.h"
+#include "game/holeview.h"
 #include "nullview.h"
 #include "playingtick.h"
 
@@ -35,8 +35,8 @@ class HolePaints final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    const auto* box = qobject_cast<PictureBox*>(watched);
-    if (event->type() == QEvent::Paint && box && box->tag() != 0) ++count_;
+    const auto* box = qobject_cast<HoleView*>(watched);
+    if (event->type() == QEvent::Paint && box) ++count_;
     return false;
   }
 

@@ -86,7 +86,7 @@ void MainWindow::changeImages() {
   const auto second = dialogs_.askFile(this, BitmapQuestion(QStringLiteral("Please select Bitmap file 2 (PICT2.BMP)"), lastBitmap_));
   if (second) {
     lastBitmap_ = *second;
-    if (!loadStripOrReport(Strip::Mole, PathOf(*first)) || !loadStripOrReport(Strip::Pie, PathOf(*second))) return;
+    if (!loadStripOrReport(Strip::PopUp, PathOf(*first)) || !loadStripOrReport(Strip::Pie, PathOf(*second))) return;
   }
   LoadDefaultTexts(texts_);
   setGameCursor(1);
@@ -110,6 +110,6 @@ void MainWindow::readCommandLine() {
     LoadImageSet(std::filesystem::path(request.setName), *this, dialogs_, loader_);
     return;
   }
-  if (request.mole && !loadStripOrReport(Strip::Mole, std::filesystem::path(*request.mole))) return;
+  if (request.mole && !loadStripOrReport(Strip::PopUp, std::filesystem::path(*request.mole))) return;
   if (request.pie) loadStripOrReport(Strip::Pie, std::filesystem::path(*request.pie));
 }

@@ -126,7 +126,7 @@ void MainWindow::updateCaption() {
 }
 
 std::optional<QString> MainWindow::loadStrip(Strip strip, const std::filesystem::path& fileName) {
-  return playfield_->loadStrip(strip == Strip::Mole ? Store::Mole : Store::Pie, fileName);
+  return playfield_->loadStrip(StoreOf(strip), fileName);
 }
 
 void MainWindow::showEndReport(std::int32_t score) {
@@ -136,5 +136,5 @@ void MainWindow::showEndReport(std::int32_t score) {
   // A round that runs out behind the wizard, which stays on top, opens its dialog above it.
   const QDialog* wizard = wizard_.ifMade();
   gameOver->setWindowFlag(Qt::WindowStaysOnTopHint, wizard && wizard->isVisible());
-  ::ShowEndReport(score, texts_, *gameOver, dialogs_, random_);
+  ShowEndReport(score, texts_, *gameOver, dialogs_, random_);
 }

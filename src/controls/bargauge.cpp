@@ -48,7 +48,7 @@ void BarGauge::setShowText(bool value) { storeAndRepaint(showText_, value); }
 void BarGauge::setBorderStyle(BorderStyle value) { storeAndRepaint(borderStyle_, value); }
 void BarGauge::setForeColor(const QColor& value) { storeAndRepaint(foreColor_, value); }
 void BarGauge::setBackColor(const QColor& value) { storeAndRepaint(backColor_, value); }
-void BarGauge::setCtl3D(bool value) { storeAndRepaint(ctl3D_, value); }
+void BarGauge::setSunkenEdge(bool value) { storeAndRepaint(sunkenEdge_, value); }
 void BarGauge::setKind(BarKind value) { storeAndRepaint(kind_, value); }
 
 void BarGauge::setProgress(std::int32_t value) {
@@ -66,7 +66,7 @@ void BarGauge::paintEvent(QPaintEvent*) {
   const GaugeRect control{0, 0, width(), height()};
   GaugeRect inner = control;
   if (borderStyle_ == BorderStyle::Single) {
-    if (ctl3D_) {
+    if (sunkenEdge_) {
       DrawFrame(painter, inner, palette().color(QPalette::Dark), palette().color(QPalette::Light));
     }
     DrawFrame(painter, inner, Qt::black, Qt::black);

@@ -41,8 +41,8 @@ class BarGauge : public QWidget {
   QColor backColor() const { return backColor_; }
   void setBackColor(const QColor& value);
   // Whether a framed gauge has the sunken edge outside its black frame.
-  bool ctl3D() const { return ctl3D_; }
-  void setCtl3D(bool value);
+  bool sunkenEdge() const { return sunkenEdge_; }
+  void setSunkenEdge(bool value);
   BarKind kind() const { return kind_; }
   void setKind(BarKind value);
 
@@ -67,7 +67,7 @@ class BarGauge : public QWidget {
   BorderStyle borderStyle_ = BorderStyle::Single;
   QColor foreColor_ = Qt::black;
   QColor backColor_ = Qt::white;
-  bool ctl3D_ = true;
+  bool sunkenEdge_ = true;
   BarKind kind_ = BarKind::Horizontal;
   int paintCount_ = 0;
 };

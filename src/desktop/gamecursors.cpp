@@ -24,11 +24,11 @@ struct CursorResource {
 constexpr std::array<CursorResource, 7> kCursors = {{
     {"piecur", {16, 16}},
     {"finger", {7, 3}},
-    {"_3", {15, 14}},
-    {"_4", {10, 0}},
-    {"_5", {15, 15}},
-    {"_6", {15, 15}},
-    {"_7", {13, 4}},
+    {"crosshair", {15, 14}},
+    {"shotgun", {10, 0}},
+    {"dartboard", {15, 15}},
+    {"bigdartboard", {15, 15}},
+    {"triangle", {13, 4}},
 }};
 
 constexpr int kCursorSize = 32;

@@ -7,7 +7,7 @@
 #include "pictures/bitmapfile.h"
 #include "desktop/cursorregistry.h"
 #include "game/framecopy.h"
-#include "game/picturebox.h"
+#include "game/holeview.h"
 
 namespace {
 constexpr int kHoleWidth = 111;
@@ -42,15 +42,15 @@ QWidget* MakePanel(QWidget* parent, const char* name, QRect geometry, Qt::Global
   return panel;
 }
 
-// A picture control that is not a hole: tag 0.
-PictureBox* MakeBox(QWidget* parent, const char* name, QRect geometry) {
-  auto* box = new PictureBox(parent, 0, geometry);
+// A picture control that is not a hole.
+PictureView* MakeBox(QWidget* parent, const char* name, QRect geometry) {
+  auto* box = new PictureView(parent, geometry);
   box->setObjectName(QString::fromLatin1(name));
   return box;
 }
 
-PictureBox* MakePicture(QWidget* parent, const char* name, QRect geometry, const char* resource) {
-  PictureBox* box = MakeBox(parent, name, geometry);
+PictureView* MakePicture(QWidget* parent, const char* name, QRect geometry, const char* resource) {
+  PictureView* box = MakeBox(parent, name, geometry);
   box->setPicture(ReadBuiltInBitmap(resource));
   return box;
 }
@@ -74,9 +74,9 @@ Playfield::Playfield(QWidget& window) : QObject(&window), window_(window) {
 
   for (int hole = 1; hole <= kHoleCount; ++hole) {
     const HolePlace place = kHolePlaces[static_cast<std::size_t>(hole - 1)];
-    auto* box = new PictureBox(holeArea, hole, QRect(place.left, place.top, kHoleWidth, kHoleHeight));
+    auto* box = new HoleView(holeArea, hole, QRect(place.left, place.top, kHoleWidth, kHoleHeight));
     box->setObjectName(QStringLiteral("hole%1").arg(hole));
-    connect(box, &PictureBox::pressed, this, &Playfield::holePressed);
+    connect(box, &HoleView::pressed, this, &Playfield::holePressed);
     holes_[static_cast<std::size_t>(hole - 1)] = box;
   }
   describeForScreenReaders();
@@ -91,7 +91,7 @@ void Playfield::describeForScreenReaders() {
   scoreCounter->setAccessibleDescription(QStringLiteral("Points scored in this round, 2 for every pie that lands"));
   timeCounter->setAccessibleDescription(QStringLiteral("Seconds left in this round"));
   for (int hole = 1; hole <= kHoleCount; ++hole) {
-    PictureBox* box = holeImage(hole);
+    HoleView* box = holeView(hole);
     box->setAccessibleName(QStringLiteral("Hole %1").arg(hole));
     box->setAccessibleDescription(hole == kStartHole ? startHoleUse : holeUse);
   }
@@ -103,13 +103,13 @@ const QImage& Playfield::picture(Store store) const {
   return stores_[index];
 }
 
-PictureBox* Playfield::holeImage(int hole) const {
+HoleView* Playfield::holeView(int hole) const {
   if (hole < 1 || hole > kHoleCount) return nullptr;
   return holes_[static_cast<std::size_t>(hole - 1)];
 }
 
 void Playfield::copyIntoHole(int hole, Store store, const QRect& from, const QRect& to) {
-  PictureBox* box = holeImage(hole);
+  HoleView* box = holeView(hole);
   if (!box) return;
   // Only what the frame changed is repainted and sent to the screen.
   const QRect changed = CopyRect(box->surface(), to, picture(store), from);
@@ -119,10 +119,10 @@ void Playfield::copyIntoHole(int hole, Store store, const QRect& from, const QRe
 void Playfield::paintHole(int hole, FrameSource source, int frame) {
   switch (source) {
     case FrameSource::PopUp:  // 110 columns stretched to 111
-      copyIntoHole(hole, Store::Mole, Span(112 * frame, 0, 112 * frame + 110, 107), kFrameArea);
+      copyIntoHole(hole, Store::PopUp, Span(112 * frame, 0, 112 * frame + 110, 107), kFrameArea);
       return;
     case FrameSource::EmptyHole:
-      copyIntoHole(hole, Store::Mole, Span(0, 0, 111, 107), kFrameArea);
+      copyIntoHole(hole, Store::PopUp, Span(0, 0, 111, 107), kFrameArea);
       return;
     case FrameSource::Pie:
       copyIntoHole(hole, Store::Pie, Span(112 * frame, 0, 112 * frame + 111, 107), kFrameArea);
@@ -140,7 +140,7 @@ void Playfield::paintEndPictures() {
   }
 }
 
-void Playfield::drawDigits(PictureBox& counter, std::int32_t value, int cells) {
+void Playfield::drawDigits(PictureView& counter, std::int32_t value, int cells) {
   std::string text = std::to_string(value);
   if (text.size() < static_cast<std::size_t>(cells)) text.insert(0, static_cast<std::size_t>(cells) - text.size(), '0');
   const QImage& digits = picture(Store::Numbers);
@@ -171,7 +171,7 @@ void Playfield::preparePlayfield(std::int32_t score, std::int32_t timeLeft) {
   // round draws into each, so that start-up makes two surfaces instead of thirteen.
   const QImage over = restingSurface(Store::Over);
   for (int hole = 1; hole <= kHoleCount; ++hole)
-    holeImage(hole)->setPicture(hole == kStartHole ? restingSurface(Store::Again) : over);
+    holeView(hole)->setPicture(hole == kStartHole ? restingSurface(Store::Again) : over);
 }
 
 QImage Playfield::restingSurface(Store store) const {
@@ -183,7 +183,7 @@ QImage Playfield::restingSurface(Store store) const {
 }
 
 void Playfield::setGameCursor(std::uint8_t number, const CursorRegistry& cursors) {
-  for (PictureBox* box : holes_) cursors.apply(*box, number);
+  for (HoleView* box : holes_) cursors.apply(*box, number);
   cursors.apply(*holeArea, number);
   cursors.apply(window_, number);
 }

@@ -9,13 +9,18 @@
 #include <optional>
 
 #include "game/round.h"
+#include "game/strip.h"
 
 class CursorRegistry;
-class PictureBox;
+class HoleView;
+class PictureView;
 class QWidget;
 
-// The picture stores; only Mole and Pie can be replaced.
-enum class Store { Mole, Pie, Count, Numbers, Again, Over, Foot };
+// The picture stores; only the two strips can be replaced.
+enum class Store { PopUp, Pie, Count, Numbers, Again, Over, Foot };
+
+// The store that holds a strip.
+constexpr Store StoreOf(Strip strip) { return strip == Strip::PopUp ? Store::PopUp : Store::Pie; }
 
 class Playfield final : public QObject {
   Q_OBJECT
@@ -26,16 +31,16 @@ class Playfield final : public QObject {
   // The controls, each with an object name that is its member's name; the holes are "hole1"
   // to "hole13".
   QWidget* bannerPanel = nullptr;      // the black strip across the top
-  PictureBox* banner = nullptr;        // the game's title
+  PictureView* banner = nullptr;        // the game's title
   QWidget* counterPanel = nullptr;     // holds the two words and the two counters
-  PictureBox* scoreWord = nullptr;     // the word Score:
-  PictureBox* scoreCounter = nullptr;  // four digit cells
-  PictureBox* timeWord = nullptr;      // the word Time:
-  PictureBox* timeCounter = nullptr;   // two digit cells
+  PictureView* scoreWord = nullptr;     // the word Score:
+  PictureView* scoreCounter = nullptr;  // four digit cells
+  PictureView* timeWord = nullptr;      // the word Time:
+  PictureView* timeCounter = nullptr;   // two digit cells
   QWidget* holeArea = nullptr;         // the white playfield that holds the thirteen holes
 
   // The hole control for numbers 1 to 13, nullptr for any other number.
-  PictureBox* holeImage(int hole) const;
+  HoleView* holeView(int hole) const;
 
   void paintHole(int hole, FrameSource source, int frame);
   void paintEndPictures();
@@ -63,9 +68,9 @@ class Playfield final : public QObject {
   void copyIntoHole(int hole, Store store, const QRect& from, const QRect& to);
   // A hole between rounds: white, with the rim below and `store`'s picture above it.
   QImage restingSurface(Store store) const;
-  void drawDigits(PictureBox& counter, std::int32_t value, int cells);
+  void drawDigits(PictureView& counter, std::int32_t value, int cells);
 
   QWidget& window_;
-  std::array<PictureBox*, kHoleCount> holes_{};
+  std::array<HoleView*, kHoleCount> holes_{};
   mutable std::array<QImage, 7> stores_;  // null until read or replaced
 };

@@ -81,7 +81,7 @@ struct Section {
 };
 
 QString SectionName(Strip strip) {
-  return strip == Strip::Mole ? QStringLiteral("pop-up strip (bitmap 1)") : QStringLiteral("pie strip (bitmap 2)");
+  return strip == Strip::PopUp ? QStringLiteral("pop-up strip (bitmap 1)") : QStringLiteral("pie strip (bitmap 2)");
 }
 
 // A temporary file of the loader's own, removed when the load is done with it, or by the handler
@@ -139,7 +139,7 @@ std::optional<Problem> LoadPictures(const ImageSetFile& file, const std::filesys
                                     ImageSetTarget& target, CopyBuffer& buffer) {
   const std::filesystem::path folder(GetTempDir());
   const ImageSetRecord& record = file.record;
-  const Section bitmap1{Strip::Mole, file.bitmap1Offset, record.bitmap1Size};
+  const Section bitmap1{Strip::PopUp, file.bitmap1Offset, record.bitmap1Size};
   if (auto problem = LoadSection(folder, setName, setFile, bitmap1, target, buffer)) return problem;
   if (setFile.size() != file.fileSize) {
     return PicturesNotLoaded(QStringLiteral("the image set file changed while it was being loaded."));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "game/strip.h"
 #include "imageset/builder.h"
 
 class QIODevice;
@@ -15,7 +16,6 @@ class UserDialogs;
 struct GameTexts;
 
 // The two replaceable picture stores: the pop-up strip and the pie strip.
-enum class Strip { Mole, Pie };
 
 // What the loader needs from the game's main window.
 class ImageSetTarget {

@@ -26,7 +26,7 @@ class SetWizard final : public QDialog {
   // The panels take their cursors from `cursors` each time the wizard is shown.
   SetWizard(UserDialogs& dialogs, const CursorRegistry& cursors, QWidget* parent = nullptr);
 
-  // Event handlers.
+  // What the buttons and the cursor panels do.
   void startAfresh();  // each showing: page 0, the default texts, cursor 1
   bool mayClose() const { return mayClose_; }
   void cancel();
@@ -37,7 +37,7 @@ class SetWizard final : public QDialog {
   void browseOutput();
   void chooseCursor(int number);  // a click on any of the seven cursor panels
 
-  // Routines.
+  // The steps behind them.
   void markCursorPanel(int number, bool lowered);
   static bool fileFound(const QString& name);
   void buildImageSet();

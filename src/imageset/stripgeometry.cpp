@@ -19,7 +19,7 @@ std::string Text(int number) { return std::to_string(number); }
 // The frames that lie partly or wholly outside a picture `width` columns wide. Only the extra
 // frame may be missing whole: the round then keeps the frame before it in view, as with the
 // game's own strips.
-void AddFrameWarnings(StripKind kind, int width, std::vector<std::string>& warnings) {
+void AddFrameWarnings(Strip kind, int width, std::vector<std::string>& warnings) {
   const StripShape& shape = ShapeOf(kind);
   for (int frame = 0; frame < shape.framesAsked; ++frame) {
     const int present = std::clamp(width - FrameLeft(frame), 0, shape.columnsRead);
@@ -48,21 +48,21 @@ void AddRowWarnings(const StripShape& shape, int height, std::vector<std::string
 
 }  // namespace
 
-const StripShape& ShapeOf(StripKind kind) { return kind == StripKind::PopUp ? kPopUpShape : kPieShape; }
+const StripShape& ShapeOf(Strip kind) { return kind == Strip::PopUp ? kPopUpShape : kPieShape; }
 
-bool IsFrameCount(StripKind kind, int frames) {
+bool IsFrameCount(Strip kind, int frames) {
   const auto& counts = ShapeOf(kind).frameCounts;
   return std::find(counts.begin(), counts.end(), frames) != counts.end();
 }
 
-std::string_view FrameCaption(StripKind kind, int frame) {
+std::string_view FrameCaption(Strip kind, int frame) {
   if (frame < 0) return {};
   const auto index = static_cast<std::size_t>(frame);
-  if (kind == StripKind::PopUp) return index < kPopUpCaptions.size() ? kPopUpCaptions[index] : std::string_view{};
+  if (kind == Strip::PopUp) return index < kPopUpCaptions.size() ? kPopUpCaptions[index] : std::string_view{};
   return index < kPieCaptions.size() ? kPieCaptions[index] : std::string_view{};
 }
 
-std::vector<std::string> StripSizeWarnings(StripKind kind, int width, int height) {
+std::vector<std::string> StripSizeWarnings(Strip kind, int width, int height) {
   const StripShape& shape = ShapeOf(kind);
   const bool wellShown = height == shape.frameHeight && (width == StripWidth(shape.frameCounts[0]) ||
                                                          width == StripWidth(shape.frameCounts[1]));

@@ -12,7 +12,8 @@
 #include <string_view>
 #include <vector>
 
-enum class StripKind { PopUp, Pie };
+#include "game/strip.h"
+
 
 inline constexpr int kStripFrameWidth = 111;
 inline constexpr int kStripFramePitch = 112;
@@ -30,19 +31,19 @@ struct StripShape {
   std::array<int, 2> frameCounts;  // the counts a strip may hold: the game's own, and one more
 };
 
-const StripShape& ShapeOf(StripKind kind);
+const StripShape& ShapeOf(Strip kind);
 
 // Column where frame `frame` starts.
 constexpr int FrameLeft(int frame) { return kStripFramePitch * frame; }
 // Width of a strip of `frames` frames and their separators.
 constexpr int StripWidth(int frames) { return kStripFramePitch * frames - 1; }
 
-bool IsFrameCount(StripKind kind, int frames);
+bool IsFrameCount(Strip kind, int frames);
 
 // What frame `frame` shows in the round, for drawing guides: "empty hole", "rising", ...
-std::string_view FrameCaption(StripKind kind, int frame);
+std::string_view FrameCaption(Strip kind, int frame);
 
 // Nothing when a strip of this size shows every frame as drawn (559 or 671 x 107 for the pop-up
 // strip, 1007 or 1119 x 106 for the pie strip); otherwise one line for each thing the holes will
 // show differently.
-std::vector<std::string> StripSizeWarnings(StripKind kind, int width, int height);
+std::vector<std::string> StripSizeWarnings(Strip kind, int width, int height);

@@ -15,15 +15,15 @@ TEST(StripGeometry, FramesLieAt112ColumnsWithOneSeparatorBetween) {
 }
 
 TEST(StripGeometry, AStripHoldsItsOwnFrameCountOrOneMore) {
-  EXPECT_TRUE(IsFrameCount(StripKind::PopUp, 5));
-  EXPECT_TRUE(IsFrameCount(StripKind::PopUp, 6));
-  EXPECT_FALSE(IsFrameCount(StripKind::PopUp, 9));
-  EXPECT_TRUE(IsFrameCount(StripKind::Pie, 10));
-  EXPECT_FALSE(IsFrameCount(StripKind::Pie, 6));
+  EXPECT_TRUE(IsFrameCount(Strip::PopUp, 5));
+  EXPECT_TRUE(IsFrameCount(Strip::PopUp, 6));
+  EXPECT_FALSE(IsFrameCount(Strip::PopUp, 9));
+  EXPECT_TRUE(IsFrameCount(Strip::Pie, 10));
+  EXPECT_FALSE(IsFrameCount(Strip::Pie, 6));
 }
 
 struct SizeCase {
-  StripKind kind;
+  Strip kind;
   int width;
   int height;
   std::vector<std::string> warnings;
@@ -39,24 +39,24 @@ TEST_P(StripSize, WarnsWithWhatTheHolesShow) {
 INSTANTIATE_TEST_SUITE_P(
     Sizes, StripSize,
     testing::Values(
-        SizeCase{StripKind::PopUp, 559, 107, {}}, SizeCase{StripKind::PopUp, 671, 107, {}},
-        SizeCase{StripKind::Pie, 1007, 106, {}}, SizeCase{StripKind::Pie, 1119, 106, {}},
-        SizeCase{StripKind::PopUp, 500, 107,
+        SizeCase{Strip::PopUp, 559, 107, {}}, SizeCase{Strip::PopUp, 671, 107, {}},
+        SizeCase{Strip::Pie, 1007, 106, {}}, SizeCase{Strip::Pie, 1119, 106, {}},
+        SizeCase{Strip::PopUp, 500, 107,
                  {"frame 4 has only 52 of its 110 columns: the rest of the hole keeps the frame before it"}},
-        SizeCase{StripKind::PopUp, 400, 107,
+        SizeCase{Strip::PopUp, 400, 107,
                  {"frame 3 has only 64 of its 110 columns: the rest of the hole keeps the frame before it",
                   "frame 4 (fully up) lies beyond the picture: the hole keeps showing the frame before it"}},
-        SizeCase{StripKind::PopUp, 600, 107,
+        SizeCase{Strip::PopUp, 600, 107,
                  {"frame 5 has only 40 of its 110 columns: the rest of the hole keeps the frame before it"}},
-        SizeCase{StripKind::PopUp, 559, 100,
+        SizeCase{Strip::PopUp, 559, 100,
                  {"rows 100 to 106 are missing from every frame: the hole keeps what it showed there before"}},
-        SizeCase{StripKind::PopUp, 800, 120,
+        SizeCase{Strip::PopUp, 800, 120,
                  {"rows 107 to 119 are never shown", "columns 671 to 799 are never shown"}},
-        SizeCase{StripKind::PopUp, 670, 107,
+        SizeCase{Strip::PopUp, 670, 107,
                  {"the frames do not line up with the frame boxes of 5 or 6 frames (559 or 671 columns)"}},
-        SizeCase{StripKind::Pie, 1007, 107,
+        SizeCase{Strip::Pie, 1007, 107,
                  {"row 106 is shown in every frame, where the game's own strip leaves the frame before it"}},
-        SizeCase{StripKind::Pie, 559, 107,
+        SizeCase{Strip::Pie, 559, 107,
                  {"frame 5 (sinking) lies beyond the picture: the hole keeps showing the frame before it",
                   "frame 6 (sinking) lies beyond the picture: the hole keeps showing the frame before it",
                   "frame 7 (sinking) lies beyond the picture: the hole keeps showing the frame before it",
@@ -64,12 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "row 106 is shown in every frame, where the game's own strip leaves the frame before it"}}));
 
 TEST(StripGeometry, EveryFrameTheRoundAsksForHasACaption) {
-  for (int frame = 0; frame < ShapeOf(StripKind::PopUp).framesAsked; ++frame) {
-    EXPECT_FALSE(FrameCaption(StripKind::PopUp, frame).empty()) << frame;
+  for (int frame = 0; frame < ShapeOf(Strip::PopUp).framesAsked; ++frame) {
+    EXPECT_FALSE(FrameCaption(Strip::PopUp, frame).empty()) << frame;
   }
-  for (int frame = 0; frame < ShapeOf(StripKind::Pie).framesAsked; ++frame) {
-    EXPECT_FALSE(FrameCaption(StripKind::Pie, frame).empty()) << frame;
+  for (int frame = 0; frame < ShapeOf(Strip::Pie).framesAsked; ++frame) {
+    EXPECT_FALSE(FrameCaption(Strip::Pie, frame).empty()) << frame;
   }
-  EXPECT_TRUE(FrameCaption(StripKind::Pie, 10).empty());
-  EXPECT_TRUE(FrameCaption(StripKind::PopUp, -1).empty());
+  EXPECT_TRUE(FrameCaption(Strip::Pie, 10).empty());
+  EXPECT_TRUE(FrameCaption(Strip::PopUp, -1).empty());
 }

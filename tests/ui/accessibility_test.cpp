@@ -11,7 +11,7 @@
 #include "buildsettings.h"
 #include "desktop/cursorregistry.h"
 #include "fakedialogs.h"
-#include "game/picturebox.h"
+#include "game/holeview.h"
 #include "game/playfield.h"
 #include "gameover/gameoverdialog.h"
 #include "imageset/cursorcaptions.h"
@@ -58,10 +58,10 @@ TEST(Accessibility, PlayfieldNamesTheBannerTheHolesAndTheCountersWithTheirValues
   std::vector<Spoken> cases{{field.banner, "Splatto"}, {field.scoreCounter, "Score: 38"},
                             {field.timeCounter, "Time left: 9"}};
   for (int hole = 1; hole <= kHoleCount; ++hole) {
-    cases.push_back({field.holeImage(hole), QStringLiteral("Hole %1").arg(hole)});
+    cases.push_back({field.holeView(hole), QStringLiteral("Hole %1").arg(hole)});
   }
   ExpectSpoken(cases);
-  EXPECT_NE(Description(field.holeImage(7)), Description(field.holeImage(6))) << "hole 7 also starts a round";
+  EXPECT_NE(Description(field.holeView(7)), Description(field.holeView(6))) << "hole 7 also starts a round";
 
   field.drawScore(1234);
   field.drawTime(0);

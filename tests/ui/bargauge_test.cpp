@@ -107,7 +107,7 @@ TEST(BarGauge, CreationGivesTheDefaultsAndAnOpaqueSquare) {
   EXPECT_EQ(gauge.borderStyle(), BarGauge::BorderStyle::Single);
   EXPECT_EQ(gauge.foreColor(), QColor(Qt::black));
   EXPECT_EQ(gauge.backColor(), QColor(Qt::white));
-  EXPECT_TRUE(gauge.ctl3D());
+  EXPECT_TRUE(gauge.sunkenEdge());
   EXPECT_EQ(gauge.kind(), BarKind::Horizontal);
 }
 
@@ -154,17 +154,17 @@ TEST(BarGauge, PaintsFramesBarAndCentredText) {
        [&](BarGauge& g) { colours(g); g.setBorderStyle(BarGauge::BorderStyle::None); g.setProgress(50); },
        {{QRect(0, 0, 50, 100), kFore}, {QRect(50, 0, 50, 100), kBack}}, QRect(0, 0, 100, 100),
        std::nullopt},
-      {"no border ignores ctl3D", square,
+      {"no border ignores the sunken edge", square,
        [&](BarGauge& g) {
          colours(g);
          g.setBorderStyle(BarGauge::BorderStyle::None);
-         g.setCtl3D(false);
+         g.setSunkenEdge(false);
          g.setProgress(50);
        },
        {{QRect(0, 0, 50, 100), kFore}, {QRect(50, 0, 50, 100), kBack}}, QRect(0, 0, 100, 100),
        std::nullopt},
       {"flat frame", square,
-       [&](BarGauge& g) { colours(g); g.setCtl3D(false); g.setProgress(50); },
+       [&](BarGauge& g) { colours(g); g.setSunkenEdge(false); g.setProgress(50); },
        {{QRect(0, 0, 100, 100), Qt::black},
         {QRect(1, 1, 49, 98), kFore},
         {QRect(50, 1, 49, 98), kBack}},
@@ -288,8 +288,8 @@ TEST(BarGaugeWrites, EveryWriteRepaintsOnceUnlessTheValueIsTheSame) {
       {"maxValue leaves progress", [](BarGauge& g) { g.setMaxValue(100); },
        [](BarGauge& g) { g.setMaxValue(-7); },
        [](const BarGauge& g) { return g.maxValue() == -7 && g.progress() == 0; }},
-      {"ctl3D", [](BarGauge& g) { g.setCtl3D(true); }, [](BarGauge& g) { g.setCtl3D(false); },
-       [](const BarGauge& g) { return !g.ctl3D(); }},
+      {"sunkenEdge", [](BarGauge& g) { g.setSunkenEdge(true); }, [](BarGauge& g) { g.setSunkenEdge(false); },
+       [](const BarGauge& g) { return !g.sunkenEdge(); }},
       {"kind", [](BarGauge& g) { g.setKind(BarKind::Horizontal); },
        [](BarGauge& g) { g.setKind(BarKind::Vertical); },
        [](const BarGauge& g) { return g.kind() == BarKind::Vertical; }},

@@ -19,7 +19,7 @@
 #include "fakedialogs.h"
 #include "startedwindow.h"
 #include "desktop/cursorregistry.h"
-#include "game/picturebox.h"
+#include "game/holeview.h"
 #include "gameover/gameoverdialog.h"
 #include "imageset/format.h"
 #include "testbitmaps.h"
@@ -76,10 +76,10 @@ class CommandsTest : public ::testing::Test {
     return path;
   }
   void runRound(int ticks) {
-    QTest::mouseClick(window_->playfield().holeImage(7), Qt::LeftButton);
+    QTest::mouseClick(window_->playfield().holeView(7), Qt::LeftButton);
     for (int i = 0; i < ticks; ++i) window_->round().tick();
   }
-  QImage frameArea(int h) { return window_->playfield().holeImage(h)->surface().copy(0, 0, 111, 107); }
+  QImage frameArea(int h) { return window_->playfield().holeView(h)->surface().copy(0, 0, 111, 107); }
   QImage endPicture(Store store) {
     return window_->playfield().picture(store).convertToFormat(QImage::Format_RGB32);
   }
@@ -102,7 +102,7 @@ TEST_F(CommandsTest, MenuEntriesAndWhereTheMenuOpens) {
                                 "&Change Images to New BMP Files...", "&Goto Splatto WebSite..."}));
   QMenu& menu = *window_->gameMenu().popupMenu();
   QContextMenuEvent onHole(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-  QApplication::sendEvent(window_->playfield().holeImage(3), &onHole);
+  QApplication::sendEvent(window_->playfield().holeView(3), &onHole);
   EXPECT_FALSE(menu.isVisible());
   QContextMenuEvent onBanner(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
   QApplication::sendEvent(window_->playfield().bannerPanel, &onBanner);
@@ -118,7 +118,7 @@ TEST_F(CommandsTest, LoadImageSetEndsTheRoundWithoutReport) {
   start();
   runRound(100);
   window_->round().setHoleState(4, 3);
-  QTest::mousePress(window_->playfield().holeImage(4), Qt::LeftButton);
+  QTest::mousePress(window_->playfield().holeView(4), Qt::LeftButton);
   ASSERT_EQ(window_->round().playerScore, 2);
   dialogs_.fileAnswers = {std::nullopt};
   window_->handleSystemCommand(cmdLoadImageSet | 0x7);
@@ -141,28 +141,28 @@ TEST_F(CommandsTest, ChangeImagesReplacesBothStrips) {
   EXPECT_EQ(dialogs_.questions[1].title, QStringLiteral("Please select Bitmap file 2 (PICT2.BMP)"));
   EXPECT_EQ(dialogs_.questions[1].start, first);
   EXPECT_EQ(dialogs_.questions[0].defaultSuffix, QStringLiteral("BMP"));
-  EXPECT_EQ(window_->playfield().picture(Store::Mole).pixel(10, 10), qRgb(255, 0, 0));
+  EXPECT_EQ(window_->playfield().picture(Store::PopUp).pixel(10, 10), qRgb(255, 0, 0));
   EXPECT_EQ(window_->playfield().picture(Store::Pie).pixel(10, 10), qRgb(255, 255, 0));
   EXPECT_EQ(window_->texts().setName, "");
-  EXPECT_EQ(CursorNumberOf(*window_->playfield().holeImage(1)), 1);
+  EXPECT_EQ(CursorNumberOf(*window_->playfield().holeView(1)), 1);
   EXPECT_EQ(window_->windowTitle(), QStringLiteral("Splatto"));
 }
 
 // Change Images: a cancelled first question changes nothing but the reset; a cancelled second restores the texts.
 TEST_F(CommandsTest, ChangeImagesCancelled) {
   start({QStringLiteral("-K"), setFile("Cats")});
-  const QImage mole = window_->playfield().picture(Store::Mole);
+  const QImage mole = window_->playfield().picture(Store::PopUp);
   dialogs_.fileAnswers = {std::nullopt};
   window_->handleSystemCommand(cmdChangeImages);
   expectResetToIdle();
   EXPECT_EQ(window_->texts().setName, "Cats");
-  EXPECT_EQ(CursorNumberOf(*window_->playfield().holeImage(1)), 5);
+  EXPECT_EQ(CursorNumberOf(*window_->playfield().holeView(1)), 5);
 
   dialogs_.fileAnswers = {bitmap("one.bmp", qRgb(255, 0, 0)), std::nullopt};
   window_->handleSystemCommand(cmdChangeImages);
-  EXPECT_EQ(window_->playfield().picture(Store::Mole), mole);
+  EXPECT_EQ(window_->playfield().picture(Store::PopUp), mole);
   EXPECT_EQ(window_->texts().setName, "");
-  EXPECT_EQ(CursorNumberOf(*window_->playfield().holeImage(1)), 1);
+  EXPECT_EQ(CursorNumberOf(*window_->playfield().holeView(1)), 1);
 }
 
 // A first bitmap that does not load shows the picture loader's message; nothing else changes.
@@ -200,7 +200,7 @@ TEST_F(CommandsTest, UnreadableBitmapNamesItself) {
     EXPECT_EQ(dialogs_.boxes[0].title, "Splatto");
     EXPECT_TRUE(dialogs_.boxes[0].text.startsWith('"' + c.name + "\" is not a readable bitmap file: " + c.reason))
         << dialogs_.boxes[0].text.toStdString();
-    EXPECT_NE(window_->playfield().picture(Store::Mole).pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_NE(window_->playfield().picture(Store::PopUp).pixel(0, 0), qRgb(1, 2, 3));
   }
 }
 
@@ -287,8 +287,8 @@ TEST_F(CommandsTest, CommandLineIsReadUnderTheBusyCursor) {
 TEST_F(CommandsTest, CommandLineLoadsASet) {
   start({QStringLiteral("-K"), setFile("Cats")});
   EXPECT_EQ(window_->windowTitle(), QStringLiteral("[Cats] Splatto"));
-  EXPECT_EQ(CursorNumberOf(*window_->playfield().holeImage(7)), 5);
-  EXPECT_EQ(window_->playfield().picture(Store::Mole).pixel(0, 0), qRgb(0, 0, 255));
+  EXPECT_EQ(CursorNumberOf(*window_->playfield().holeView(7)), 5);
+  EXPECT_EQ(window_->playfield().picture(Store::PopUp).pixel(0, 0), qRgb(0, 0, 255));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

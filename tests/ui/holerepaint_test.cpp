@@ -10,7 +10,7 @@
 #include "app/mainwindow.h"
 #include "fakedialogs.h"
 #include "game/framecopy.h"
-#include "game/picturebox.h"
+#include "game/holeview.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class HoleRepaintTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
     QCoreApplication::processEvents();
   }
-  PictureBox& hole(int h) { return *window_.playfield().holeImage(h); }
+  HoleView& hole(int h) { return *window_.playfield().holeView(h); }
   // The hole area as the screen shows it, from the window's backing store.
   QImage shown() {
     QWidget& area = *window_.playfield().holeArea;

@@ -12,7 +12,7 @@
 #include "fakedialogs.h"
 #include "startedwindow.h"
 #include "desktop/cursorregistry.h"
-#include "game/picturebox.h"
+#include "game/holeview.h"
 #include "gameover/gameoverdialog.h"
 #include <QLabel>
 
@@ -32,7 +32,7 @@ class MainWindowTest : public ::testing::Test {
   void TearDown() override {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   }
-  PictureBox& hole(int h) { return *window_.playfield().holeImage(h); }
+  HoleView& hole(int h) { return *window_.playfield().holeView(h); }
   QImage frameArea(int h) { return hole(h).surface().copy(0, 0, 111, 107); }
   QImage storeFrame(Store store, int x) {
     return window_.playfield().picture(store).copy(x, 0, 111, 107).convertToFormat(QImage::Format_RGB32);
@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, RightButtonOnHoleSevenStartsTheCountdown) {
   EXPECT_EQ(window_.round().phase, GamePhase::Countdown);
   EXPECT_TRUE(window_.roundTimer().isActive());
   EXPECT_EQ(frameArea(7), storeFrame(Store::Count, 0));
-  EXPECT_EQ(frameArea(1), storeFrame(Store::Mole, 0));
+  EXPECT_EQ(frameArea(1), storeFrame(Store::PopUp, 0));
 }
 
 // A quick second press arrives as a double click and throws like any press.

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/cursorregistry.h"
-#include "game/picturebox.h"
+#include "game/holeview.h"
 
 namespace {
 
@@ -38,18 +38,18 @@ class PlayfieldTest : public ::testing::Test {
     window_.resize(591, 477);
     field_.preparePlayfield(0, 30);
   }
-  QImage& hole(int h) { return field_.holeImage(h)->surface(); }
+  QImage& hole(int h) { return field_.holeView(h)->surface(); }
   void loadStrip(Store store, const QImage& image) {
     ASSERT_FALSE(field_.loadStrip(store, PathOf(SaveBmp(dir_, "strip.bmp", image))).has_value());
   }
   // The digit shown in counter cell i, found by comparing with the digit cells of the Numbers picture.
-  int digitIn(const PictureBox& counter, int cell) {
+  int digitIn(const PictureView& counter, int cell) {
     const QImage shown = counter.surface().copy(30 * cell, 0, 30, 51);
     for (int d = 0; d <= 9; ++d)
       if (field_.picture(Store::Numbers).copy(30 * d, 0, 30, 51) == shown) return d;
     return -1;
   }
-  std::string counterText(const PictureBox& counter, int cells) {
+  std::string counterText(const PictureView& counter, int cells) {
     std::string text;
     for (int i = 0; i < cells; ++i) text += static_cast<char>('0' + digitIn(counter, i));
     return text;
@@ -78,7 +78,7 @@ TEST_F(PlayfieldTest, RimFillsRows107To129) {
 
 // A pop-up frame fills all 111 columns from 110 source columns; its last source column is never used.
 TEST_F(PlayfieldTest, PopUpFrameStretches110ColumnsTo111) {
-  loadStrip(Store::Mole, ColumnCodedStrip(671, 107));
+  loadStrip(Store::PopUp, ColumnCodedStrip(671, 107));
   for (int f = 0; f <= 5; ++f) {
     field_.paintHole(3, FrameSource::PopUp, f);
     std::set<int> used;
@@ -93,7 +93,7 @@ TEST_F(PlayfieldTest, PopUpFrameStretches110ColumnsTo111) {
 TEST_F(PlayfieldTest, UnscaledFramesCopyPixelForPixel) {
   const QImage mole = ColumnCodedStrip(559, 107);
   const QImage pie = ColumnCodedStrip(1119, 107);
-  loadStrip(Store::Mole, mole);
+  loadStrip(Store::PopUp, mole);
   loadStrip(Store::Pie, pie);
   field_.paintHole(2, FrameSource::EmptyHole, 0);
   EXPECT_EQ(hole(2).copy(0, 0, 111, 107), mole.copy(0, 0, 111, 107));
@@ -157,7 +157,7 @@ TEST_F(PlayfieldTest, CentreContentKeepsTheLayoutCentred) {
 // A strip that cannot be read leaves the store as it was and gives the reason; a pipe, a device
 // or a folder is refused without being read.
 TEST_F(PlayfieldTest, LoadStripRejectsBadFiles) {
-  const QImage before = field_.picture(Store::Mole);
+  const QImage before = field_.picture(Store::PopUp);
   QFile empty(dir_.filePath("empty.bmp"));
   ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
   empty.close();
@@ -175,10 +175,10 @@ TEST_F(PlayfieldTest, LoadStripRejectsBadFiles) {
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   for (const QString& name : {dir_.filePath("missing.bmp"), empty.fileName(), text.fileName(),
                               dir_.filePath("cut.bmp"), png, fifo, QStringLiteral("/dev/zero"), dir_.path()}) {
-    const auto reason = field_.loadStrip(Store::Mole, PathOf(name));
+    const auto reason = field_.loadStrip(Store::PopUp, PathOf(name));
     ASSERT_TRUE(reason.has_value()) << name.toStdString();
     EXPECT_FALSE(reason->isEmpty()) << name.toStdString();
-    EXPECT_EQ(field_.picture(Store::Mole), before);
+    EXPECT_EQ(field_.picture(Store::PopUp), before);
   }
 }
 
@@ -187,22 +187,22 @@ TEST_F(PlayfieldTest, SetGameCursorSkipsTheBanner) {
   CursorRegistry cursors;
   cursors.registerCursor(5, QCursor(Qt::CrossCursor));
   field_.setGameCursor(5, cursors);
-  for (int h = 1; h <= kHoleCount; ++h) EXPECT_EQ(field_.holeImage(h)->cursor().shape(), Qt::CrossCursor);
+  for (int h = 1; h <= kHoleCount; ++h) EXPECT_EQ(field_.holeView(h)->cursor().shape(), Qt::CrossCursor);
   EXPECT_EQ(field_.holeArea->cursor().shape(), Qt::CrossCursor);
   EXPECT_EQ(window_.cursor().shape(), Qt::CrossCursor);
   EXPECT_EQ(field_.bannerPanel->cursor().shape(), Qt::ForbiddenCursor);
   field_.setGameCursor(42, cursors);  // an unregistered number shows the default arrow
-  EXPECT_EQ(field_.holeImage(1)->cursor().shape(), Qt::ArrowCursor);
-  EXPECT_EQ(CursorNumberOf(*field_.holeImage(1)), 42);
+  EXPECT_EQ(field_.holeView(1)->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(CursorNumberOf(*field_.holeView(1)), 42);
 }
 
-// HoleImage maps 1 to 13 onto the layout's places and nothing else.
-TEST_F(PlayfieldTest, HoleImageFollowsTheLayout) {
-  EXPECT_EQ(field_.holeImage(0), nullptr);
-  EXPECT_EQ(field_.holeImage(14), nullptr);
-  EXPECT_EQ(field_.holeImage(1)->geometry(), QRect(56, 2, 111, 131));
-  EXPECT_EQ(field_.holeImage(7)->geometry(), QRect(224, 132, 111, 131));
-  EXPECT_EQ(field_.holeImage(13)->geometry(), QRect(384, 262, 111, 131));
-  EXPECT_EQ(field_.holeImage(7)->tag(), 7);
+// The hole lookup maps 1 to 13 onto the layout's places and nothing else.
+TEST_F(PlayfieldTest, HoleViewFollowsTheLayout) {
+  EXPECT_EQ(field_.holeView(0), nullptr);
+  EXPECT_EQ(field_.holeView(14), nullptr);
+  EXPECT_EQ(field_.holeView(1)->geometry(), QRect(56, 2, 111, 131));
+  EXPECT_EQ(field_.holeView(7)->geometry(), QRect(224, 132, 111, 131));
+  EXPECT_EQ(field_.holeView(13)->geometry(), QRect(384, 262, 111, 131));
+  EXPECT_EQ(field_.holeView(7)->number(), 7);
 }
 }  // namespace

@@ -184,7 +184,7 @@ class FakeGame final : public ImageSetTarget {
     const BitmapRead read = ReadBitmapFile(fileName);
     if (read.image.isNull()) return read.error;
     const QImage& picture = read.image;
-    (strip == Strip::Mole ? mole : pie) = picture;
+    (strip == Strip::PopUp ? mole : pie) = picture;
     return std::nullopt;
   }
 };
@@ -459,7 +459,7 @@ TEST_F(SetLoaderTest, UnwritableTemporaryFolderKeepsStripsAndSaysSo) {
 TEST_F(SetLoaderTest, SetFileChangingDuringLoadKeepsPieStripAndSaysSo) {
   const QString path = writeFile(CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes));
   game_.onLoadStrip = [&path](Strip strip) {
-    if (strip == Strip::Mole) QFile::resize(path, 2600);
+    if (strip == Strip::PopUp) QFile::resize(path, 2600);
   };
   load(path);
 

@@ -49,7 +49,7 @@ class LoadedGame final : public ImageSetTarget {
   void updateCaption() override {}
   QWidget* window() override { return &widget; }
   std::optional<QString> loadStrip(Strip strip, const std::filesystem::path& fileName) override {
-    (strip == Strip::Mole ? mole : pie) = QImageReader(DisplayName(fileName), "bmp").read();
+    (strip == Strip::PopUp ? mole : pie) = QImageReader(DisplayName(fileName), "bmp").read();
     return std::nullopt;
   }
 };

@@ -213,9 +213,9 @@ CursorPicture Split(const QString& name, const QImage& art) {
 
 std::vector<CursorPicture> GameCursors() {
   return {
-      Split("piecur", Pixelled(Pie)),   Split("finger", Painted(Finger)), Split("_3", Pixelled(CrossHair)),
-      Split("_4", Pixelled(Shotgun)),    Split("_5", Pixelled(Target)),    Split("_6", Pixelled(BigTarget)),
-      Split("_7", Pixelled(Triangle)),
+      Split("piecur", Pixelled(Pie)),   Split("finger", Painted(Finger)), Split("crosshair", Pixelled(CrossHair)),
+      Split("shotgun", Pixelled(Shotgun)),    Split("dartboard", Pixelled(Target)),    Split("bigdartboard", Pixelled(BigTarget)),
+      Split("triangle", Pixelled(Triangle)),
   };
 }
 

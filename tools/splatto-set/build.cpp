@@ -171,7 +171,7 @@ std::string Summary(const BuildResult& result) {
 
 }  // namespace
 
-int Build(const Arguments& operands) {
+int RunBuild(const Arguments& operands) {
   auto parsed = Parse(operands);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const BuildCommand& command = std::get<BuildCommand>(parsed);
@@ -182,8 +182,8 @@ int Build(const Arguments& operands) {
   }
   const BuildRequest& request = std::get<BitmapStrips>(strips).request;
   if (command.check) {
-    WarnAboutStrip(StripKind::PopUp, request.bitmap1, command.request.bitmap1);
-    WarnAboutStrip(StripKind::Pie, request.bitmap2, command.request.bitmap2);
+    WarnAboutStrip(Strip::PopUp, request.bitmap1, command.request.bitmap1);
+    WarnAboutStrip(Strip::Pie, request.bitmap2, command.request.bitmap2);
   }
 
   BuildResult result;

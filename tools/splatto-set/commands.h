@@ -14,9 +14,9 @@ int Fail(std::string_view problem);
 // Prints the problem with a hint to --help; returns kUsageError.
 int UsageError(std::string_view problem);
 
-int Info(const Arguments& operands);
-int Build(const Arguments& operands);
-int Extract(const Arguments& operands);
-int Strip(const Arguments& operands);
-int Template(const Arguments& operands);
-int Thumbnail(const Arguments& operands);
+int RunInfo(const Arguments& operands);
+int RunBuild(const Arguments& operands);
+int RunExtract(const Arguments& operands);
+int RunStrip(const Arguments& operands);
+int RunTemplate(const Arguments& operands);
+int RunThumbnail(const Arguments& operands);

@@ -58,7 +58,7 @@ std::optional<std::string> WriteReplacing(const fs::path& name, const QByteArray
 
 }  // namespace
 
-int Extract(const Arguments& operands) {
+int RunExtract(const Arguments& operands) {
   Arguments rest = operands;
   const bool force = !rest.empty() && rest.front() == "--force";
   if (force) rest.erase(rest.begin());

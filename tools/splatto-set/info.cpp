@@ -41,7 +41,7 @@ void PrintTexts(const ImageSetRecord& record) {
 }
 
 // One line on a bitmap section; false when the game could not decode it.
-bool PrintBitmap(int number, StripKind kind, std::int64_t offset, const QByteArray& bytes) {
+bool PrintBitmap(int number, Strip kind, std::int64_t offset, const QByteArray& bytes) {
   const StripShape& shape = ShapeOf(kind);
   const int width = StripWidth(shape.frameCounts[0]);
   std::cout << "Bitmap " << number << ":     " << shape.role << ", " << bytes.size() << " bytes at offset " << offset
@@ -70,15 +70,15 @@ bool PrintBitmap(int number, StripKind kind, std::int64_t offset, const QByteArr
 
 }  // namespace
 
-int Info(const Arguments& operands) {
+int RunInfo(const Arguments& operands) {
   if (operands.size() != 1) return UsageError("info needs exactly one set file");
   auto read = ReadSetFile(operands.front());
   if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
   const OpenedSet& set = std::get<OpenedSet>(read);
   PrintLayout(set.file);
   PrintTexts(set.file.record);
-  const bool first = PrintBitmap(1, StripKind::PopUp, set.file.bitmap1Offset, set.bitmap1);
-  const bool second = PrintBitmap(2, StripKind::Pie, set.file.bitmap2Offset, set.bitmap2);
+  const bool first = PrintBitmap(1, Strip::PopUp, set.file.bitmap1Offset, set.bitmap1);
+  const bool second = PrintBitmap(2, Strip::Pie, set.file.bitmap2Offset, set.bitmap2);
   if (!first || !second) return Fail("the game cannot show the pictures of this set");
   return 0;
 }

@@ -70,11 +70,11 @@ int main(int argc, char** argv) {
     std::cout << VersionText("splatto-set");
     return 0;
   }
-  if (command == "info") return Info(operands);
-  if (command == "build") return Build(operands);
-  if (command == "extract") return Extract(operands);
-  if (command == "strip") return Strip(operands);
-  if (command == "template") return Template(operands);
-  if (command == "thumbnail") return Thumbnail(operands);
+  if (command == "info") return RunInfo(operands);
+  if (command == "build") return RunBuild(operands);
+  if (command == "extract") return RunExtract(operands);
+  if (command == "strip") return RunStrip(operands);
+  if (command == "template") return RunTemplate(operands);
+  if (command == "thumbnail") return RunThumbnail(operands);
   return UsageError("unknown command '" + std::string(command) + "'");
 }

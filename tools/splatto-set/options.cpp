@@ -18,14 +18,14 @@ std::optional<int> NumberIn(std::string_view text, int first, int last) {
   return value;
 }
 
-std::optional<StripKind> StripKindOption(std::string_view operand) {
-  if (operand == "--pop-up") return StripKind::PopUp;
-  if (operand == "--pie") return StripKind::Pie;
+std::optional<Strip> StripOption(std::string_view operand) {
+  if (operand == "--pop-up") return Strip::PopUp;
+  if (operand == "--pie") return Strip::Pie;
   return std::nullopt;
 }
 
-std::optional<int> TakeStripKind(std::optional<StripKind>& kind, std::string_view operand) {
+std::optional<int> TakeStrip(std::optional<Strip>& kind, std::string_view operand) {
   if (kind) return UsageError("give only one of --pop-up and --pie");
-  kind = StripKindOption(operand);
+  kind = StripOption(operand);
   return std::nullopt;
 }

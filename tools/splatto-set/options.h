@@ -15,7 +15,7 @@ QString FromArgument(std::string_view operand);
 std::optional<int> NumberIn(std::string_view text, int first, int last);
 
 // The strip `--pop-up` or `--pie` names, or nothing for any other operand.
-std::optional<StripKind> StripKindOption(std::string_view operand);
+std::optional<Strip> StripOption(std::string_view operand);
 
 // Takes the strip `operand` names into `kind`; a usage error's exit code when one was given before.
-std::optional<int> TakeStripKind(std::optional<StripKind>& kind, std::string_view operand);
+std::optional<int> TakeStrip(std::optional<Strip>& kind, std::string_view operand);

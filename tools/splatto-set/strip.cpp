@@ -21,7 +21,7 @@ namespace {
 constexpr std::size_t kMostPictures = 100;
 
 struct StripCommand {
-  std::optional<StripKind> kind;
+  std::optional<Strip> kind;
   std::vector<std::filesystem::path> frameFiles;
   std::filesystem::path output;
   bool fit = false;
@@ -43,7 +43,7 @@ std::optional<std::string_view> ValueOf(const Arguments& operands, std::size_t& 
 
 std::optional<int> SetOption(StripCommand& command, const Arguments& operands, std::size_t& i) {
   const std::string_view option = operands[i];
-  if (StripKindOption(option)) return TakeStripKind(command.kind, option);
+  if (StripOption(option)) return TakeStrip(command.kind, option);
   if (option == "--fit") {
     command.fit = true;
   } else if (option == "--force") {
@@ -132,7 +132,7 @@ bool IsAFrameFile(const StripCommand& command) {
 
 }  // namespace
 
-int Strip(const Arguments& operands) {
+int RunStrip(const Arguments& operands) {
   auto parsed = Parse(operands);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const StripCommand& command = std::get<StripCommand>(parsed);

@@ -5,13 +5,13 @@
 
 #include "pictures/bitmapfile.h"
 
-std::vector<std::string> SizeWarningLines(StripKind kind, int width, int height) {
+std::vector<std::string> SizeWarningLines(Strip kind, int width, int height) {
   std::vector<std::string> lines;
   for (const std::string& warning : StripSizeWarnings(kind, width, height)) lines.push_back("warning: " + warning);
   return lines;
 }
 
-void WarnAboutStrip(StripKind kind, const std::filesystem::path& bitmap, const std::filesystem::path& shownName) {
+void WarnAboutStrip(Strip kind, const std::filesystem::path& bitmap, const std::filesystem::path& shownName) {
   const std::string name = shownName.string();
   const std::string role(ShapeOf(kind).role);
   const BitmapRead read = ReadBitmapFile(bitmap);

@@ -9,8 +9,8 @@
 #include "imageset/stripgeometry.h"
 
 // The warnings for a strip of this size, each starting "warning: ".
-std::vector<std::string> SizeWarningLines(StripKind kind, int width, int height);
+std::vector<std::string> SizeWarningLines(Strip kind, int width, int height);
 
 // Decodes the bitmap file `bitmap` and prints its warnings on standard error, naming the strip
 // as the author gave it in `shownName` (the picture it was converted from).
-void WarnAboutStrip(StripKind kind, const std::filesystem::path& bitmap, const std::filesystem::path& shownName);
+void WarnAboutStrip(Strip kind, const std::filesystem::path& bitmap, const std::filesystem::path& shownName);

@@ -27,7 +27,7 @@ QImage FadedHole(int height) {
   return hole;
 }
 
-void DrawLabels(QPainter& painter, StripKind kind, int frame, int left) {
+void DrawLabels(QPainter& painter, Strip kind, int frame, int left) {
   painter.setPen(Qt::black);
   QFont number(QStringLiteral("DejaVu Sans"));
   number.setPixelSize(22);
@@ -42,7 +42,7 @@ void DrawLabels(QPainter& painter, StripKind kind, int frame, int left) {
 }
 
 // One frame box: the faded hole, a dotted outline, the column the hole never shows, the rim line.
-void DrawFrame(QPainter& painter, StripKind kind, int frame, const QImage& hole) {
+void DrawFrame(QPainter& painter, Strip kind, int frame, const QImage& hole) {
   const StripShape& shape = ShapeOf(kind);
   const int left = FrameLeft(frame);
   painter.drawImage(left, 0, hole);
@@ -59,7 +59,7 @@ void DrawFrame(QPainter& painter, StripKind kind, int frame, const QImage& hole)
                    QStringLiteral("rim in front"));
 }
 
-QImage DrawTemplate(StripKind kind) {
+QImage DrawTemplate(Strip kind) {
   const StripShape& shape = ShapeOf(kind);
   const int frames = shape.frameCounts[0];
   QImage guide(StripWidth(frames), shape.frameHeight, QImage::Format_RGB32);
@@ -72,13 +72,13 @@ QImage DrawTemplate(StripKind kind) {
 
 }  // namespace
 
-int Template(const Arguments& operands) {
+int RunTemplate(const Arguments& operands) {
   Arguments rest;
-  std::optional<StripKind> kind;
+  std::optional<Strip> kind;
   bool force = false;
   for (const std::string_view operand : operands) {
-    if (StripKindOption(operand)) {
-      if (const auto status = TakeStripKind(kind, operand)) return *status;
+    if (StripOption(operand)) {
+      if (const auto status = TakeStrip(kind, operand)) return *status;
     } else if (operand == "--force") {
       force = true;
     } else if (operand.starts_with("--")) {

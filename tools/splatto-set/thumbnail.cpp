@@ -68,7 +68,7 @@ QImage DrawThumbnail(const QImage& popUpStrip, const QString& name, int size) {
 
 }  // namespace
 
-int Thumbnail(const Arguments& operands) {
+int RunThumbnail(const Arguments& operands) {
   Arguments rest = operands;
   int size = kDefaultSize;
   if (!rest.empty() && (rest.front() == "-s" || rest.front() == "--size")) {
