@@ -60,6 +60,10 @@ void FloorPicture::paintEvent(QPaintEvent* event) {
 
 FloorWindow::FloorWindow() {
   setFixedSize(591, 477);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
   QWidget* bannerPanel = Panel(this, QRect(0, 0, 591, 81), Qt::black);
   new FloorPicture(bannerPanel, "banner", QRect(0, 0, 594, 31), Bitmap(":/pictures/banner.bmp"));
   QWidget* counterPanel = Panel(bannerPanel, QRect(96, 32, 441, 49), Qt::black);
