@@ -1,5 +1,6 @@
 // Flushing standard output and asking it whether any write failed. std::cout writes through
-// stdout's buffer (it stays synchronised with stdio), so stdout's error flag covers both.
+// stdout's buffer (it stays synchronised with stdio), so stdout's flush and error flag cover
+// both; flushing std::cout first would flush stdout and lose the reason.
 #include "cli/standardoutput.h"
 
 #include <cerrno>
@@ -11,7 +12,6 @@
 #include "cli/tool.h"
 
 int CheckedStandardOutput(std::string_view tool, int status) {
-  std::cout.flush();
   errno = 0;
   const bool flushed = std::fflush(stdout) == 0;
   const int error = errno;
