@@ -138,6 +138,8 @@ row 2 err "^splatto-set: extra operand 'b.set'; info needs exactly one set file$
 row 2 err "^splatto-set: -s needs a size from 16 to 1024, not '8'$" set thumbnail -s 8 "$set" "$work/x.png"
 row 2 err "^splatto-set: --size needs a size from 16 to 1024, not 'big'$" set thumbnail --size=big "$set" "$work/x.png"
 row 2 err "^splatto-set: --cursor needs a number from 1 to 7$" set build --cursor=-1 "$mole" "$pie" "$work/x.set"
+row 2 err "^Try 'splatto-set build --help' for more information\.$" set build --cursor=-1 "$mole" "$pie" "$work/x.set"
+row 2 err "^Try 'splatto-code make --help' for more information\.$" code make x
 row 2 err "^splatto-code: unknown option '--bogus'$" code verify ABCDEFGH --bogus
 row 2 err "^Try 'splatto-code verify --help' for more information\.$" code verify --bogus
 row 2 err "^splatto-code: unknown command 'frobnicate'$" code frobnicate

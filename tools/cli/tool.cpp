@@ -11,6 +11,9 @@
 
 namespace {
 
+// The command being run: a usage error its own checks find points to its --help.
+std::string_view runningCommand;
+
 constexpr std::string_view kGeneralOptions =
     "  -h, --help            show this help and exit\n"
     "  --version             show the version and exit\n";
@@ -52,6 +55,7 @@ int RunCommand(const Tool& tool, const ToolCommand& command, const std::vector<s
   const CommandLine& line = std::get<CommandLine>(parsed);
   if (line.help) return Print(CommandHelp(tool, command));
   if (line.version) return Print(VersionText(tool.name));
+  runningCommand = command.name;
   return command.run(line);
 }
 
@@ -72,6 +76,7 @@ int Dispatch(const Tool& tool, const std::vector<std::string>& words) {
 }  // namespace
 
 int UsageError(std::string_view tool, std::string_view problem, std::string_view command) {
+  if (command.empty()) command = runningCommand;
   std::cerr << tool << ": " << problem << "\nTry '" << tool << (command.empty() ? "" : " ") << command
             << " --help' for more information.\n";
   return kUsageError;

@@ -26,8 +26,8 @@ struct Tool {
   std::string_view exitStatus;  // the paragraph on exit statuses of every --help
 };
 
-// Prints "TOOL: problem" and where to find help (the command's own, when given) on standard
-// error; returns kUsageError.
+// Prints "TOOL: problem" and where to find help (the command's own: the one given, else the one
+// being run) on standard error; returns kUsageError.
 int UsageError(std::string_view tool, std::string_view problem, std::string_view command = {});
 
 // Runs the command the words name and gives the exit status: a write to standard output that
