@@ -21,7 +21,7 @@ namespace {
 constexpr std::size_t kMostPictures = 100;
 
 struct StripCommand {
-  std::optional<Strip> kind;
+  Strip kind = Strip::PopUp;
   std::vector<std::filesystem::path> frameFiles;
   std::filesystem::path output;
   bool fit = false;
@@ -96,7 +96,7 @@ std::variant<QImage, int> Sized(const Frame& frame, QSize size, const StripComma
 
 // The frames side by side, frame f at column 112 f, black separator columns between them.
 std::variant<QImage, int> Assemble(const std::vector<Frame>& frames, const StripCommand& command) {
-  const StripShape& shape = ShapeOf(*command.kind);
+  const StripShape& shape = ShapeOf(command.kind);
   const int count = int(frames.size());
   QImage strip(StripWidth(count), shape.frameHeight, QImage::Format_RGB32);
   strip.fill(Qt::black);
@@ -124,8 +124,8 @@ int Run(const CommandLine& line) {
   auto frames = ReadFrames(command.frameFiles);
   if (const int* status = std::get_if<int>(&frames)) return *status;
   const auto& list = std::get<std::vector<Frame>>(frames);
-  const StripShape& shape = ShapeOf(*command.kind);
-  if (!IsFrameCount(*command.kind, int(list.size()))) {
+  const StripShape& shape = ShapeOf(command.kind);
+  if (!IsFrameCount(command.kind, int(list.size()))) {
     return Fail("a " + std::string(shape.role) + " takes " + std::to_string(shape.frameCounts[0]) + " or " +
                 std::to_string(shape.frameCounts[1]) + " frames, not " + std::to_string(list.size()));
   }
