@@ -10,8 +10,8 @@
 void ShowEndReport(std::int32_t score, const GameTexts& texts, GameOverDialog& dialog, UserDialogs& dialogs,
                    RandomSource& random) {
   const EndReport report = ComposeEndReport(score, texts, MakeScoreCode(score, random));
-  dialog.setComment(FromSingleByte(report.comment));
+  dialog.setComment(DisplayText(report.comment));
   dialog.setScoreCode(FromSingleByte(report.code));
-  dialog.setReportText(FromSingleByte(report.scoreLabel));
+  dialog.setReportText(DisplayText(report.scoreLabel));
   dialogs.showModal(dialog);
 }

@@ -21,6 +21,7 @@ expect 1 "^$odd: valid code, but not a score the game can make \(score 233\)$" v
 expect 1 "not a score the game can make \(score -2\)$" verify "$("$tool" make -2)"
 expect 1 "^ÄKDGMAPB: not valid: character 1 is not a letter of the code alphabet$" verify ÄKDGMAPB
 expect 1 "^ÄÄKDGMAPB: not valid: 9 letters" verify ÄÄKDGMAPB
+expect 1 ": not valid: 10004 letters; a code has at most 255 letters$" verify "$(printf 'K%.0s' {1..10004})"
 
 # table on a plain list: ranked, with what is left out in the report and the exit status 0.
 list=$(mktemp)
