@@ -77,7 +77,7 @@ std::optional<std::string> LabelledName(std::string_view line) {
   const std::string_view rest = Trimmed(line.substr(kLabel.size()));
   if (rest.empty() || (rest.front() != ':' && rest.front() != '=' && rest.front() != '-')) return std::nullopt;
   std::string name = CleanLine(rest.substr(1), kMaxNameCharacters);
-  if (name.empty()) return std::nullopt;
+  if (!ShowsSomething(name)) return std::nullopt;
   return name;
 }
 
@@ -107,7 +107,9 @@ std::optional<std::string> UnlabelledName(std::string_view line) {
   const std::string name = CleanLine(line, kMaxNameCharacters + 1);
   std::size_t words = 1;
   for (const char c : name) words += c == ' ' ? 1 : 0;
-  if (CharacterCount(name) > kMaxNameCharacters || words > kMaxWords || !HasLetter(name)) return std::nullopt;
+  if (CharacterCount(name) > kMaxNameCharacters || words > kMaxWords || !HasLetter(name) || !ShowsSomething(name)) {
+    return std::nullopt;
+  }
   return name;
 }
 
@@ -140,10 +142,11 @@ BodyEntry FindBodyEntry(std::string_view body) {
 }
 
 std::string PlayerName(const BodyEntry& entry, std::string_view displayName, std::string_view address) {
-  if (entry.name) return *entry.name;
+  if (entry.name && ShowsSomething(*entry.name)) return *entry.name;
   std::string name = CleanLine(displayName, kMaxNameCharacters);
-  if (!name.empty()) return name;
-  return CleanLine(address.substr(0, address.find('@')), kMaxNameCharacters);
+  if (ShowsSomething(name)) return name;
+  name = CleanLine(address.substr(0, address.find('@')), kMaxNameCharacters);
+  return ShowsSomething(name) ? name : std::string();
 }
 
 std::optional<LineEntry> ParseEntryLine(std::string_view line) {
