@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -102,30 +103,37 @@ bool ReadFile(const std::string& path, const TakeSubmission& take, std::string& 
   return true;
 }
 
-// What a Maildir entry that cannot be opened as a regular file is, for the report.
-std::string WhatIsThere(const std::filesystem::path& entry) {
+// Why a Maildir entry that cannot be opened as a regular file is no mail at all.
+std::optional<std::string> StrayKind(const std::filesystem::path& entry) {
   std::error_code error;
   const std::filesystem::file_status target = std::filesystem::status(entry, error);
   if (std::filesystem::is_directory(target)) return "a folder, not a mail";
   if (std::filesystem::is_fifo(target)) return "a named pipe, not a mail";
   if (std::filesystem::is_socket(target)) return "a socket, not a mail";
   if (std::filesystem::is_block_file(target) || std::filesystem::is_character_file(target)) return "a device, not a mail";
-  if (std::filesystem::is_symlink(std::filesystem::symlink_status(entry, error))) return "a link that leads nowhere";
-  return "gone before it was read";
+  if (!std::filesystem::exists(target) && std::filesystem::is_symlink(std::filesystem::symlink_status(entry, error))) {
+    return "a link that leads nowhere";
+  }
+  return std::nullopt;
 }
 
 // A descriptor on the Maildir's mail, or -1: with a note when the entry is something a Maildir
-// can hold besides mails (a folder, a pipe, a link to nothing), which is skipped; with the
-// problem when a mail cannot be read, which fails the input.
+// can hold besides mails (a folder, a pipe, a link to nothing) or the mail moved on before it
+// was read, which is skipped; with the problem when a mail cannot be read, which fails the input.
 int OpenMail(const std::filesystem::path& mail, const TakeNote& note, std::string& problem) {
   std::error_code error;
   const int fd = OpenRegularFile(mail, error);
   if (fd >= 0) return fd;
-  if (error.category() == RegularFileCategory() || error == std::errc::no_such_file_or_directory) {
-    if (note) note(mail.string() + ": " + WhatIsThere(mail) + "; skipped");
+  std::string skipped;
+  if (const auto stray = StrayKind(mail)) {
+    skipped = *stray;
+  } else if (error == std::errc::no_such_file_or_directory) {
+    skipped = "gone before it was read";
   } else {
     problem = mail.string() + ": " + error.message();
+    return -1;
   }
+  if (note) note(mail.string() + ": " + skipped + "; skipped");
   return -1;
 }
 
