@@ -3,12 +3,9 @@
 #include <glib.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,8 +14,6 @@
 
 #include "programrun.h"
 #include "testcodes.h"
-
-extern char** environ;
 
 namespace {
 
@@ -118,18 +113,23 @@ TEST_F(TableRun, WhatAMaildirHoldsBesidesMailsIsSkippedWithALine) {
                          "splatto-code: 1 entry read, 0 left out, 1 player in the table\n");
 }
 
-// The peak memory in KiB of a run, its output and report going to files.
+// The peak memory in KiB of a run, its output and report going to files, or -1. A child's peak
+// counts the memory of the process that starts it up to its exec, so a small Python starts it,
+// not this test with everything it has made before.
 long PeakKiBOf(const std::vector<std::string>& args, int& status) {
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int wait = 0;
-  rusage usage{};
-  if (::wait4(child, &wait, 0, &usage) != child) return -1;
-  status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-  return usage.ru_maxrss;
+  constexpr const char* kMeasure =
+      "import os, sys\n"
+      "pid = os.fork()\n"
+      "if pid == 0:\n"
+      "    os.execv(sys.argv[1], sys.argv[1:])\n"
+      "_, wait, usage = os.wait4(pid, 0)\n"
+      "print(usage.ru_maxrss)\n"
+      "sys.exit(os.waitstatus_to_exitcode(wait))\n";
+  std::vector<std::string> measured = {"python3", "-c", kMeasure};
+  measured.insert(measured.end(), args.begin(), args.end());
+  const ProgramRun run = RunProgram(measured);
+  status = run.status;
+  return run.out.empty() ? -1 : std::stol(run.out);
 }
 
 // A mail of 512 MiB (a code, then a hole of zeros) is read in small memory, and the report says
@@ -145,6 +145,9 @@ TEST_F(TableRun, AHugeMailIsReadInBoundedMemory) {
   std::vector<std::string> args = table({eml});
   args.insert(args.begin() + 2, {"--output", output.string(), "--report", report.string()});
 
+  gchar* python = g_find_program_in_path("python3");
+  if (python == nullptr) GTEST_SKIP() << "python3 is not installed (scripts/bootstrap installs it)";
+  g_free(python);
   int status = -1;
   const long peakKiB = PeakKiBOf(args, status);
   ASSERT_EQ(status, 0) << ReadAll(report);
