@@ -123,15 +123,17 @@ std::optional<std::string> ScoreTable::add(const Submission& submission, const L
   if (!submission.code) return "no score code";
   const CodeCheck check = CheckCode(*submission.code);
   if (check.verdict != CodeVerdict::Valid) return VerifyLine(check);
-  const Claim claim{submission, check.score, read_++};
-  const auto [held, isNew] = claims_.try_emplace(check.code, claim);
-  if (isNew) return std::nullopt;
+  const auto held = claims_.find(check.code);
+  if (held == claims_.end()) {
+    claims_.emplace(check.code, Claim{submission, check.score, read_++});
+    return std::nullopt;
+  }
   Claim& holder = held->second;
   if (!Earlier(Dated(submission), submission.time, Dated(holder.mail), holder.mail.time)) {
     return SentBefore(check.code, holder.mail);
   }
   if (leaveOut) leaveOut(holder.mail, SentBefore(check.code, submission));
-  holder = claim;
+  holder = Claim{submission, check.score, read_++};
   return std::nullopt;
 }
 
