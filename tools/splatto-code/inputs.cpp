@@ -50,7 +50,7 @@ bool LooksLikeHeaderField(const std::string& line) {
 bool ReadMails(int fd, bool mbox, const std::string& where, const TakeSubmission& take, std::string& problem) {
   MailParserOptions();
   long number = 0;
-  const TakeMail read = [&](const MailHead& head) {
+  const TakeMail readMail = [&](const MailHead& head) {
     const std::string place = mbox ? where + ", mail " + std::to_string(++number) : where;
     const bool cut = head.size > head.bytes.size();
     Submission submission = ReadMailBytes(head.bytes, place, cut).value_or(Submission());
@@ -61,7 +61,7 @@ bool ReadMails(int fd, bool mbox, const std::string& where, const TakeSubmission
     }
     take(submission);
   };
-  const bool complete = SplitMails(fd, mbox, read);
+  const bool complete = SplitMails(fd, mbox, readMail);
   if (!complete) problem = where + ": " + SystemError().message();
   ::close(fd);
   return complete;
@@ -154,8 +154,12 @@ bool ReadMaildir(const std::filesystem::path& folder, const TakeSubmission& take
   std::sort(mails.begin(), mails.end(),
             [](const auto& a, const auto& b) { return a.filename() < b.filename(); });
   for (const auto& mail : mails) {
-    const int fd = OpenMail(mail, note, problem);
-    if (fd < 0 && !problem.empty()) return false;
+    std::string failure;
+    const int fd = OpenMail(mail, note, failure);
+    if (!failure.empty()) {
+      problem = failure;
+      return false;
+    }
     if (fd >= 0 && !ReadMails(fd, false, mail.string(), take, problem)) return false;
   }
   return true;
