@@ -20,6 +20,8 @@ namespace {
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
+constexpr std::size_t kHeadBytes = 256 * 1024;  // what is read of one mail
+
 // A mail as a mail program writes it; no Date: field when `date` is empty.
 std::string Mail(const std::string& from, const std::string& date, const std::string& id, const std::string& body) {
   std::string mail = "From: " + from + "\n";
@@ -154,9 +156,28 @@ TEST_F(TableRun, AHugeMailIsReadInBoundedMemory) {
   EXPECT_GT(peakKiB, 0);
   EXPECT_LT(peakKiB, kMostKiB);
   EXPECT_EQ(ReadAll(output), "rank,name,score,date,codes\r\n1,\"Ben\",240,\"2026-12-21 08:00\",1\r\n");
-  EXPECT_THAT(ReadAll(report), HasSubstr(eml.string() + ": only the first 262144 of its " +
+  EXPECT_THAT(ReadAll(report), HasSubstr(eml.string() + ": only the first " + std::to_string(kHeadBytes) + " of its " +
                                          std::to_string(kMailBytes) + " bytes read; from Ben <ben@example.org>, "
                                          "2026-12-21 08:00, Message-ID <big@x>\n"));
+}
+
+// The head of a long mail may end inside a character of its text; its UTF-8 stays UTF-8 (read
+// as Windows-1252 instead, "Jörg" would become "JÃ¶rg"), whichever byte of the character the
+// head ends after.
+TEST_F(TableRun, AHeadThatEndsInsideACharacterKeepsTheTextsCharset) {
+  const std::string code = CodeFor(160, 25);
+  for (const std::string padding : {"", "x", "xx"}) {
+    SCOPED_TRACE("padding " + std::to_string(padding.size()));
+    std::string longText;
+    while (longText.size() < kHeadBytes) longText += "\xe2\x82\xac";  // the euro sign, three bytes
+    const fs::path eml = folder_ / "long.eml";
+    WriteAll(eml, Mail("J <j" + padding + "@example.org>", "Mon, 21 Dec 2026 08:00:00 +0000", "l@x",
+                       "Name: J\xc3\xb6rg\n" + code + "\n" + longText));
+    const ProgramRun run = RunProgram(table({eml}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "rank,name,score,date,codes\r\n1,\"J\xc3\xb6rg\",160,\"2026-12-21 08:00\",1\r\n");
+    EXPECT_THAT(run.err, HasSubstr(": only the first " + std::to_string(kHeadBytes) + " of its "));
+  }
 }
 
 }  // namespace
