@@ -67,17 +67,29 @@ bool ReadMails(int fd, bool mbox, const std::string& where, const TakeSubmission
   return complete;
 }
 
+// One line of a list, of which at most kMaxListLineBytes are kept (a name and a code take far
+// less); false at the end of the file.
+bool NextLine(FILE* file, std::string& line) {
+  constexpr std::size_t kMaxListLineBytes = 4096;
+  line.clear();
+  bool any = false;
+  for (int c = 0; (c = getc_unlocked(file)) != EOF;) {
+    any = true;
+    if (line.size() < kMaxListLineBytes) line += static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  return any;
+}
+
 void ReadList(int fd, const std::string& path, const TakeSubmission& take) {
   const std::unique_ptr<FILE, int (*)(FILE*)> file(::fdopen(fd, "r"), &std::fclose);
   if (!file) {
     ::close(fd);
     return;
   }
-  char* line = nullptr;
-  std::size_t capacity = 0;
-  ssize_t length = 0;
-  for (long number = 1; (length = ::getline(&line, &capacity, file.get())) >= 0; ++number) {
-    const auto entry = ParseEntryLine(std::string_view(line, static_cast<std::size_t>(length)));
+  std::string line;
+  for (long number = 1; NextLine(file.get(), line); ++number) {
+    const auto entry = ParseEntryLine(line);
     if (!entry) continue;
     Submission submission;
     submission.where = path + ", line " + std::to_string(number);
@@ -85,7 +97,6 @@ void ReadList(int fd, const std::string& path, const TakeSubmission& take) {
     submission.code = entry->code;
     take(submission);
   }
-  std::free(line);
 }
 
 bool ReadFile(const std::string& path, const TakeSubmission& take, std::string& problem) {

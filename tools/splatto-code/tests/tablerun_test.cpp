@@ -180,4 +180,16 @@ TEST_F(TableRun, AHeadThatEndsInsideACharacterKeepsTheTextsCharset) {
   }
 }
 
+// Of a list line only its first kilobytes are read; the lines after a long one keep their numbers.
+TEST_F(TableRun, AListLineLongerThanAnyEntryIsCutAndTheNextLinesCount) {
+  const fs::path list = folder_ / "list.txt";
+  WriteAll(list, "Ann\t" + CodeFor(100, 26) + "\n" + std::string(3 << 20, 'x') + "\t" + CodeFor(300, 27) + "\nBob\t" +
+                     CodeFor(200, 28) + "\n");
+  const ProgramRun run = RunProgram(table({list}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "rank,name,score,date,codes\r\n1,\"Bob\",200,\"\",1\r\n2,\"Ann\",100,\"\",1\r\n");
+  EXPECT_THAT(run.err, HasSubstr(list.string() + ", line 2: no score code; from " + std::string(64, 'x') + "\n"));
+  EXPECT_THAT(run.err, HasSubstr("3 entries read, 1 left out, 2 players in the table"));
+}
+
 }  // namespace
