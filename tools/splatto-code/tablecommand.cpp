@@ -12,6 +12,7 @@
 #include "inputs.h"
 #include "scoretable.h"
 #include "tableformats.h"
+#include "tablereport.h"
 
 namespace {
 
@@ -112,22 +113,24 @@ int RunTable(const CommandLine& line, const UsageErrorHandler& usageError) {
   ScoreTable table;
   long read = 0;
   long rejected = 0;
+  const ScoreTable::LeaveOut leaveOut = [&](const Submission& submission, const std::string& reason) {
+    ++rejected;
+    report << ReportLine(submission, reason) << '\n';
+  };
   const TakeSubmission take = [&](const Submission& submission) {
     ++read;
-    if (const auto reason = table.add(submission)) {
-      ++rejected;
-      report << ReportLine(submission, *reason) << '\n';
-    }
+    if (submission.cutSize != 0) report << ReportLine(submission, CutReason(submission)) << '\n';
+    if (const auto reason = table.add(submission, leaveOut)) leaveOut(submission, *reason);
   };
+  const TakeNote note = [&report](const std::string& line) { report << line << '\n'; };
   for (const std::string& input : options->inputs) {
-    if (!ReadEntries(input, take, problem)) {
+    if (!ReadEntries(input, take, problem, note)) {
       std::cerr << "splatto-code: " << problem << "; no table written\n";
       return kNotWritten;
     }
   }
   const auto rows = table.ranked();
-  report << "splatto-code: " << read << " entries read, " << rejected << " left out, " << rows.size()
-         << " players in the table\n";
+  report << SummaryLine(read, rejected, rows.size()) << '\n';
   report.flush();
   // A report that was not stored completely (a full disk) fails the command like one never opened.
   if (reportFile.is_open()) {

@@ -31,9 +31,10 @@ TEST(CodeCheck, OddAndNegativeScoresAreValidCodesThatNoRoundGives) {
 // show, comes from no round.
 TEST(CodeCheck, ScoresAboveTheBestRoundAreValidCodesThatNoRoundGives) {
   EXPECT_EQ(CheckCode(CodeFor(480)).verdict, CodeVerdict::Valid);
-  for (const std::int32_t score : {482, 1234, 99998, 2147483646}) {
-    EXPECT_EQ(CheckCode(CodeFor(score)).finding,
-              "valid code, but not a score the game can make (score " + std::to_string(score) + ")");
+  for (const std::int32_t score : {482, 483, 1234, 99998, 2147483646}) {
+    EXPECT_EQ(CheckCode(CodeFor(score)).verdict, CodeVerdict::NotAScore) << score;
+    EXPECT_EQ(CheckCode(CodeFor(score)).finding, "valid code, but not a score the game can make (score " +
+                                                     std::to_string(score) + "; the best possible round gives 480)");
   }
 }
 
