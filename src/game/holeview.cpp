@@ -4,11 +4,29 @@
 #include <QContextMenuEvent>
 #include <QToolTip>
 
-HoleView::HoleView(QWidget* parent, int number, QRect geometry) : PictureView(parent, geometry), number_(number) {}
+#include "desktop/accessibleaction.h"
+#include "desktop/activation.h"
 
-void HoleView::mousePressEvent(QMouseEvent*) { emit pressed(number_); }
+namespace {
 
-void HoleView::mouseDoubleClickEvent(QMouseEvent*) { emit pressed(number_); }
+QAccessibleInterface* AccessibleHole(HoleView* hole) {
+  return new PressableAccessible(hole, QAccessible::Button, [hole] { hole->press(); });
+}
+
+// Focus that leaves with the window, or for a popup, comes back the same way.
+bool LeavesWithTheWindow(Qt::FocusReason reason) {
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+HoleView::HoleView(QWidget* parent, int number, QRect geometry) : PictureView(parent, geometry), number_(number) {
+  InstallAccessible<HoleView, &AccessibleHole>();
+}
+
+void HoleView::mousePressEvent(QMouseEvent*) { press(); }
+
+void HoleView::mouseDoubleClickEvent(QMouseEvent*) { press(); }
 
 bool HoleView::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
@@ -19,3 +37,29 @@ bool HoleView::event(QEvent* event) {
 }
 
 void HoleView::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+
+void HoleView::keyPressEvent(QKeyEvent* event) {
+  if (IsActivatingKey(*event)) press();
+  else PictureView::keyPressEvent(event);
+}
+
+// The window gives the start hole the focus when it is activated; the mark shows only once the
+// player moves the focus with the keyboard, so that the picture stays as drawn for the mouse.
+void HoleView::focusInEvent(QFocusEvent* event) {
+  if (!LeavesWithTheWindow(event->reason())) {
+    focusFromKeyboard_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  }
+  if (focusFromKeyboard_) update();
+  PictureView::focusInEvent(event);
+}
+
+void HoleView::focusOutEvent(QFocusEvent* event) {
+  if (focusFromKeyboard_) update();
+  if (!LeavesWithTheWindow(event->reason())) focusFromKeyboard_ = false;
+  PictureView::focusOutEvent(event);
+}
+
+void HoleView::paintEvent(QPaintEvent* event) {
+  PictureView::paintEvent(event);
+  if (focusFromKeyboard_) PaintFocusMark(*this);
+}
