@@ -28,7 +28,8 @@ MainWindow::MainWindow(UserDialogs& dialogs, std::vector<std::string> arguments)
   InstallAccessible<MainWindow, &WithRole<MainWindow, QAccessible::Window>>();
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kClientWidth, kClientHeight);
-  setFocusPolicy(Qt::StrongFocus);
+  // The keys reach the window from the start hole, which holds the focus; Tab stays there.
+  setFocusPolicy(Qt::ClickFocus);
   setAutoFillBackground(true);
   QPalette background = palette();
   background.setColor(QPalette::Window, Qt::white);

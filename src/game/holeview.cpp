@@ -3,6 +3,7 @@
 
 #include <QContextMenuEvent>
 #include <QToolTip>
+#include <utility>
 
 #include "desktop/accessibleaction.h"
 #include "desktop/activation.h"
@@ -57,6 +58,12 @@ void HoleView::focusOutEvent(QFocusEvent* event) {
   if (focusFromKeyboard_) update();
   if (!LeavesWithTheWindow(event->reason())) focusFromKeyboard_ = false;
   PictureView::focusOutEvent(event);
+}
+
+bool HoleView::focusNextPrevChild(bool next) {
+  const bool moved = PictureView::focusNextPrevChild(next);
+  if (hasFocus() && !std::exchange(focusFromKeyboard_, true)) update();
+  return moved;
 }
 
 void HoleView::paintEvent(QPaintEvent* event) {

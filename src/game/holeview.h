@@ -29,6 +29,8 @@ class HoleView final : public PictureView {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  // Tab where the start hole is the only stop leaves the focus here, and shows the mark.
+  bool focusNextPrevChild(bool next) override;
   // The picture, and the focus mark once the keyboard has brought the focus here.
   void paintEvent(QPaintEvent* event) override;
 

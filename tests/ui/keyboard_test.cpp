@@ -1,5 +1,6 @@
-// The game-over dialog and the wizard used without a mouse: Tab, Shift+Tab, Space, Enter,
-// Escape and the labels' access keys, sent to whichever control has the focus.
+// The main window, the game-over dialog and the wizard used without a mouse: Tab, Shift+Tab,
+// Space, Enter, Escape, the arrow keys and the labels' access keys, sent to whichever control has
+// the focus.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,8 +16,10 @@
 #include <QTest>
 #include <span>
 
+#include "app/mainwindow.h"
 #include "buildsettings.h"
 #include "desktop/gamecursors.h"
+#include "game/holeview.h"
 #include "fakedialogs.h"
 #include "gameover/endreport.h"
 #include "gameover/gameoverdialog.h"
@@ -24,6 +27,7 @@
 #include "imageset/setwizard.h"
 #include "setwizardcontrols.h"
 #include "setwizardfixture.h"
+#include "startedwindow.h"
 #include "testbitmaps.h"
 
 namespace {
@@ -50,6 +54,52 @@ void ShowActive(QWidget& window) {
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// The main window started and active, as the player finds it.
+struct ActiveMainWindow {
+  ActiveMainWindow() {
+    window.attach(gameOver, wizard);
+    EXPECT_TRUE(ShowAndFinishStartUp(window));
+    ShowActive(window);
+  }
+  HoleView* startHole() { return window.playfield().holeView(kStartHole); }
+
+  FakeDialogs dialogs;
+  MainWindow window{dialogs, {"splatto"}};
+  GameOverDialog gameOver;
+  QDialog wizard;
+};
+
+// The active window gives the start hole the focus, and Space, Return or Enter on it starts a
+// round as a click does; a key held down does not start one by its repeats.
+TEST(MainWindowKeyboard, KeysOnTheStartHoleStartARound) {
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    ActiveMainWindow started;
+    ASSERT_TRUE(FocusReaches(started.startHole())) << key;
+    QTest::keyPress(started.startHole(), key, Qt::NoModifier);
+    EXPECT_EQ(started.window.round().phase, GamePhase::Countdown) << key;
+    EXPECT_TRUE(started.window.roundTimer().isActive()) << key;
+  }
+  ActiveMainWindow held;
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+  QApplication::sendEvent(held.startHole(), &repeat);
+  EXPECT_EQ(held.window.round().phase, GamePhase::Idle);
+}
+
+// The start hole shows the picture as drawn while the focus is there from the window's
+// activation, and a focus mark once Tab has brought it there; it is the window's one stop.
+TEST(MainWindowKeyboard, TabMarksTheStartHole) {
+  ActiveMainWindow started;
+  HoleView* hole = started.startHole();
+  ASSERT_TRUE(FocusReaches(hole));
+  const QImage resting = hole->surface().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(hole->grab().toImage().convertToFormat(QImage::Format_RGB32), resting);
+  Press(Qt::Key_Tab);
+  ASSERT_TRUE(FocusReaches(hole)) << "the start hole is the window's one stop";
+  EXPECT_NE(hole->grab().toImage().convertToFormat(QImage::Format_RGB32), resting) << "no focus mark";
+  Press(Qt::Key_Space);
+  EXPECT_EQ(started.window.round().phase, GamePhase::Countdown);
 }
 
 class GameOverKeyboardTest : public ::testing::Test {
