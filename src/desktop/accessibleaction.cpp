@@ -23,12 +23,19 @@ QStringList PressableAccessible::actionNames() const {
   return QStringList{pressAction()} + QAccessibleWidget::actionNames();
 }
 
+// The press runs from the event loop, as Qt's own buttons do theirs: a press that opens a modal
+// window would otherwise keep the tool waiting for its answer until that window closes.
 void PressableAccessible::doAction(const QString& actionName) {
-  if (actionName == pressAction()) {
-    if (TakesClicks(*widget())) press_();
+  if (actionName != pressAction()) {
+    QAccessibleWidget::doAction(actionName);
     return;
   }
-  QAccessibleWidget::doAction(actionName);
+  QWidget* control = widget();
+  QMetaObject::invokeMethod(
+      control, [control, press = press_] {
+        if (TakesClicks(*control)) press();
+      },
+      Qt::QueuedConnection);
 }
 
 QStringList PressableAccessible::keyBindingsForAction(const QString& actionName) const {

@@ -41,11 +41,12 @@ QStringList Actions(QWidget* widget) {
   return actions ? actions->actionNames() : QStringList();
 }
 
-// What an assistive tool does to click a control.
+// What an assistive tool does to click a control; the press follows from the event loop.
 void Press(QWidget* widget) {
   QAccessibleActionInterface* actions = Accessible(widget)->actionInterface();
   ASSERT_NE(actions, nullptr) << widget->objectName().toStdString();
   actions->doAction(QAccessibleActionInterface::pressAction());
+  QCoreApplication::processEvents();
 }
 
 // The names of everything below `root` in the accessible tree, depth first.
@@ -231,11 +232,18 @@ TEST(Accessibility, GameOverDialogReadsItsTitleOnce) {
   for (int i = 0; i < root->childCount(); ++i) EXPECT_EQ(root->indexOfChild(root->child(i)), i);
 }
 
-// A link's press action opens it, as a click does.
+// A link's press action opens it, as a click does. The tool has its answer first: opening a
+// link may show a box, whose wait would hold the tool's call.
 TEST(Accessibility, LinkActionsOpenTheLinks) {
   GameOverDialog dialog;
   std::vector<std::pair<QString, bool>> opened;
   dialog.openLink = [&](const QString& address, bool mail) { opened.emplace_back(address, mail); };
+  Accessible(Child<QLabel>(dialog, "mailLink"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(opened.empty()) << "opened before the action returned";
+  opened.clear();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(opened.size(), 1U);
+  opened.clear();
   Press(Child<QLabel>(dialog, "mailLink"));
   Press(Child<QLabel>(dialog, "webLink"));
   const std::vector<std::pair<QString, bool>> expected{{QString::fromUtf8(settings::kAuthorMail), true},
