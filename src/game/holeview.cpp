@@ -2,6 +2,7 @@
 #include "game/holeview.h"
 
 #include <QContextMenuEvent>
+#include <QPainter>
 #include <QToolTip>
 #include <utility>
 
@@ -12,6 +13,18 @@ namespace {
 
 QAccessibleInterface* AccessibleHole(HoleView* hole) {
   return new PressableAccessible(hole, QAccessible::Button, [hole] { hole->press(); });
+}
+
+// The focus mark of a hole, the game's own so that it shows under every style (some draw none
+// for a control of their own making): a dashed black line on a white one, inside the hole's edge,
+// seen on the white playfield and on any picture.
+void PaintHoleFocusMark(QWidget& hole) {
+  QPainter painter(&hole);
+  const QRect edge = hole.rect().adjusted(1, 1, -2, -2);
+  painter.setPen(QPen(Qt::white, 2));
+  painter.drawRect(edge);
+  painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+  painter.drawRect(edge);
 }
 
 // Focus that leaves with the window, or for a popup, comes back the same way.
@@ -68,5 +81,5 @@ bool HoleView::focusNextPrevChild(bool next) {
 
 void HoleView::paintEvent(QPaintEvent* event) {
   PictureView::paintEvent(event);
-  if (focusFromKeyboard_) PaintFocusMark(*this);
+  if (focusFromKeyboard_ && hasFocus()) PaintHoleFocusMark(*this);
 }
