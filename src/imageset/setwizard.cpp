@@ -99,8 +99,7 @@ void PutText(QLineEdit* edit, const QString& text) {
   edit->setCursorPosition(0);
 }
 
-// Buttons are never default; Enter in a field presses Next through the field itself (see the
-// constructor), whichever button had the focus before.
+// Buttons are never default; Enter in a field presses Next, which the constructor connects.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place, const QString& text) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
