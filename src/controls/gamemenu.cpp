@@ -7,7 +7,6 @@
 #include <algorithm>
 
 GameMenu::GameMenu(QWidget& owner) : QObject(&owner), menu_(new QMenu(&owner)) {
-  menu_->setObjectName(QStringLiteral("gameMenu"));
   menu_->setTitle(QStringLiteral("Game menu"));
   menu_->setAccessibleName(menu_->title());
 }
