@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <utility>
 
+#include "desktop/accessibleaction.h"
 #include "desktop/gamecursors.h"
 #include "game/singlebyte.h"
 #include "desktop/userdialogs.h"
@@ -23,9 +24,12 @@ constexpr int kSizeSettleMs = 100;
 
 MainWindow::MainWindow(UserDialogs& dialogs, std::vector<std::string> arguments)
     : dialogs_(dialogs), arguments_(std::move(arguments)) {
+  // Assistive tools know the game's window as a frame, like any application's main window.
+  InstallAccessible<MainWindow, &WithRole<MainWindow, QAccessible::Window>>();
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kClientWidth, kClientHeight);
-  setFocusPolicy(Qt::StrongFocus);
+  // The keys reach the window from the start hole, which holds the focus; Tab stays there.
+  setFocusPolicy(Qt::ClickFocus);
   setAutoFillBackground(true);
   QPalette background = palette();
   background.setColor(QPalette::Window, Qt::white);
