@@ -60,23 +60,16 @@ void MainWindow::handleSystemCommand(std::uint32_t command) {
       if (QDialog* wizard = wizard_.get()) dialogs_.showModal(*wizard);
       return;
     case cmdChangeImages:
-      stopRound();
+      round_.stop();
       changeImages();
       return;
     case cmdLoadImageSet:
-      stopRound();
+      round_.stop();
       LoadImageSet({}, *this, dialogs_, loader_);
       return;
     default:
       return;
   }
-}
-
-void MainWindow::stopRound() {
-  roundTimer_.stop();
-  round_.reset();
-  round_.phase = GamePhase::Idle;
-  playfield_->paintEndPictures();
 }
 
 void MainWindow::changeImages() {

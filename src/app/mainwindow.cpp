@@ -87,12 +87,10 @@ void MainWindow::keepFixedSize() {
 void MainWindow::startUp() {
   addMenuEntries();
   QGuiApplication::setApplicationDisplayName(windowTitle());
-  round_.phase = GamePhase::Idle;
-  round_.playerScore = 0;
+  round_.resetToIdle();
   LoadDefaultTexts(texts_);
   setGameCursor(1);
-  round_.timeLeft = kRoundSeconds;
-  playfield_->preparePlayfield(round_.playerScore, round_.timeLeft);
+  playfield_->preparePlayfield(round_.playerScore(), round_.timeLeft());
   updateCaption();
 }
 

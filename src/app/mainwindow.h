@@ -95,8 +95,6 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   void registerGameCursors();
   void addMenuEntries();
   void readCommandLine();
-  // Ends whatever the game was doing, without a report, before a command replaces pictures.
-  void stopRound();
   void changeImages();
   // Loads a strip, showing the picture loader's message when it fails.
   bool loadStripOrReport(Strip strip, const std::filesystem::path& fileName);

@@ -85,9 +85,9 @@ class CommandsTest : public ::testing::Test {
   }
   void expectResetToIdle() {
     EXPECT_FALSE(window_->roundTimer().isActive());
-    EXPECT_EQ(window_->round().phase, GamePhase::Idle);
-    EXPECT_EQ(window_->round().playerScore, 0);
-    EXPECT_EQ(window_->round().timeLeft, 30);
+    EXPECT_EQ(window_->round().phase(), GamePhase::Idle);
+    EXPECT_EQ(window_->round().playerScore(), 0);
+    EXPECT_EQ(window_->round().timeLeft(), 30);
     EXPECT_EQ(frameArea(7), endPicture(Store::Again));
     EXPECT_EQ(frameArea(2), endPicture(Store::Over));
   }
@@ -119,7 +119,7 @@ TEST_F(CommandsTest, LoadImageSetEndsTheRoundWithoutReport) {
   runRound(100);
   window_->round().setHoleState(4, 3);
   QTest::mousePress(window_->playfield().holeView(4), Qt::LeftButton);
-  ASSERT_EQ(window_->round().playerScore, 2);
+  ASSERT_EQ(window_->round().playerScore(), 2);
   dialogs_.fileAnswers = {std::nullopt};
   window_->handleSystemCommand(cmdLoadImageSet | 0x7);
   expectResetToIdle();
@@ -235,7 +235,7 @@ TEST_F(CommandsTest, WizardAndWebSiteKeepTheRoundRunning) {
   EXPECT_EQ(opened[0].first, gameOver_.webAddress());
   EXPECT_FALSE(opened[0].second);
   EXPECT_TRUE(window_->roundTimer().isActive());
-  EXPECT_EQ(window_->round().phase, GamePhase::Playing);
+  EXPECT_EQ(window_->round().phase(), GamePhase::Playing);
 }
 
 // A round that runs out while the wizard is open shows the game-over dialog above the wizard.
