@@ -330,6 +330,24 @@ TEST_F(CommandsTest, CommandLineIsReadUnderTheBusyCursor) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// Start-up's later stages in their order: the game cursors before the command line, which asks
+// for a set here, and the deferred work after it.
+TEST_F(CommandsTest, StartUpStagesFollowTheFirstPaintInOrder) {
+  window_ = std::make_unique<MainWindow>(dialogs_, std::vector<std::string>{"splatto", "-s"});
+  window_->attach(gameOver_, wizard_);
+  std::vector<std::string> order;
+  dialogs_.whileAsked = [&] {
+    order.push_back(window_->cursors().cursor(1).shape() == Qt::BitmapCursor ? "question after the cursors"
+                                                                              : "question before the cursors");
+  };
+  window_->finishStartUpAfterFirstPaint([&] { order.push_back("deferred work"); });
+  window_->show();
+  EXPECT_TRUE(order.empty());
+  QTRY_COMPARE(order.size(), 2u);
+  EXPECT_EQ(order, (std::vector<std::string>{"question after the cursors", "deferred work"}));
+  dialogs_.whileAsked = {};
+}
+
 // A set named with -K is loaded before the first round; the busy cursor is gone afterwards.
 TEST_F(CommandsTest, CommandLineLoadsASet) {
   start({QStringLiteral("-K"), setFile("Cats")});
