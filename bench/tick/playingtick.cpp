@@ -13,28 +13,12 @@ class EagerRandom final : public RandomSource {
   void reseedFromTimeOfDay() override {}
 };
 
-// Hands every paint to the view under test; the timer is the benchmark's own loop, so the view's
-// timer stays off.
-class TickedByHand final : public RoundView {
- public:
-  explicit TickedByHand(RoundView& view) : view_(view) {}
-  void paintHole(int hole, FrameSource source, int frame) override { view_.paintHole(hole, source, frame); }
-  void paintEndPictures() override { view_.paintEndPictures(); }
-  void drawScore(std::int32_t score) override { view_.drawScore(score); }
-  void drawTime(std::int32_t timeLeft) override { view_.drawTime(timeLeft); }
-  void showEndReport(std::int32_t score) override { view_.showEndReport(score); }
-  void startTimer() override {}
-  void stopTimer() override {}
-
- private:
-  RoundView& view_;
-};
-
 // A fresh round past its countdown, holes 1 to 10 at states 1 to 10, so that one tick paints rising
-// and sinking frames alike.
-void StartTenPopUps(Round& round) {
+// and sinking frames alike. The benchmark's loop is the round's timer, so the view's stays off.
+void StartTenPopUps(Round& round, RoundView& view) {
   round.stop();
   round.press(kStartHole);
+  view.stopTimer();
   for (int tick = 0; tick < kCountdownTicks; ++tick) round.tick();
   for (int hole = 1; hole <= kAnimatingHoles; ++hole) round.setHoleState(hole, static_cast<std::uint8_t>(hole));
 }
@@ -48,9 +32,8 @@ void BenchPlayingTick(benchmark::State& state, RoundView& view, const std::funct
     if (unmeasured) unmeasured();
   };
   EagerRandom random;
-  TickedByHand byHand(view);
-  Round round(byHand, random);
-  StartTenPopUps(round);
+  Round round(view, random);
+  StartTenPopUps(round, view);
   settle();
   for (auto _ : state) {
     round.tick();
@@ -63,7 +46,7 @@ void BenchPlayingTick(benchmark::State& state, RoundView& view, const std::funct
     // The clock never runs out: a fresh round, outside the measured time, before its last second.
     if (round.timeLeft() == 1) {
       state.PauseTiming();
-      StartTenPopUps(round);
+      StartTenPopUps(round, view);
       settle();
       state.ResumeTiming();
     }
