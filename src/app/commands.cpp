@@ -1,5 +1,4 @@
 // The main window's system menu, its four commands and the start-up command line.
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QKeyEvent>
@@ -56,27 +55,19 @@ void MainWindow::handleSystemCommand(std::uint32_t command) {
       if (openLink) openLink(QString::fromUtf8(settings::kWebAddress), false);
       return;
     case cmdImageSetCompiler:
-      finishStartUp();
       if (QDialog* wizard = wizard_.get()) dialogs_.showModal(*wizard);
       return;
     case cmdChangeImages:
-      stopRound();
+      round_.stop();
       changeImages();
       return;
     case cmdLoadImageSet:
-      stopRound();
+      round_.stop();
       LoadImageSet({}, *this, dialogs_, loader_);
       return;
     default:
       return;
   }
-}
-
-void MainWindow::stopRound() {
-  roundTimer_.stop();
-  round_.reset();
-  round_.phase = GamePhase::Idle;
-  playfield_->paintEndPictures();
 }
 
 void MainWindow::changeImages() {
@@ -104,7 +95,6 @@ void MainWindow::readCommandLine() {
   const auto parameter = [this](std::size_t number) {
     return number < arguments_.size() ? arguments_[number] : std::string();
   };
-  QCoreApplication::processEvents();
   const StartRequest request = ParseCommandLine(parameter(1), parameter(2));
   if (request.loadSet) {
     LoadImageSet(std::filesystem::path(request.setName), *this, dialogs_, loader_);

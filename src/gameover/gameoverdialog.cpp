@@ -253,7 +253,8 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
   codeEdit_->setObjectName(QStringLiteral("codeEdit"));
   codeEdit_->setGeometry(24, 240, 233, 20);
   ForceCapitals(codeEdit_);
-  // OK and the code first, as designed; then the links, which the design left to the mouse.
+  // OK first, where the focus starts, then the code to copy; then the two links, so that
+  // they can be opened from the keyboard too.
   setTabOrder(okButton_, codeEdit_);
   setTabOrder(codeEdit_, mailLink_);
   setTabOrder(mailLink_, webLink_);

@@ -337,8 +337,8 @@ void SetWizard::buildProgressPage(QWidget* page) {
             {.alignment = Qt::AlignHCenter});
 }
 
-// Each page's controls in turn, then Cancel, Back, Next; then the cursor panels, which the
-// design left to the mouse: the chosen one alone is a stop.
+// Each page's controls in turn, then Cancel, Back, Next; then the cursor panels, so that a cursor
+// can be chosen from the keyboard too: the chosen one alone is a stop.
 void SetWizard::setTabOrders() {
   std::vector<QWidget*> chain = {popUpStripEdit_, pieStripEdit_, outputEdit_,  popUpStripBrowse_, pieStripBrowse_,
                                  outputBrowse_,   setNameEdit_,  message1Edit_, message2Edit_};

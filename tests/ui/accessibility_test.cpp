@@ -174,7 +174,7 @@ TEST_F(AccessibleMainWindowTest, WindowIsAFrameAndTheStartHolesActionStartsARoun
   EXPECT_EQ(Accessible(&window_)->role(), QAccessible::Window);
   EXPECT_EQ(Name(&window_), "Splatto");
   Press(hole(kStartHole));
-  EXPECT_EQ(window_.round().phase, GamePhase::Countdown);
+  EXPECT_EQ(window_.round().phase(), GamePhase::Countdown);
   EXPECT_TRUE(window_.roundTimer().isActive());
 }
 
@@ -185,10 +185,10 @@ TEST_F(AccessibleMainWindowTest, ActionsWaitWhileAModalWindowIsOpen) {
   wizard_.show();
   ASSERT_EQ(QApplication::activeModalWidget(), &wizard_);
   Press(hole(kStartHole));
-  EXPECT_EQ(window_.round().phase, GamePhase::Idle);
+  EXPECT_EQ(window_.round().phase(), GamePhase::Idle);
   wizard_.hide();
   Press(hole(kStartHole));
-  EXPECT_EQ(window_.round().phase, GamePhase::Countdown);
+  EXPECT_EQ(window_.round().phase(), GamePhase::Countdown);
 }
 
 // The game menu has a name; opened from the keyboard its first entry is highlighted, so that a

@@ -78,13 +78,13 @@ TEST(MainWindowKeyboard, KeysOnTheStartHoleStartARound) {
     ActiveMainWindow started;
     ASSERT_TRUE(FocusReaches(started.startHole())) << key;
     QTest::keyPress(started.startHole(), key, Qt::NoModifier);
-    EXPECT_EQ(started.window.round().phase, GamePhase::Countdown) << key;
+    EXPECT_EQ(started.window.round().phase(), GamePhase::Countdown) << key;
     EXPECT_TRUE(started.window.roundTimer().isActive()) << key;
   }
   ActiveMainWindow held;
   QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
   QApplication::sendEvent(held.startHole(), &repeat);
-  EXPECT_EQ(held.window.round().phase, GamePhase::Idle);
+  EXPECT_EQ(held.window.round().phase(), GamePhase::Idle);
 }
 
 // The start hole shows the picture as drawn while the focus is there from the window's
@@ -99,7 +99,7 @@ TEST(MainWindowKeyboard, TabMarksTheStartHole) {
   ASSERT_TRUE(FocusReaches(hole)) << "the start hole is the window's one stop";
   EXPECT_NE(hole->grab().toImage().convertToFormat(QImage::Format_RGB32), resting) << "no focus mark";
   Press(Qt::Key_Space);
-  EXPECT_EQ(started.window.round().phase, GamePhase::Countdown);
+  EXPECT_EQ(started.window.round().phase(), GamePhase::Countdown);
 }
 
 class GameOverKeyboardTest : public ::testing::Test {

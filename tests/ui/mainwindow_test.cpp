@@ -44,8 +44,8 @@ TEST_F(MainWindowTest, StartUpShowsIdlePlayfield) {
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("Splatto"));
   EXPECT_EQ(window_.size(), QSize(591, 477));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(window_.round().phase, GamePhase::Idle);
-  EXPECT_EQ(window_.round().timeLeft, 30);
+  EXPECT_EQ(window_.round().phase(), GamePhase::Idle);
+  EXPECT_EQ(window_.round().timeLeft(), 30);
   EXPECT_FALSE(window_.roundTimer().isActive());
   EXPECT_EQ(frameArea(7), storeFrame(Store::Again, 0));
   EXPECT_EQ(frameArea(1), storeFrame(Store::Over, 0));
@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, MenuTipShowsWhereTheMenuOpens) {
 // Pressing any mouse button on hole 7 starts the countdown: the 3 shows at once and the timer runs.
 TEST_F(MainWindowTest, RightButtonOnHoleSevenStartsTheCountdown) {
   QTest::mousePress(&hole(7), Qt::RightButton);
-  EXPECT_EQ(window_.round().phase, GamePhase::Countdown);
+  EXPECT_EQ(window_.round().phase(), GamePhase::Countdown);
   EXPECT_TRUE(window_.roundTimer().isActive());
   EXPECT_EQ(frameArea(7), storeFrame(Store::Count, 0));
   EXPECT_EQ(frameArea(1), storeFrame(Store::PopUp, 0));
@@ -114,14 +114,14 @@ TEST_F(MainWindowTest, RightButtonOnHoleSevenStartsTheCountdown) {
 TEST_F(MainWindowTest, DoubleClickThrowsLikeAPress) {
   QTest::mouseClick(&hole(7), Qt::LeftButton);
   for (int i = 0; i < 40; ++i) window_.round().tick();
-  ASSERT_EQ(window_.round().phase, GamePhase::Playing);
+  ASSERT_EQ(window_.round().phase(), GamePhase::Playing);
   window_.round().setHoleState(3, 4);
   window_.round().setHoleState(5, 4);
   QTest::mousePress(&hole(3), Qt::MiddleButton);
   QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&hole(5), &doubleClick);
-  EXPECT_EQ(window_.round().playerScore, 4);
+  EXPECT_EQ(window_.round().playerScore(), 4);
   EXPECT_EQ(window_.round().holeState(3), 20);
   EXPECT_EQ(window_.round().holeState(5), 20);
 }
@@ -150,10 +150,10 @@ TEST_F(MainWindowTest, RoundEndsWithTheGameOverDialog) {
   const auto* report = gameOver_.findChild<QLabel*>(QStringLiteral("reportLabel"));
   EXPECT_TRUE(comment && comment->text() == QStringLiteral("Hey, you're not very good at this are you..."));
   EXPECT_TRUE(report && report->text().endsWith(QStringLiteral("Your Score Is: 0")));
-  EXPECT_EQ(window_.round().phase, GamePhase::Ended);
+  EXPECT_EQ(window_.round().phase(), GamePhase::Ended);
   EXPECT_TRUE(window_.roundTimer().isActive());
   window_.round().tick();
-  EXPECT_EQ(window_.round().phase, GamePhase::Idle);
+  EXPECT_EQ(window_.round().phase(), GamePhase::Idle);
   EXPECT_FALSE(window_.roundTimer().isActive());
   EXPECT_EQ(frameArea(7), storeFrame(Store::Again, 0));
 }
