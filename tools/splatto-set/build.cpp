@@ -180,7 +180,8 @@ int RunBuild(const Arguments& operands) {
   if (const auto* failure = std::get_if<BuildResult>(&strips)) {
     return Fail(Summary(*failure) + " (" + failure->detail + ")");
   }
-  const BuildRequest& request = std::get<BitmapStrips>(strips).request;
+  BuildRequest& request = std::get<BitmapStrips>(strips).request;
+  request.mayReplace = command.force;
   if (command.check) {
     WarnAboutStrip(Strip::PopUp, request.bitmap1, command.request.bitmap1);
     WarnAboutStrip(Strip::Pie, request.bitmap2, command.request.bitmap2);

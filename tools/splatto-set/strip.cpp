@@ -149,6 +149,6 @@ int RunStrip(const Arguments& operands) {
   }
   auto strip = Assemble(list, command);
   if (const int* status = std::get_if<int>(&strip)) return *status;
-  if (const auto problem = WriteBitmapFile(std::get<QImage>(strip), command.output)) return Fail(problem->toStdString());
+  if (const auto problem = WriteBitmapFile(std::get<QImage>(strip), command.output, ToolOutput(command.force, command.frameFiles))) return Fail(problem->toStdString());
   return 0;
 }

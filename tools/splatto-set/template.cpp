@@ -91,6 +91,6 @@ int RunTemplate(const Arguments& operands) {
   const std::filesystem::path output = rest.front();
   if (const auto status = RefuseExisting(output, force)) return *status;
   const DrawingSession session;
-  if (const auto problem = WritePictureFile(DrawTemplate(*kind), output, "png")) return Fail(problem->toStdString());
+  if (const auto problem = WritePictureFile(DrawTemplate(*kind), output, "png", ToolOutput(force))) return Fail(problem->toStdString());
   return 0;
 }

@@ -66,6 +66,15 @@ QImage DrawThumbnail(const QImage& popUpStrip, const QString& name, int size) {
   return thumbnail;
 }
 
+// A file manager may create the output itself and read the picture back through the handle it
+// holds, so an existing file is written into; a new name or a link gets a new file.
+OutputRules ThumbnailOutput(const std::filesystem::path& set) {
+  OutputRules rules;
+  rules.inPlace = InPlace::Always;
+  rules.inputs = {set};
+  return rules;
+}
+
 }  // namespace
 
 int RunThumbnail(const Arguments& operands) {
@@ -89,6 +98,8 @@ int RunThumbnail(const Arguments& operands) {
 
   const DrawingSession session;
   const QImage thumbnail = DrawThumbnail(strip.image, FromSingleByte(set.file.record.setName), size);
-  if (const auto problem = WritePictureFile(thumbnail, rest[1], "png")) return Fail(problem->toStdString());
+  if (const auto problem = WritePictureFile(thumbnail, rest[1], "png", ThumbnailOutput(rest[0]))) {
+    return Fail(problem->toStdString());
+  }
   return 0;
 }

@@ -9,3 +9,8 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
          first.st_ino == second.st_ino;
 }
+
+bool IsNameTaken(const std::filesystem::path& name) {
+  struct stat status {};
+  return ::lstat(name.c_str(), &status) == 0;
+}
