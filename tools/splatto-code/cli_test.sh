@@ -54,4 +54,12 @@ expect 0 "^Usage: splatto-code verify CODE" --help
 expect 0 "^splatto-code [0-9]+\.[0-9]+\.[0-9]+$" --version
 expect_gnu_conventions splatto-code
 
+# A command whose output cannot be written fails and says why.
+for args in "make 100" "verify ABCDEFGH"; do
+  said=$("$tool" $args 2>&1 >/dev/full)
+  status=$?
+  [[ $status -eq 1 && $said == *"standard output: No space left on device"* ]] ||
+    fail "'$args' to a full disk exited $status and said '$said'"
+done
+
 exit $((failures > 0))

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "codecheck.h"
+#include "files/standardoutput.h"
 #include "app/programinfo.h"
 #include "game/randomsource.h"
 #include "gameover/scorecode.h"
@@ -40,6 +41,14 @@ int UsageError(std::string_view problem) {
   return kUsageError;
 }
 
+// `status`, or 1 with a message when standard output did not take what was printed.
+int Printed(int status) {
+  const std::error_code error = FlushStandardOutput();
+  if (!error) return status;
+  std::cerr << "splatto-code: standard output: " << error.message() << '\n';
+  return 1;
+}
+
 int Verify(const std::vector<std::string_view>& codes) {
   if (codes.empty()) return UsageError("verify needs at least one code");
   int status = 0;
@@ -48,7 +57,7 @@ int Verify(const std::vector<std::string_view>& codes) {
     std::cout << VerifyLine(check) << '\n';
     if (check.verdict != CodeVerdict::Valid) status = kInvalidCode;
   }
-  return status;
+  return Printed(status);
 }
 
 int Make(const std::vector<std::string_view>& operands) {
@@ -62,7 +71,7 @@ int Make(const std::vector<std::string_view>& operands) {
   ClockRandomSource random;
   random.reseedFromTimeOfDay();
   std::cout << MakeScoreCode(score, random) << '\n';
-  return 0;
+  return Printed(0);
 }
 
 }  // namespace

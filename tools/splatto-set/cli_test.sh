@@ -300,4 +300,10 @@ expect 0 "^Usage: splatto-set info FILE" --help
 expect 0 "^splatto-set [0-9]+\.[0-9]+\.[0-9]+$" --version
 expect_gnu_conventions splatto-set
 
+# Info whose output cannot be written fails and says why.
+said=$("$tool" info "$set" 2>&1 >/dev/full)
+status=$?
+[[ $status -eq 1 && $said == *"standard output: No space left on device"* ]] ||
+  fail "info to a full disk exited $status and said '$said'"
+
 exit $((failures > 0))

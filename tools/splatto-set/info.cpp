@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands.h"
+#include "files/standardoutput.h"
 #include "pictures/bitmapfile.h"
 #include "game/singlebyte.h"
 #include "imageset/cursorcaptions.h"
@@ -79,6 +80,7 @@ int RunInfo(const Arguments& operands) {
   PrintTexts(set.file.record);
   const bool first = PrintBitmap(1, Strip::PopUp, set.file.bitmap1Offset, set.bitmap1);
   const bool second = PrintBitmap(2, Strip::Pie, set.file.bitmap2Offset, set.bitmap2);
+  if (const std::error_code error = FlushStandardOutput()) return Fail("standard output: " + error.message());
   if (!first || !second) return Fail("the game cannot show the pictures of this set");
   return 0;
 }
