@@ -54,6 +54,14 @@ expect 0 "^Usage: splatto-code verify CODE" --help
 expect 0 "^splatto-code [0-9]+\.[0-9]+\.[0-9]+$" --version
 expect_gnu_conventions splatto-code
 
+# A table written over an old one keeps the old file's mode and, as root, its owner.
+echo old >"$folder/kept"
+chmod 600 "$folder/kept"
+[[ $(id -u) -eq 0 ]] && chown nobody "$folder/kept"
+expect 0 "entries read" table -o "$folder/kept" "$list"
+[[ $(stat -c %a "$folder/kept") == 600 ]] || fail "the table's mode is $(stat -c %a "$folder/kept"), not 600"
+[[ $(id -u) -ne 0 || $(stat -c %U "$folder/kept") == nobody ]] || fail "the table's owner is $(stat -c %U "$folder/kept")"
+
 # A command whose output cannot be written fails and says why.
 for args in "make 100" "verify ABCDEFGH"; do
   said=$("$tool" $args 2>&1 >/dev/full)
