@@ -319,6 +319,7 @@ std::error_code NamedOutput::finish() {
     std::FILE* file = state.direct.get();
     // A stream has no disk to wait for; a pipe or a terminal refuses the sync.
     if (std::fflush(file) != 0 || (!state.stream && ::fsync(::fileno(file)) != 0)) return SystemError();
+    if (std::ferror(file) != 0) return std::make_error_code(std::errc::io_error);
     if (!state.direct.close()) return SystemError();
   }
   state.finished = true;

@@ -58,7 +58,15 @@ void TakeAttributes(int descriptor, const struct stat& old) {
 
 // Sends the buffered bytes to the system and waits until they are on the disk, so that a
 // crash soon after the rename finds the new file whole rather than empty.
-bool OnDisk(std::FILE* file) { return std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0; }
+// A write that failed earlier (the disk full for a moment) fails it even when the flush succeeds.
+bool OnDisk(std::FILE* file) {
+  if (std::fflush(file) != 0) return false;
+  if (std::ferror(file) != 0) {
+    errno = EIO;
+    return false;
+  }
+  return ::fsync(::fileno(file)) == 0;
+}
 
 }  // namespace
 
