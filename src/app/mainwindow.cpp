@@ -10,7 +10,7 @@
 #include "game/singlebyte.h"
 #include "desktop/userdialogs.h"
 #include "controls/gamemenu.h"
-#include "game/endreport.h"
+#include "gameover/endreport.h"
 #include "gameover/gameoverdialog.h"
 
 namespace {
@@ -122,7 +122,7 @@ void MainWindow::setGameCursor(std::uint8_t number) { playfield_->setGameCursor(
 
 // Qt takes "[*]" in a title for its mark of unsaved changes; doubled, it shows as written.
 void MainWindow::updateCaption() {
-  setWindowTitle(FromSingleByte(CaptionFor(texts_)).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+  setWindowTitle(DisplayText(CaptionFor(texts_)).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 std::optional<QString> MainWindow::loadStrip(Strip strip, const std::filesystem::path& fileName) {

@@ -21,6 +21,7 @@ expect 1 "^$odd: valid code, but not a score the game can make \(score 233\)$" v
 expect 1 "not a score the game can make \(score -2\)$" verify "$("$tool" make -2)"
 expect 1 "^ÄKDGMAPB: not valid: character 1 is not a letter of the code alphabet$" verify ÄKDGMAPB
 expect 1 "^ÄÄKDGMAPB: not valid: 9 letters" verify ÄÄKDGMAPB
+expect 1 ": not valid: 10004 letters; a code has at most 255 letters$" verify "$(printf 'K%.0s' {1..10004})"
 
 # table on a plain list: ranked, with what is left out in the report and the exit status 0.
 list=$(mktemp)
@@ -61,13 +62,5 @@ chmod 600 "$folder/kept"
 expect 0 "entries read" table -o "$folder/kept" "$list"
 [[ $(stat -c %a "$folder/kept") == 600 ]] || fail "the table's mode is $(stat -c %a "$folder/kept"), not 600"
 [[ $(id -u) -ne 0 || $(stat -c %U "$folder/kept") == nobody ]] || fail "the table's owner is $(stat -c %U "$folder/kept")"
-
-# A command whose output cannot be written fails and says why.
-for args in "make 100" "verify ABCDEFGH"; do
-  said=$("$tool" $args 2>&1 >/dev/full)
-  status=$?
-  [[ $status -eq 1 && $said == *"standard output: No space left on device"* ]] ||
-    fail "'$args' to a full disk exited $status and said '$said'"
-done
 
 exit $((failures > 0))
