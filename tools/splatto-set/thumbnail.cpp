@@ -110,5 +110,5 @@ constexpr OptionSpec kOptions[] = {{"size", 's', true}};
 const ToolCommand kThumbnailCommand{
     "thumbnail", "thumbnail [-s SIZE] FILE OUTPUT.png",
     "  thumbnail draw a SIZE x SIZE preview (128 unless given) of the set's face and name;\n"
-    "           an existing OUTPUT.png is replaced, as file managers expect\n",
+    "           an existing OUTPUT.png is written into, as file managers expect\n",
     "  -s, --size SIZE       the preview's width and height, 16 to 1024 (default 128)\n", kOptions, Run};
