@@ -2,10 +2,6 @@
 // a temporary file beside the output, and rename it over the output once it is complete.
 #include "imageset/builder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -16,9 +12,11 @@
 
 #include "files/bufferedfile.h"
 #include "files/folderof.h"
+#include "files/namedoutput.h"
 #include "files/pendingfile.h"
 #include "files/regularfile.h"
 #include "files/systemerror.h"
+#include "files/uniquefile.h"
 
 namespace fs = std::filesystem;
 
@@ -26,8 +24,6 @@ namespace {
 
 constexpr std::int32_t kHeaderSteps = 10;  // the gauge's steps for magic and record
 constexpr std::int32_t kRecordStartStep = 5;
-// As many links as the system follows before it calls a chain a loop.
-constexpr int kMaxLinkHops = 40;
 
 BuildResult Failure(BuildOutcome outcome, const fs::path& file, const std::string& why) {
   return {outcome, file.string() + ": " + why};
@@ -43,13 +39,13 @@ struct InputFile {
 std::optional<InputFile> OpenInput(const fs::path& name, BuildResult& failure) {
   std::error_code error;
   const int descriptor = OpenRegularFile(name, error);
-  struct stat status {};
-  if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
-    failure = Failure(BuildOutcome::CannotOpen, name, error ? error.message() : SystemError().message());
-    if (descriptor >= 0) ::close(descriptor);
+  const std::int64_t size = descriptor < 0 ? -1 : SizeOfOpenFile(descriptor, error);
+  if (size < 0) {
+    failure = Failure(BuildOutcome::CannotOpen, name, error.message());
+    if (descriptor >= 0) CloseDescriptor(descriptor);
     return std::nullopt;
   }
-  InputFile input{BufferedFile(descriptor, "rb"), static_cast<std::int64_t>(status.st_size)};
+  InputFile input{BufferedFile(descriptor, "rb"), size};
   if (!input.file) {
     failure = Failure(BuildOutcome::CannotOpen, name, SystemError().message());
     return std::nullopt;
@@ -57,139 +53,16 @@ std::optional<InputFile> OpenInput(const fs::path& name, BuildResult& failure) {
   return input;
 }
 
-// A link in a shared sticky folder (such as /tmp) is followed only when it belongs to this user
-// or to the folder's owner, as the system itself does when it opens files: another user's link
-// planted there would otherwise choose where the set is written.
-bool MayFollow(const fs::path& link, const struct stat& linkStatus) {
-  struct stat folder {};
-  if (::stat(FolderOf(link).c_str(), &folder) != 0) return false;
-  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
-  return !shared || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == folder.st_uid;
+// The set's output: links followed, rebuilt in place when the old set has other hard links or
+// its folder refuses the new file, never one of the bitmaps.
+OutputRules SetOutputRules(const BuildRequest& request) {
+  OutputRules rules;
+  rules.replace = request.mayReplace;
+  rules.followLinks = true;
+  rules.inPlace = InPlace::WhenShared;
+  rules.inputs = {request.bitmap1, request.bitmap2};
+  return rules;
 }
-
-// The file that will really be replaced: where the chain of links from the output ends, so
-// that a link stays a link, even one whose target does not exist yet.
-std::optional<fs::path> FinalName(const fs::path& output, BuildResult& failure) {
-  fs::path name = output;
-  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
-    struct stat status {};
-    if (::lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return name;
-    if (!MayFollow(name, status)) {
-      failure = Failure(BuildOutcome::CannotOpen, name, "a link of another user in a shared folder");
-      return std::nullopt;
-    }
-    std::error_code error;
-    const fs::path target = fs::read_symlink(name, error);
-    if (error) {
-      failure = Failure(BuildOutcome::CannotOpen, name, error.message());
-      return std::nullopt;
-    }
-    name = target.is_absolute() ? target : FolderOf(name) / target;
-  }
-  failure = Failure(BuildOutcome::CannotOpen, output, "its links lead round in a loop");
-  return std::nullopt;
-}
-
-// The file the new set replaces, if there is one. It must be a regular file that this process
-// may write, as the build may have to write it in place.
-struct OldOutput {
-  int descriptor = -1;  // open for writing
-  struct stat status {};
-  OldOutput() = default;
-  OldOutput(const OldOutput&) = delete;
-  OldOutput& operator=(const OldOutput&) = delete;
-  ~OldOutput() {
-    if (descriptor >= 0) ::close(descriptor);
-  }
-  bool exists() const { return descriptor >= 0; }
-  // What the file system gets back when its bytes go.
-  std::int64_t blockBytes() const { return exists() ? std::int64_t{status.st_blocks} * 512 : 0; }
-};
-
-bool OpenOldOutput(const fs::path& finalName, OldOutput& old, BuildResult& failure) {
-  old.descriptor = ::open(finalName.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
-  if (old.descriptor < 0) {
-    if (errno == ENOENT) return true;
-    failure = Failure(BuildOutcome::CannotOpen, finalName, errno == EISDIR ? "not a file" : SystemError().message());
-    return false;
-  }
-  if (::fstat(old.descriptor, &old.status) != 0 || !S_ISREG(old.status.st_mode)) {
-    failure = Failure(BuildOutcome::CannotOpen, finalName, "not a file");
-    return false;
-  }
-  return true;
-}
-
-// Where the new set is written: a pending file that takes the final name when complete, or,
-// where that cannot be, the old file itself, emptied only once the space check has passed.
-class SetOutput {
- public:
-  SetOutput() = default;
-  SetOutput(const SetOutput&) = delete;
-  SetOutput& operator=(const SetOutput&) = delete;
-  ~SetOutput() {
-    if (inPlaceDescriptor_ >= 0) ::close(inPlaceDescriptor_);
-  }
-
-  // In place for a file with other hard links, which should all see the new set, and for a
-  // writable file in a folder that refuses the pending file.
-  bool open(const fs::path& finalName, OldOutput& old, BuildResult& failure) {
-    final_ = finalName;
-    if (old.exists() && old.status.st_nlink > 1) return takeInPlace(old);
-    std::error_code error;
-    pending_ = PendingFile::create(finalName, error);
-    if (pending_) return true;
-    if (old.exists()) return takeInPlace(old);
-    failure = Failure(BuildOutcome::CannotOpen, finalName, error.message());
-    return false;
-  }
-
-  // Empties the old file when writing in place.
-  bool begin(BuildResult& failure) {
-    if (pending_) return true;
-    const int descriptor = inPlaceDescriptor_;
-    inPlaceDescriptor_ = -1;
-    if (::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0 || ::ftruncate(descriptor, 0) != 0) {
-      failure = Failure(BuildOutcome::WriteFailed, final_, SystemError().message());
-      ::close(descriptor);
-      return false;
-    }
-    emptiedOld_ = true;
-    inPlace_ = BufferedFile(descriptor, "wb");
-    if (inPlace_) return true;
-    failure = Failure(BuildOutcome::WriteFailed, final_, SystemError().message());
-    return false;
-  }
-
-  std::FILE* file() const { return pending_ ? pending_->file() : inPlace_.get(); }
-  // True once Begin has emptied the old file to write in place.
-  bool emptiedOld() const { return emptiedOld_; }
-  const fs::path& finalName() const { return final_; }
-
-  bool commit(BuildResult& failure) {
-    if (pending_) {
-      const std::error_code error = pending_->commit();
-      if (error) failure = Failure(BuildOutcome::WriteFailed, final_, error.message());
-      return !error;
-    }
-    if (inPlace_.close()) return true;
-    failure = Failure(BuildOutcome::WriteFailed, final_, SystemError().message());
-    return false;
-  }
-
- private:
-  bool takeInPlace(OldOutput& old) {
-    inPlaceDescriptor_ = old.descriptor;
-    old.descriptor = -1;
-    return true;
-  }
-
-  fs::path final_;
-  std::unique_ptr<PendingFile> pending_;
-  int inPlaceDescriptor_ = -1;  // until Begin
-  BufferedFile inPlace_;
-  bool emptiedOld_ = false;
-};
 
 // Tells the caller, skipping what it did not ask for.
 class Reporter {
@@ -210,16 +83,16 @@ class Reporter {
 };
 
 // Writes all of `bytes` to the new set; a failure names the output and the system's reason.
-bool WriteAll(const SetOutput& output, ByteView bytes, const BuildServices& services, BuildResult& failure) {
+bool WriteAll(const NamedOutput& output, ByteView bytes, const BuildServices& services, BuildResult& failure) {
   errno = 0;
   if (services.write(output.file(), bytes) == bytes.size()) return true;
-  failure = Failure(BuildOutcome::WriteFailed, output.finalName(),
+  failure = Failure(BuildOutcome::WriteFailed, output.name(),
                     errno != 0 ? SystemError().message() : "a write stored fewer bytes than asked");
   return false;
 }
 
 // Copies exactly the bitmap's recorded size in blocks, reporting each block.
-std::optional<BuildResult> CopyBitmap(const fs::path& name, const InputFile& input, SetOutput& output,
+std::optional<BuildResult> CopyBitmap(const fs::path& name, const InputFile& input, NamedOutput& output,
                                       const BuildServices& services, const Reporter& reporter, std::int64_t& done) {
   BuildResult failure;
   std::array<std::uint8_t, kCopyBlockSize> buffer{};
@@ -242,9 +115,9 @@ std::optional<BuildResult> CopyBitmap(const fs::path& name, const InputFile& inp
 // From the space check on: empties the old set when writing in place, then writes header and
 // both bitmaps and gives the set its name.
 BuildResult WriteSet(const BuildRequest& request, const InputFile& bitmap1, const InputFile& bitmap2,
-                     SetOutput& output, const BuildServices& services, const Reporter& reporter) {
+                     NamedOutput& output, const BuildServices& services, const Reporter& reporter) {
+  if (const std::error_code error = output.begin()) return Failure(BuildOutcome::WriteFailed, output.name(), error.message());
   BuildResult failure;
-  if (!output.begin(failure)) return failure;
   reporter.progress(0);
 
   ImageSetRecord record = request.record;
@@ -258,7 +131,7 @@ BuildResult WriteSet(const BuildRequest& request, const InputFile& bitmap1, cons
 
   if (auto copyFailure = CopyBitmap(request.bitmap1, bitmap1, output, services, reporter, done)) return *copyFailure;
   if (auto copyFailure = CopyBitmap(request.bitmap2, bitmap2, output, services, reporter, done)) return *copyFailure;
-  if (!output.commit(failure)) return failure;
+  if (const std::error_code error = output.commit()) return Failure(BuildOutcome::WriteFailed, output.name(), error.message());
   return {};
 }
 
@@ -278,11 +151,6 @@ std::int64_t FreeSpaceFor(const fs::path& output) {
 
 std::size_t WriteBytes(std::FILE* file, ByteView bytes) { return std::fwrite(bytes.data(), 1, bytes.size(), file); }
 
-bool SameFile(const fs::path& a, const fs::path& b) {
-  std::error_code error;
-  return fs::equivalent(a, b, error) && !error;
-}
-
 bool OutputIsAnInput(const BuildRequest& request) {
   return SameFile(request.output, request.bitmap1) || SameFile(request.output, request.bitmap2);
 }
@@ -300,29 +168,27 @@ BuildResult BuildImageSet(const BuildRequest& request, const BuildProgress& prog
     return Failure(BuildOutcome::TooLarge, request.output, "the bitmap files are too large for an image set");
   }
 
-  const auto finalName = FinalName(request.output, failure);
-  if (!finalName) return failure;
-  OldOutput old;
-  if (!OpenOldOutput(*finalName, old, failure)) return failure;
-  SetOutput output;
-  if (!output.open(*finalName, old, failure)) return failure;
+  std::error_code error;
+  const auto output = NamedOutput::open(request.output, SetOutputRules(request), error);
+  if (!output) return Failure(BuildOutcome::CannotOpen, request.output, error.message());
 
   const Reporter reporter(progress);
   const std::int64_t bitmaps = bitmap1->size + bitmap2->size;
   reporter.maxValue(bitmaps + kHeaderSteps);
   const std::int64_t needed = bitmaps + kSpaceMargin;
-  // The old set's blocks come back when the new one replaces it.
-  if (const std::int64_t free = services.freeSpace(*finalName); free < 0 || free + old.blockBytes() < needed) {
-    return Failure(BuildOutcome::NotEnoughSpace, *finalName,
+  // The old set's blocks come back when the new one replaces it; a stream takes what it gets.
+  if (const std::int64_t free = output->isStream() ? needed : services.freeSpace(output->name());
+      free < 0 || free + output->replacedBytes() < needed) {
+    return Failure(BuildOutcome::NotEnoughSpace, output->name(),
                    "needs " + std::to_string(needed) + " free bytes, " + std::to_string(std::max<std::int64_t>(free, 0)) +
                        " available");
   }
-  BuildResult result = WriteSet(request, *bitmap1, *bitmap2, output, services, reporter);
+  BuildResult result = WriteSet(request, *bitmap1, *bitmap2, *output, services, reporter);
   if (result.outcome != BuildOutcome::Done) {
-    result.oldSetLost = output.emptiedOld();
+    result.oldSetLost = output->emptiedOld();
     return result;
   }
   // Only now, so that a failed build leaves the folder as it was.
-  RemoveStaleTemporaries(FolderOf(*finalName));
+  if (!output->isStream()) RemoveStaleTemporaries(FolderOf(output->name()));
   return result;
 }

@@ -44,9 +44,9 @@ expect 2 "table needs at least one mailbox" table --format html
 expect 2 "unknown option '--bogus'" table --bogus "$list"
 expect 1 "not a regular file, a folder or a Maildir; no table written" table /dev/zero
 expect 1 "a folder, but not a Maildir \(no cur or new in it\); no table written" table "$folder"
-expect 1 "$folder/none/r: cannot be written; no table written$" table --report "$folder/none/r" "$list"
+expect 1 "$folder/none/r: cannot be written: No such file or directory; no table written$" table --report "$folder/none/r" "$list"
 # A report the disk cannot hold fails the command, and no table is written.
-expect 1 "^splatto-code: /dev/full: cannot be written; no table written$" table --report /dev/full -o "$folder/t" "$list"
+expect 1 "^splatto-code: /dev/full: cannot be written: No space left on device; no table written$" table --report /dev/full -o "$folder/t" "$list"
 [[ ! -e "$folder/t" ]] || fail "a table was written although its report was not"
 expect 1 "^splatto-code: $folder/none/t: .*; no table written$" table --output "$folder/none/t" "$list"
 expect 2 "--output needs a value" table "$list" --output
@@ -59,5 +59,13 @@ expect 2 "unknown command" frobnicate
 expect 0 "^Usage: splatto-code verify CODE" --help
 expect 0 "^splatto-code [0-9]+\.[0-9]+\.[0-9]+$" --version
 expect_gnu_conventions splatto-code
+
+# A table written over an old one keeps the old file's mode and, as root, its owner.
+echo old >"$folder/kept"
+chmod 600 "$folder/kept"
+[[ $(id -u) -eq 0 ]] && chown nobody "$folder/kept"
+expect 0 "entries read" table -o "$folder/kept" "$list"
+[[ $(stat -c %a "$folder/kept") == 600 ]] || fail "the table's mode is $(stat -c %a "$folder/kept"), not 600"
+[[ $(id -u) -ne 0 || $(stat -c %U "$folder/kept") == nobody ]] || fail "the table's owner is $(stat -c %U "$folder/kept")"
 
 exit $((failures > 0))

@@ -3,11 +3,18 @@
 
 #include <glib.h>
 
-#include <fstream>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "files/fileidentity.h"
+#include "files/folderof.h"
+#include "files/namedoutput.h"
+#include "files/systemerror.h"
 #include "gobjectptr.h"
 #include "inputs.h"
 #include "scoretable.h"
@@ -72,21 +79,44 @@ std::string ReportLine(const Submission& submission, const std::string& reason) 
   return line;
 }
 
-int ReportNotWritten(const std::string& path) {
-  std::cerr << "splatto-code: " << path << ": cannot be written; no table written\n";
+int ReportNotWritten(const std::string& path, const std::error_code& error) {
+  std::cerr << "splatto-code: " << path << ": cannot be written: " << error.message() << "; no table written\n";
   return kNotWritten;
 }
 
-bool WriteOutput(const std::string& path, const std::string& text) {
-  if (path.empty()) {
+// An output in a Maildir's cur or new would be read as one of its mails while it is written.
+bool OutputAmongInputs(const std::string& path, const std::vector<std::string>& inputs) {
+  const std::filesystem::path folder = FolderOf(path);
+  return std::any_of(inputs.begin(), inputs.end(), [&folder](const std::string& input) {
+    return SameFile(folder, std::filesystem::path(input) / "cur") || SameFile(folder, std::filesystem::path(input) / "new");
+  });
+}
+
+// A named output, checked and begun before any input is read, so that a refused one costs
+// nothing; the old file keeps its bytes until the new one is complete.
+std::unique_ptr<NamedOutput> OpenOutput(const std::string& path, const std::vector<std::string>& inputs,
+                                        std::error_code& error) {
+  if (OutputAmongInputs(path, inputs)) {
+    error = MakeErrorCode(OutputRefusal::IsAnInput);
+    return nullptr;
+  }
+  OutputRules rules;
+  rules.inputs.assign(inputs.begin(), inputs.end());
+  auto output = NamedOutput::open(path, rules, error);
+  if (output) error = output->begin();
+  return error ? nullptr : std::move(output);
+}
+
+bool WriteOutput(const std::string& path, NamedOutput* output, const std::string& text) {
+  if (output == nullptr) {
     std::cout << text << std::flush;
     return static_cast<bool>(std::cout);
   }
-  // Written beside the file and renamed over it: a failed write leaves the old table.
-  GError* error = nullptr;
-  if (g_file_set_contents(path.c_str(), text.data(), static_cast<gssize>(text.size()), &error)) return true;
-  std::cerr << "splatto-code: " << path << ": " << error->message << "; no table written\n";
-  g_error_free(error);
+  std::error_code error;
+  if (std::fwrite(text.data(), 1, text.size(), output->file()) != text.size()) error = SystemError();
+  if (!error) error = output->commit();
+  if (!error) return true;
+  std::cerr << "splatto-code: " << path << ": " << error.message() << "; no table written\n";
   return false;
 }
 
@@ -102,27 +132,37 @@ int RunTable(const CommandLine& line, const UsageErrorHandler& usageError) {
   std::string problem;
   const auto options = TableOptionsOf(line, problem);
   if (!options) return usageError(problem);
-
-  std::ofstream reportFile;
-  if (!options->report.empty()) {
-    reportFile.open(options->report, std::ios::trunc);
-    if (!reportFile) return ReportNotWritten(options->report);
+  if (!options->report.empty() && !options->output.empty() &&
+      (options->report == options->output || SameFile(options->report, options->output))) {
+    return usageError("--report and --output name the same file");
   }
-  std::ostream& report = options->report.empty() ? std::cerr : reportFile;
+
+  std::error_code error;
+  std::unique_ptr<NamedOutput> reportFile;
+  std::unique_ptr<NamedOutput> tableFile;
+  if (!options->report.empty() && !(reportFile = OpenOutput(options->report, options->inputs, error))) {
+    return ReportNotWritten(options->report, error);
+  }
+  if (!options->output.empty() && !(tableFile = OpenOutput(options->output, options->inputs, error))) {
+    std::cerr << "splatto-code: " << options->output << ": " << error.message() << "; no table written\n";
+    return kNotWritten;
+  }
+  std::FILE* const report = reportFile ? reportFile->file() : stderr;
+  const auto say = [report](const std::string& line) { std::fprintf(report, "%s\n", line.c_str()); };
 
   ScoreTable table;
   long read = 0;
   long rejected = 0;
   const ScoreTable::LeaveOut leaveOut = [&](const Submission& submission, const std::string& reason) {
     ++rejected;
-    report << ReportLine(submission, reason) << '\n';
+    say(ReportLine(submission, reason));
   };
   const TakeSubmission take = [&](const Submission& submission) {
     ++read;
-    if (submission.cutSize != 0) report << ReportLine(submission, CutReason(submission)) << '\n';
+    if (submission.cutSize != 0) say(ReportLine(submission, CutReason(submission)));
     if (const auto reason = table.add(submission, leaveOut)) leaveOut(submission, *reason);
   };
-  const TakeNote note = [&report](const std::string& line) { report << line << '\n'; };
+  const TakeNote note = [&say](const std::string& line) { say(line); };
   for (const std::string& input : options->inputs) {
     if (!ReadEntries(input, take, problem, note)) {
       std::cerr << "splatto-code: " << problem << "; no table written\n";
@@ -130,12 +170,12 @@ int RunTable(const CommandLine& line, const UsageErrorHandler& usageError) {
     }
   }
   const auto rows = table.ranked();
-  report << SummaryLine(read, rejected, rows.size()) << '\n';
-  report.flush();
+  say(SummaryLine(read, rejected, rows.size()));
   // A report that was not stored completely (a full disk) fails the command like one never opened.
-  if (reportFile.is_open()) {
-    reportFile.close();
-    if (!reportFile) return ReportNotWritten(options->report);
+  if (reportFile) {
+    if ((error = reportFile->commit())) return ReportNotWritten(options->report, error);
+  } else {
+    std::fflush(stderr);
   }
-  return WriteOutput(options->output, FormatTable(options->format, rows, Today())) ? 0 : kNotWritten;
+  return WriteOutput(options->output, tableFile.get(), FormatTable(options->format, rows, Today())) ? 0 : kNotWritten;
 }

@@ -170,7 +170,8 @@ int Run(const CommandLine& line) {
   if (const auto* failure = std::get_if<BuildResult>(&strips)) {
     return Fail(Summary(*failure) + " (" + failure->detail + ")");
   }
-  const BuildRequest& request = std::get<BitmapStrips>(strips).request;
+  BuildRequest& request = std::get<BitmapStrips>(strips).request;
+  request.mayReplace = command.force;
   if (command.check) {
     WarnAboutStrips({request.bitmap1, request.bitmap2}, {command.request.bitmap1, command.request.bitmap2});
   }

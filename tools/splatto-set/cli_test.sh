@@ -121,7 +121,8 @@ expect 1 "is one of the bitmap files" build --force "$mole" "$pie" "$pie"
 same "$pie" "$pictures/pie.bmp"
 expect 1 "none.bmp: No such file or directory$" build "$work/none.bmp" "$pie" "$work/new.set"
 expect 1 "^splatto-set: /dev/zero: not a regular file$" build /dev/zero "$pie" "$work/new.set"
-expect 1 "/dev/full: not a file" build --force "$mole" "$pie" /dev/full
+expect 1 "/dev/full: No space left on device" build --force "$mole" "$pie" /dev/full
+[[ -c /dev/full ]] || fail "a build to /dev/full replaced the device"
 expect 1 "no output file name" build "$mole" "$pie" "$work/"
 [[ ! -e "$work/new.set" ]] || fail "a failed build left new.set"
 

@@ -1,18 +1,16 @@
-// splatto-set extract: the two bitmaps of a set back as files, never replacing one unasked and
-// never writing through a link planted at one of their names.
-#include <fcntl.h>
-#include <unistd.h>
-
+// splatto-set extract: the two bitmaps of a set back as files, never replacing one unasked, nor
+// the set itself, and never writing through a link planted at one of their names.
 #include <QByteArray>
-#include <cerrno>
-#include <cstring>
+#include <array>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <variant>
 
 #include "commands.h"
-#include "files/pendingfile.h"
-#include "files/signalcleanup.h"
+#include "files/namedoutput.h"
+#include "files/systemerror.h"
 #include "options.h"
 #include "outputfile.h"
 #include "setfile.h"
@@ -21,41 +19,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string CannotWrite(const fs::path& name, int error) {
-  return "cannot write " + name.string() + ": " + std::strerror(error);
+std::string CannotWrite(const fs::path& name, const std::error_code& error) {
+  return "cannot write " + name.string() + ": " + error.message();
 }
 
-bool WriteAll(std::FILE* file, const QByteArray& bytes) {
-  return std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) == std::size_t(bytes.size());
-}
-
-// Writes `bytes` as the new file `name`, created only if the name is free (a link there,
-// even a dangling one, makes it taken); removed again when it cannot be written whole.
-std::optional<std::string> WriteNew(const fs::path& name, const QByteArray& bytes) {
-  const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-  if (descriptor < 0) {
-    if (errno == EEXIST) return name.string() + " exists; use --force to replace it";
-    return CannotWrite(name, errno);
-  }
-  const RemoveOnSignal removal(name);
-  BufferedFile file(descriptor, "wb");
-  const bool written = file && WriteAll(file.get(), bytes);
-  if (file.close() && written) return std::nullopt;
-  const int error = errno;
-  ::unlink(name.c_str());
-  return CannotWrite(name, error);
-}
-
-// Writes `bytes` under a temporary name in the folder and renames it over `name`: whatever has
-// the name, a link included, is replaced itself, never written through.
-std::optional<std::string> WriteReplacing(const fs::path& name, const QByteArray& bytes) {
+// Opens `name` under `rules` and writes all of `bytes` into it, not yet committed.
+std::unique_ptr<NamedOutput> Written(const fs::path& name, const QByteArray& bytes, const OutputRules& rules,
+                                     std::string& problem) {
   std::error_code error;
-  auto file = PendingFile::create(name, error);
-  if (!file) return CannotWrite(name, error.value());
-  if (!WriteAll(file->file(), bytes)) return CannotWrite(name, errno);
-  error = file->commit();
-  if (error) return CannotWrite(name, error.value());
-  return std::nullopt;
+  auto output = NamedOutput::open(name, rules, error);
+  if (output) error = output->begin();
+  if (!error && std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), output->file()) != std::size_t(bytes.size())) {
+    error = SystemError();
+  }
+  if (!error) error = output->finish();
+  if (!error) return output;
+  problem = CannotWrite(name, error);
+  return nullptr;
 }
 
 // The folder to write into, made when it does not exist yet (its parent must); whether it was
@@ -68,14 +48,23 @@ std::variant<bool, int> FolderFor(const fs::path& folder) {
   return Fail("cannot make the folder " + folder.string() + ": " + error.message());
 }
 
-std::optional<int> WriteBitmaps(const OpenedSet& set, const fs::path& folder, bool force) {
+std::optional<int> WriteBitmaps(const OpenedSet& set, const fs::path& setName, const fs::path& folder, bool force) {
   const fs::path names[] = {folder / "PICT1.BMP", folder / "PICT2.BMP"};
   for (const fs::path& name : names) {
     if (const auto status = RefuseExisting(name, force)) return *status;
   }
-  const auto write = force ? WriteReplacing : WriteNew;
-  if (auto problem = write(names[0], set.bitmap1)) return Fail(*problem);
-  if (auto problem = write(names[1], set.bitmap2)) return Fail(*problem);
+  // Both are complete on the disk before either takes its name, so a full disk leaves neither.
+  const OutputRules rules = ToolOutput(force, {setName});
+  const QByteArray* bytes[] = {&set.bitmap1, &set.bitmap2};
+  std::array<std::unique_ptr<NamedOutput>, 2> outputs;
+  std::string problem;
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    outputs[i] = Written(names[i], *bytes[i], rules, problem);
+    if (!outputs[i]) return Fail(problem);
+  }
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    if (const std::error_code error = outputs[i]->commit()) return Fail(CannotWrite(names[i], error));
+  }
   return std::nullopt;
 }
 
@@ -88,7 +77,7 @@ int Run(const CommandLine& line) {
   const fs::path folder = line.operands[1];
   const auto made = FolderFor(folder);
   if (const int* status = std::get_if<int>(&made)) return *status;
-  const auto status = WriteBitmaps(std::get<OpenedSet>(read), folder, IsGiven(line, kForceOption.name));
+  const auto status = WriteBitmaps(std::get<OpenedSet>(read), line.operands[0], folder, IsGiven(line, kForceOption.name));
   if (!status) return 0;
   std::error_code error;
   if (std::get<bool>(made)) fs::remove(folder, error);  // only while it is still empty

@@ -1,12 +1,17 @@
 // Refusing to replace an existing output unasked.
 #include "outputfile.h"
 
-#include <sys/stat.h>
-
 #include "commands.h"
+#include "files/fileidentity.h"
 
 std::optional<int> RefuseExisting(const std::filesystem::path& name, bool force) {
-  struct stat status {};
-  if (force || ::lstat(name.c_str(), &status) != 0) return std::nullopt;
+  if (force || !IsNameTaken(name)) return std::nullopt;
   return Fail(name.string() + " exists; use --force to replace it");
+}
+
+OutputRules ToolOutput(bool force, std::vector<std::filesystem::path> inputs) {
+  OutputRules rules;
+  rules.replace = force;
+  rules.inputs = std::move(inputs);
+  return rules;
 }

@@ -131,7 +131,10 @@ int Run(const CommandLine& line) {
   }
   auto strip = Assemble(list, command);
   if (const int* status = std::get_if<int>(&strip)) return *status;
-  if (const auto problem = WriteBitmapFile(std::get<QImage>(strip), command.output)) return Fail(problem->toStdString());
+  const OutputRules rules = ToolOutput(command.force, command.frameFiles);
+  if (const auto problem = WriteBitmapFile(std::get<QImage>(strip), command.output, rules)) {
+    return Fail(problem->toStdString());
+  }
   return 0;
 }
 

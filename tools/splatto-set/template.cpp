@@ -76,10 +76,11 @@ int Run(const CommandLine& line) {
   if (const int* status = std::get_if<int>(&kind)) return *status;
   if (const auto problem = OperandCountProblem(line, 1, 1, kNeed)) return UsageError(*problem);
   const std::filesystem::path output = line.operands.front();
-  if (const auto status = RefuseExisting(output, IsGiven(line, kForceOption.name))) return *status;
+  const bool force = IsGiven(line, kForceOption.name);
+  if (const auto status = RefuseExisting(output, force)) return *status;
   const DrawingSession session;
   const QImage guide = DrawTemplate(std::get<Strip>(kind));
-  if (const auto problem = WritePictureFile(guide, output, "png")) return Fail(problem->toStdString());
+  if (const auto problem = WritePictureFile(guide, output, "png", ToolOutput(force))) return Fail(problem->toStdString());
   return 0;
 }
 

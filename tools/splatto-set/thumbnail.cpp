@@ -66,6 +66,15 @@ QImage DrawThumbnail(const QImage& popUpStrip, const QString& name, int size) {
   return thumbnail;
 }
 
+// A file manager may create the output itself and read the picture back through the handle it
+// holds, so an existing file is written into; a new name or a link gets a new file.
+OutputRules ThumbnailOutput(const std::filesystem::path& set) {
+  OutputRules rules;
+  rules.inPlace = InPlace::Always;
+  rules.inputs = {set};
+  return rules;
+}
+
 int Run(const CommandLine& line) {
   int size = kDefaultSize;
   if (const GivenOption* chosen = LastGiven(line, "size")) {
@@ -88,7 +97,9 @@ int Run(const CommandLine& line) {
 
   const DrawingSession session;
   const QImage thumbnail = DrawThumbnail(strip.image, DisplayText(set.file.record.setName), size);
-  if (const auto problem = WritePictureFile(thumbnail, line.operands[1], "png")) return Fail(problem->toStdString());
+  if (const auto problem = WritePictureFile(thumbnail, line.operands[1], "png", ThumbnailOutput(setName))) {
+    return Fail(problem->toStdString());
+  }
   return 0;
 }
 
@@ -99,5 +110,5 @@ constexpr OptionSpec kOptions[] = {{"size", 's', true}};
 const ToolCommand kThumbnailCommand{
     "thumbnail", "thumbnail [-s SIZE] FILE OUTPUT.png",
     "  thumbnail draw a SIZE x SIZE preview (128 unless given) of the set's face and name;\n"
-    "           an existing OUTPUT.png is replaced, as file managers expect\n",
+    "           an existing OUTPUT.png is written into, as file managers expect\n",
     "  -s, --size SIZE       the preview's width and height, 16 to 1024 (default 128)\n", kOptions, Run};
