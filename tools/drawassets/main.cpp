@@ -40,7 +40,7 @@ bool WriteIcons(const QString& root) {
   for (const int size : kIconSizes) {
     if (!SavePng(IconPicture(size), QString("%1/icons/splatto-%2.png").arg(root).arg(size))) return false;
   }
-  return true;
+  return SaveText(IconSvg(), root + "/icons/splatto.svg");
 }
 
 }  // namespace
