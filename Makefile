@@ -29,10 +29,11 @@ configure-test:
 	scripts/bootstrap play test
 	$(call configure,$(BUILD)) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON $(developer_options)
 
-# The game alone. When it cannot start (no display, say) its own line says why, and make adds no
-# error of its own after it.
+# The game with its tools, manual pages and desktop files, all that `cmake --install` puts in place,
+# then the game. When it cannot start (no display, say) its own line says why, and make adds no error
+# of its own after it.
 run: configure-play
-	cmake --build $(BUILD) --target splatto -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS)
 	@$(BUILD)/src/splatto || true
 
 build: configure-test
