@@ -12,6 +12,7 @@
 #include "desktop/gamecursors.h"
 #include "desktop/centreonscreen.h"
 #include "desktop/modalframe.h"
+#include "desktop/runtimefolder.h"
 #include "app/programinfo.h"
 #include "desktop/userdialogs.h"
 #include "gameover/openlink.h"
@@ -92,7 +93,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const bool chosePlatform = ChoosePlatform();
+  RuntimeFolderStandIn runtimeFolder;
   QApplication app(argc, argv);
+  runtimeFolder.end();
   // Programs the game starts, the browser among them, see the environment it was given.
   if (chosePlatform) qunsetenv("QT_QPA_PLATFORM");
   WarnAboutUnknownOption(QApplication::arguments());
