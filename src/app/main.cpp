@@ -11,6 +11,7 @@
 #include "app/mainwindow.h"
 #include "desktop/gamecursors.h"
 #include "desktop/centreonscreen.h"
+#include "desktop/dialoglook.h"
 #include "desktop/modalframe.h"
 #include "desktop/runtimefolder.h"
 #include "app/programinfo.h"
@@ -119,7 +120,11 @@ int main(int argc, char** argv) {
     KeepInReach(*wizard);
     return *wizard;
   });
-  mainWindow.finishStartUpAfterFirstPaint([] { QApplication::setWindowIcon(ApplicationIcon()); });
+  // The menu's texts, too, are drawn where the system has no font; out of the first paint's way.
+  mainWindow.finishStartUpAfterFirstPaint([] {
+    QApplication::setWindowIcon(ApplicationIcon());
+    RegisterShippedFaces();
+  });
 
   CentreOnScreenOnceFramed(mainWindow);
   mainWindow.show();
