@@ -93,8 +93,9 @@ lint:
 	status=0; \
 	if ! clang-format --dry-run --Werror $(lint_sources) > $(LINT_BUILD)/clang-format.log 2>&1; then \
 	  status=1; head -n 40 $(LINT_BUILD)/clang-format.log; \
-	  echo "lint: $$(grep -c '^[^ ].*: error: code should be clang-formatted' $(LINT_BUILD)/clang-format.log) places in" \
-	    "$$(grep -o '^[^: ]*:' $(LINT_BUILD)/clang-format.log | sort -u | wc -l) files differ from .clang-format" \
+	  echo "lint: $$(grep -c ': error: code should be clang-formatted' $(LINT_BUILD)/clang-format.log) places in" \
+	    "$$(awk -F: '/: error: code should be clang-formatted/ { print $$1 }' $(LINT_BUILD)/clang-format.log | sort -u | wc -l)" \
+	    "files differ from .clang-format" \
 	    "(all in $(LINT_BUILD)/clang-format.log; clang-format -i FILE lays a file out)"; \
 	fi; \
 	if ! run-clang-tidy -quiet -j $(JOBS) -p $(LINT_BUILD) -header-filter '$(lint_paths)' '$(lint_paths)' \
