@@ -37,14 +37,14 @@ void MainWindow::addMenuEntries() {
 
 // Right clicks on the banner and the white background reach here; the holes keep theirs.
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-  const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(QPoint(8, 8));
-  gameMenu_->popup(at);
+  if (event->reason() == QContextMenuEvent::Mouse) gameMenu_->popup(event->globalPos());
+  else gameMenu_->popupForKeyboard(mapToGlobal(QPoint(8, 8)));
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
   if (event->key() == Qt::Key_Menu || shiftF10) {
-    gameMenu_->popup(mapToGlobal(QPoint(8, 8)));
+    gameMenu_->popupForKeyboard(mapToGlobal(QPoint(8, 8)));
     return;
   }
   QWidget::keyPressEvent(event);

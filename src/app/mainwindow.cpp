@@ -6,11 +6,12 @@
 #include <QResizeEvent>
 #include <utility>
 
+#include "desktop/accessibleaction.h"
 #include "desktop/gamecursors.h"
 #include "game/singlebyte.h"
 #include "desktop/userdialogs.h"
 #include "controls/gamemenu.h"
-#include "game/endreport.h"
+#include "gameover/endreport.h"
 #include "gameover/gameoverdialog.h"
 
 namespace {
@@ -23,9 +24,12 @@ constexpr int kSizeSettleMs = 100;
 
 MainWindow::MainWindow(UserDialogs& dialogs, std::vector<std::string> arguments)
     : dialogs_(dialogs), arguments_(std::move(arguments)) {
+  // Assistive tools know the game's window as a frame, like any application's main window.
+  InstallAccessible<MainWindow, &WithRole<MainWindow, QAccessible::Window>>();
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kClientWidth, kClientHeight);
-  setFocusPolicy(Qt::StrongFocus);
+  // The keys reach the window from the start hole, which holds the focus; Tab stays there.
+  setFocusPolicy(Qt::ClickFocus);
   setAutoFillBackground(true);
   QPalette background = palette();
   background.setColor(QPalette::Window, Qt::white);
@@ -122,7 +126,7 @@ void MainWindow::setGameCursor(std::uint8_t number) { playfield_->setGameCursor(
 
 // Qt takes "[*]" in a title for its mark of unsaved changes; doubled, it shows as written.
 void MainWindow::updateCaption() {
-  setWindowTitle(FromSingleByte(CaptionFor(texts_)).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+  setWindowTitle(DisplayText(CaptionFor(texts_)).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 std::optional<QString> MainWindow::loadStrip(Strip strip, const std::filesystem::path& fileName) {

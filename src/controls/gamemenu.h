@@ -22,6 +22,9 @@ class GameMenu final : public QObject {
   void addSeparator();
   // Opens the popup at a point of the screen.
   void popup(const QPoint& globalPos);
+  // The same for the keyboard: the first entry is highlighted at once, so that the arrow keys
+  // start there and a screen reader says where the focus is.
+  void popupForKeyboard(const QPoint& globalPos);
 
  signals:
   // A popup entry was chosen: its command number, for the owner's system-command handler.

@@ -1,25 +1,23 @@
 // The link label: its activation, its focus mark and its accessible role.
 #include "controls/linklabel.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <mutex>
 
-#include "controls/activation.h"
+#include "desktop/accessibleaction.h"
+#include "desktop/activation.h"
 
 namespace {
 
-QAccessibleInterface* AccessibleLink(const QString& className, QObject* object) {
-  if (className != QLatin1String(LinkLabel::staticMetaObject.className())) return nullptr;
-  return new QAccessibleWidget(static_cast<LinkLabel*>(object), QAccessible::Link);
+// Its press action opens the link, as a click does.
+QAccessibleInterface* AccessibleLink(LinkLabel* link) {
+  return new PressableAccessible(link, QAccessible::Link, [link] { emit link->activated(); });
 }
 
 }  // namespace
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
-  static std::once_flag once;
-  std::call_once(once, [] { QAccessible::installFactory(AccessibleLink); });
+  InstallAccessible<LinkLabel, &AccessibleLink>();
   setFocusPolicy(Qt::TabFocus);
 }
 

@@ -79,12 +79,15 @@ Playfield::Playfield(QWidget& window) : QObject(&window), window_(window) {
     connect(box, &HoleView::pressed, this, &Playfield::holePressed);
     holes_[static_cast<std::size_t>(hole - 1)] = box;
   }
+  // The start hole is the one control of the window that the keyboard reaches: Enter, Return or
+  // Space on it starts a round, as a click does.
+  holeView(kStartHole)->setFocusPolicy(Qt::TabFocus);
   describeForScreenReaders();
 }
 
 // The counters' names carry their values and change with them (DrawScore, DrawTime).
 void Playfield::describeForScreenReaders() {
-  const QString startHoleUse = QStringLiteral("Click here to start a round; in a round, click the face to throw a pie");
+  const QString startHoleUse = QStringLiteral("Click here or press Space to start a round; in a round, click the face to throw a pie");
   const QString holeUse = QStringLiteral("In a round, click the face when it pops up here to throw a pie");
   banner->setAccessibleName(QStringLiteral("Splatto"));
   banner->setAccessibleDescription(QStringLiteral("The game's title; a right click on it opens the game menu"));

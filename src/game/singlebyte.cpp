@@ -37,6 +37,16 @@ QString FromSingleByte(std::string_view bytes) {
   return text;
 }
 
+bool IsControlByte(char byte) { return FromByte(static_cast<unsigned char>(byte)).category() == QChar::Other_Control; }
+
+QString DisplayText(std::string_view bytes) {
+  QString text = FromSingleByte(bytes);
+  for (QChar& unit : text) {
+    if (unit.category() == QChar::Other_Control) unit = QChar::ReplacementCharacter;
+  }
+  return text;
+}
+
 std::string ToSingleByte(const QString& text) {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(text.size()));

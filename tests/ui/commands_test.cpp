@@ -221,6 +221,28 @@ TEST_F(CommandsTest, CommandLineNamesThatAreNotUtf8) {
   EXPECT_EQ(window_->playfield().picture(Store::Pie).pixel(0, 0), qRgb(4, 5, 6));
 }
 
+// A crafted set cannot steer the title bar: its control characters (C0, DEL, and the code
+// page's unassigned bytes, which read as C1 controls) show as U+FFFD; its other characters as
+// they are.
+TEST_F(CommandsTest, ControlCharactersOfASetShowAsReplacementCharactersInTheCaption) {
+  const struct {
+    std::string name;
+    const char* caption;
+  } cases[] = {
+      {"\x1b]0;Fake\x07", "[\uFFFD]0;Fake\uFFFD] Splatto"},
+      {"Two\r\nLines\t\x7f", "[Two\uFFFD\uFFFDLines\uFFFD\uFFFD] Splatto"},
+      {std::string("A\0B", 3), "[A\uFFFDB] Splatto"},
+      {"\x81\x8d\x8f\x90\x9d", "[\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD] Splatto"},
+      {"\x80\x9b \xa0\xff", "[\u20AC\u203A \u00A0\u00FF] Splatto"},
+  };
+  for (const auto& c : cases) {
+    window_.reset();
+    startWithBytes({"-K", PathOf(setFile(c.name)).string()});
+    EXPECT_TRUE(dialogs_.boxes.empty());
+    EXPECT_EQ(window_->windowTitle(), QString::fromUtf8(c.caption)) << c.caption;
+  }
+}
+
 // The wizard and the web site leave a running round going.
 TEST_F(CommandsTest, WizardAndWebSiteKeepTheRoundRunning) {
   start();

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "fakedialogs.h"
-#include "game/endreport.h"
+#include "gameover/endreport.h"
 #include "gameover/scorecode.h"
 #include "gameover/gameoverdialog.h"
 
@@ -74,6 +74,16 @@ TEST_F(EndReportTest, EachReportOverwritesTheFieldsInTheSetsCharacters) {
   EXPECT_EQ(shown.comment, QString::fromUtf8("Naïve"));
   EXPECT_EQ(DecodeScoreCode(shown.code.toStdString()).score, 0);
   EXPECT_EQ(shown.code.size(), 8);
+}
+
+// A set's control characters reach the labels as U+FFFD: no line breaks or escapes of its own.
+TEST_F(EndReportTest, ControlCharactersShowAsReplacementCharacters) {
+  texts_.endMessage1 = "Line\r\nbreak\x1b[2J";
+  texts_.endMessage2 = "\x9d\x93";
+  texts_.comments[0] = "Tab\there\x07";
+  const Shown shown = report(0);
+  EXPECT_EQ(shown.score, QString::fromUtf8("Line\uFFFD\uFFFDbreak\uFFFD[2J 0 \uFFFD\u201C 0"));
+  EXPECT_EQ(shown.comment, QString::fromUtf8("Tab\uFFFDhere\uFFFD"));
 }
 
 // A report too long for its label ends on a whole line: no half line runs into the comment.

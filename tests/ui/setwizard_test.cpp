@@ -277,7 +277,7 @@ TEST_F(SetWizardTest, AccessKeysFocusTheirEdits) {
 }
 
 // Tab walks each page's controls in their order, then Cancel, Back and Next (when enabled); on
-// the cursor page the seven cursor panels follow Next.
+// the cursor page the chosen cursor panel follows Next, the one stop of all seven.
 TEST_F(SetWizardTest, TabWalksThePageThenCancelBackNext) {
   wizard_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard_));
@@ -301,9 +301,10 @@ TEST_F(SetWizardTest, TabWalksThePageThenCancelBackNext) {
   data.insert(data.end(), {controls_.cancelButton, controls_.backButton, controls_.nextButton, controls_.setNameEdit});
   EXPECT_EQ(walk(controls_.setNameEdit, data.size()), data);
   wizard_.goNext();
-  std::vector<QWidget*> cursor = {controls_.cancelButton, controls_.backButton, controls_.nextButton};
-  cursor.insert(cursor.end(), controls_.cursorPanels.begin(), controls_.cursorPanels.end());
-  cursor.push_back(controls_.cancelButton);
+  // The seven cursor panels are one stop: the chosen one.
+  wizard_.chooseCursor(3);
+  const std::vector<QWidget*> cursor = {controls_.cancelButton, controls_.backButton, controls_.nextButton,
+                                        controls_.cursorPanels[2], controls_.cancelButton};
   EXPECT_EQ(walk(controls_.cancelButton, cursor.size()), cursor);
 }
 

@@ -19,8 +19,11 @@ expect 1 "character 2 \('Z'\) is not a letter" verify KZGMAPBJ
 odd=$("$tool" make 233)
 expect 1 "^$odd: valid code, but not a score the game can make \(score 233\)$" verify "$odd"
 expect 1 "not a score the game can make \(score -2\)$" verify "$("$tool" make -2)"
+expect 1 "not a score the game can make \(score 482; the best possible round gives 480\)$" verify "$("$tool" make 482)"
+expect 0 ": score 480$" verify "$("$tool" make 480)"
 expect 1 "^ÄKDGMAPB: not valid: character 1 is not a letter of the code alphabet$" verify ÄKDGMAPB
 expect 1 "^ÄÄKDGMAPB: not valid: 9 letters" verify ÄÄKDGMAPB
+expect 1 ": not valid: 10004 letters; a code has at most 255 letters$" verify "$(printf 'K%.0s' {1..10004})"
 
 # table on a plain list: ranked, with what is left out in the report and the exit status 0.
 list=$(mktemp)
@@ -32,6 +35,9 @@ expect 0 '^ +1  ann +80 +2$' table "$list"
 expect 0 '^ +2  Bob +60 +1$' table "$list"
 expect 0 ", line 5: $odd: valid code, but not a score the game can make" table "$list"
 expect 0 ", line 6: no score code; from Cy$" table "$list"
+expect 0 "^splatto-code: 5 entries read, 2 left out, 2 players in the table$" table "$list"
+printf 'Di\t%s\n' "$("$tool" make 100)" >"$folder/one.txt"
+expect 0 "^splatto-code: 1 entry read, 0 left out, 1 player in the table$" table "$folder/one.txt"
 expect 0 '^2,"Bob",60,"",1' table --format=csv "$list"
 expect 2 "'xml' is not a table format" table --format xml "$list"
 expect 2 "table needs at least one mailbox" table --format html

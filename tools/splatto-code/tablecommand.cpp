@@ -12,6 +12,7 @@
 #include "inputs.h"
 #include "scoretable.h"
 #include "tableformats.h"
+#include "tablereport.h"
 
 namespace {
 
@@ -24,43 +25,34 @@ struct TableOptions {
   std::vector<std::string> inputs;
 };
 
-// "--name VALUE" or "--name=VALUE"; advances past the value.
-std::optional<std::string> OptionValue(const std::vector<std::string_view>& args, std::size_t& at,
-                                       std::string_view name, std::string_view shortName) {
-  const std::string_view arg = args[at];
-  if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
-    return std::string(arg.substr(name.size() + 1));
+constexpr OptionSpec kOptions[] = {{"format", 'f', true}, {"output", 'o', true}, {"report", 0, true}};
+
+// The problem with one option's value, or nothing; its value is taken into `options`.
+std::optional<std::string> TakeOption(TableOptions& options, const GivenOption& option) {
+  if (option.value.empty()) return option.spelled + " needs a value";
+  if (option.name == "format") {
+    const auto parsed = ParseTableFormat(option.value);
+    if (!parsed) return "'" + option.value + "' is not a table format (text, csv, html or json)";
+    options.format = *parsed;
   }
-  if (arg != name && (shortName.empty() || arg != shortName)) return std::nullopt;
-  if (at + 1 >= args.size()) return std::string();
-  return std::string(args[++at]);
+  if (option.name == "output") options.output = option.value;
+  if (option.name == "report") options.report = option.value;
+  return std::nullopt;
 }
 
-std::optional<TableOptions> ParseOptions(const std::vector<std::string_view>& args, std::string& problem) {
+std::optional<TableOptions> TableOptionsOf(const CommandLine& line, std::string& problem) {
   TableOptions options;
-  bool optionsEnded = false;
-  for (std::size_t at = 0; at < args.size() && problem.empty(); ++at) {
-    const std::string_view arg = args[at];
-    std::optional<std::string> value;
-    if (optionsEnded || !arg.starts_with('-')) {
-      options.inputs.emplace_back(arg);
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if ((value = OptionValue(args, at, "--format", "-f"))) {
-      const auto parsed = ParseTableFormat(*value);
-      if (!parsed) problem = "'" + *value + "' is not a table format (text, csv, html or json)";
-      options.format = parsed.value_or(TableFormat::Text);
-    } else if ((value = OptionValue(args, at, "--output", "-o"))) {
-      options.output = *value;
-    } else if ((value = OptionValue(args, at, "--report", ""))) {
-      options.report = *value;
-    } else {
-      problem = "unknown option '" + std::string(arg) + "' for table";
+  for (const GivenOption& option : line.options) {
+    if (auto found = TakeOption(options, option)) {
+      problem = std::move(*found);
+      return std::nullopt;
     }
-    if (value && value->empty()) problem = std::string(arg) + " needs a value";
   }
-  if (problem.empty() && options.inputs.empty()) problem = "table needs at least one mailbox, message or list";
-  if (!problem.empty()) return std::nullopt;
+  if (line.operands.empty()) {
+    problem = "table needs at least one mailbox, message or list";
+    return std::nullopt;
+  }
+  options.inputs = line.operands;
   return options;
 }
 
@@ -100,9 +92,15 @@ bool WriteOutput(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-int RunTable(const std::vector<std::string_view>& operands, const UsageErrorHandler& usageError) {
+const std::span<const OptionSpec> kTableOptions = kOptions;
+const std::string_view kTableOptionsHelp =
+    "  -f, --format FORMAT   text (aligned columns, the default), csv, html or json\n"
+    "  -o, --output FILE     write the table to FILE instead of standard output\n"
+    "  --report FILE         write the report to FILE instead of standard error\n";
+
+int RunTable(const CommandLine& line, const UsageErrorHandler& usageError) {
   std::string problem;
-  const auto options = ParseOptions(operands, problem);
+  const auto options = TableOptionsOf(line, problem);
   if (!options) return usageError(problem);
 
   std::ofstream reportFile;
@@ -115,22 +113,24 @@ int RunTable(const std::vector<std::string_view>& operands, const UsageErrorHand
   ScoreTable table;
   long read = 0;
   long rejected = 0;
+  const ScoreTable::LeaveOut leaveOut = [&](const Submission& submission, const std::string& reason) {
+    ++rejected;
+    report << ReportLine(submission, reason) << '\n';
+  };
   const TakeSubmission take = [&](const Submission& submission) {
     ++read;
-    if (const auto reason = table.add(submission)) {
-      ++rejected;
-      report << ReportLine(submission, *reason) << '\n';
-    }
+    if (submission.cutSize != 0) report << ReportLine(submission, CutReason(submission)) << '\n';
+    if (const auto reason = table.add(submission, leaveOut)) leaveOut(submission, *reason);
   };
+  const TakeNote note = [&report](const std::string& line) { report << line << '\n'; };
   for (const std::string& input : options->inputs) {
-    if (!ReadEntries(input, take, problem)) {
+    if (!ReadEntries(input, take, problem, note)) {
       std::cerr << "splatto-code: " << problem << "; no table written\n";
       return kNotWritten;
     }
   }
   const auto rows = table.ranked();
-  report << "splatto-code: " << read << " entries read, " << rejected << " left out, " << rows.size()
-         << " players in the table\n";
+  report << SummaryLine(read, rejected, rows.size()) << '\n';
   report.flush();
   // A report that was not stored completely (a full disk) fails the command like one never opened.
   if (reportFile.is_open()) {

@@ -8,10 +8,12 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <variant>
 
 #include "commands.h"
 #include "files/pendingfile.h"
 #include "files/signalcleanup.h"
+#include "options.h"
 #include "outputfile.h"
 #include "setfile.h"
 
@@ -56,20 +58,17 @@ std::optional<std::string> WriteReplacing(const fs::path& name, const QByteArray
   return std::nullopt;
 }
 
-}  // namespace
-
-int RunExtract(const Arguments& operands) {
-  Arguments rest = operands;
-  const bool force = !rest.empty() && rest.front() == "--force";
-  if (force) rest.erase(rest.begin());
-  if (rest.size() != 2) return UsageError("extract needs a set file and a folder");
-  const fs::path folder = rest[1];
+// The folder to write into, made when it does not exist yet (its parent must); whether it was
+// made, or the exit status of a failure.
+std::variant<bool, int> FolderFor(const fs::path& folder) {
   std::error_code error;
-  if (!fs::is_directory(folder, error)) return Fail("no folder " + folder.string());
+  if (fs::is_directory(folder, error)) return false;
+  if (fs::create_directory(folder, error)) return true;
+  if (error == std::errc::file_exists) return Fail(folder.string() + ": not a folder");
+  return Fail("cannot make the folder " + folder.string() + ": " + error.message());
+}
 
-  auto read = ReadSetFile(rest[0]);
-  if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
-  const OpenedSet& set = std::get<OpenedSet>(read);
+std::optional<int> WriteBitmaps(const OpenedSet& set, const fs::path& folder, bool force) {
   const fs::path names[] = {folder / "PICT1.BMP", folder / "PICT2.BMP"};
   for (const fs::path& name : names) {
     if (const auto status = RefuseExisting(name, force)) return *status;
@@ -77,5 +76,31 @@ int RunExtract(const Arguments& operands) {
   const auto write = force ? WriteReplacing : WriteNew;
   if (auto problem = write(names[0], set.bitmap1)) return Fail(*problem);
   if (auto problem = write(names[1], set.bitmap2)) return Fail(*problem);
-  return 0;
+  return std::nullopt;
 }
+
+int Run(const CommandLine& line) {
+  if (const auto problem = OperandCountProblem(line, 2, 2, "extract needs a set file and a folder")) {
+    return UsageError(*problem);
+  }
+  auto read = ReadSetFile(line.operands[0]);
+  if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
+  const fs::path folder = line.operands[1];
+  const auto made = FolderFor(folder);
+  if (const int* status = std::get_if<int>(&made)) return *status;
+  const auto status = WriteBitmaps(std::get<OpenedSet>(read), folder, IsGiven(line, kForceOption.name));
+  if (!status) return 0;
+  std::error_code error;
+  if (std::get<bool>(made)) fs::remove(folder, error);  // only while it is still empty
+  return *status;
+}
+
+constexpr OptionSpec kOptions[] = {kForceOption};
+
+}  // namespace
+
+const ToolCommand kExtractCommand{
+    "extract", "extract [--force] FILE DIR",
+    "  extract  write the set's two bitmaps into DIR as PICT1.BMP and PICT2.BMP; DIR is\n"
+    "           made when it does not exist\n",
+    "  --force               replace existing bitmaps\n", kOptions, Run};

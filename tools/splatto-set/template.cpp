@@ -65,27 +65,27 @@ QImage DrawTemplate(Strip kind) {
   return guide;
 }
 
-}  // namespace
-
-int RunTemplate(const Arguments& operands) {
-  Arguments rest;
-  std::optional<Strip> kind;
-  bool force = false;
-  for (const std::string_view operand : operands) {
-    if (StripOption(operand)) {
-      if (const auto status = TakeStrip(kind, operand)) return *status;
-    } else if (operand == "--force") {
-      force = true;
-    } else if (operand.starts_with("--")) {
-      return UsageError("unknown option '" + std::string(operand) + "'");
-    } else {
-      rest.push_back(operand);
-    }
-  }
-  if (!kind || rest.size() != 1) return UsageError("template needs --pop-up or --pie and the output file");
-  const std::filesystem::path output = rest.front();
-  if (const auto status = RefuseExisting(output, force)) return *status;
+int Run(const CommandLine& line) {
+  constexpr std::string_view kNeed = "template needs --pop-up or --pie and the output file";
+  const auto kind = ChosenStrip(line, kNeed);
+  if (const int* status = std::get_if<int>(&kind)) return *status;
+  if (const auto problem = OperandCountProblem(line, 1, 1, kNeed)) return UsageError(*problem);
+  const std::filesystem::path output = line.operands.front();
+  if (const auto status = RefuseExisting(output, IsGiven(line, kForceOption.name))) return *status;
   const DrawingSession session;
-  if (const auto problem = WritePictureFile(DrawTemplate(*kind), output, "png")) return Fail(problem->toStdString());
+  const QImage guide = DrawTemplate(std::get<Strip>(kind));
+  if (const auto problem = WritePictureFile(guide, output, "png")) return Fail(problem->toStdString());
   return 0;
 }
+
+constexpr OptionSpec kOptions[] = {kPopUpOption, kPieOption, kForceOption};
+
+}  // namespace
+
+const ToolCommand kTemplateCommand{
+    "template", "template --pop-up|--pie [--force] OUTPUT.png",
+    "  template draw a guide at the strip's exact size to draw the frames over\n",
+    "  --pop-up              the pop-up strip's guide, 559 x 107\n"
+    "  --pie                 the pie strip's guide, 1007 x 106\n"
+    "  --force               replace an existing OUTPUT.png\n",
+    kOptions, Run};

@@ -74,6 +74,11 @@ std::vector<HostileMail> Mails() {
            " --><p>none</p>",
        "H", std::nullopt},
       {"NUL bytes in the body", std::string("From: Z <z@example.org>\n\n\0\0\n", 28) + kCode, "Z", kCode},
+      {"a name of Hangul fillers", "From: =?UTF-8?Q?=E3=85=A4=E3=85=A4?= <zed@example.org>\n\n" + kCode, "zed", kCode},
+      {"a name of lone combining marks", "From: =?UTF-8?Q?=CC=81_=CD=A3?= <zed@example.org>\n\n" + kCode, "zed",
+       kCode},
+      {"a name line of Braille blanks", "From: zed@example.org\n\nName: \xe2\xa0\x80\xe2\xa0\x80\n" + kCode, "zed",
+       kCode},
       {"no header at all", kCode + "\n", std::nullopt, std::nullopt},
       {"nothing", "", std::nullopt, std::nullopt},
   };

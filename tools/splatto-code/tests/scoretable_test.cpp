@@ -86,4 +86,61 @@ TEST(ScoreTable, AMailWithoutADateRanksAfterADatedOneOfTheSameScore) {
   EXPECT_EQ(Rows(table), (std::vector<Shown>{{1, "Dated", 50, 1}, {1, "Undated", 50, 1}, {1, "Zed", 50, 1}}));
 }
 
+// A copied code belongs to the mail with the earliest date, whatever the order they are read
+// in; as early mails go by the order read, and a mail without a date comes after every dated one.
+TEST(ScoreTable, ACopiedCodeGoesToTheEarliestMail) {
+  const std::string code = CodeFor(300, 11);
+  struct Sent {
+    std::string name;
+    std::int64_t time;  // 0: no date
+  };
+  struct Case {
+    std::string what;
+    std::vector<Sent> mails;  // in the order read
+    std::string credited;
+    std::vector<std::string> leftOut;  // in the order the report names them
+  };
+  const Case cases[] = {
+      {"the earlier read first", {{"Ann", 10}, {"Bob", 20}}, "Ann", {"Bob"}},
+      {"the earlier read last", {{"Bob", 20}, {"Ann", 10}}, "Ann", {"Bob"}},
+      {"the earliest read in the middle", {{"Bob", 20}, {"Ann", 10}, {"Cy", 30}}, "Ann", {"Bob", "Cy"}},
+      {"as early: the first read", {{"Bob", 10}, {"Ann", 10}}, "Bob", {"Ann"}},
+      {"no date comes last", {{"Bob", 0}, {"Ann", 99}}, "Ann", {"Bob"}},
+      {"no date, read first", {{"Ann", 99}, {"Bob", 0}}, "Ann", {"Bob"}},
+      {"two without a date: the first read", {{"Bob", 0}, {"Ann", 0}}, "Bob", {"Ann"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScoreTable table;
+    std::vector<std::string> leftOut;
+    const ScoreTable::LeaveOut leaveOut = [&leftOut, &code](const Submission& earlier, const std::string& reason) {
+      EXPECT_THAT(reason, ::testing::StartsWith(code + ": sent before, by "));
+      leftOut.push_back(earlier.name);
+    };
+    for (const Sent& sent : c.mails) {
+      if (table.add(Mail(sent.name, sent.name + "@example.org", code, sent.time), leaveOut)) {
+        leftOut.push_back(sent.name);
+      }
+    }
+    EXPECT_EQ(Rows(table), (std::vector<Shown>{{1, c.credited, 300, 1}}));
+    EXPECT_EQ(leftOut, c.leftOut);
+  }
+}
+
+// The mail that loses its code to an earlier one counts for nothing: not for its sender's best
+// score, nor to join players.
+TEST(ScoreTable, AMailThatLosesItsCodeCountsForNothing) {
+  ScoreTable table;
+  const std::string copied = CodeFor(400, 12);
+  std::vector<std::string> reasons;
+  const ScoreTable::LeaveOut leaveOut = [&reasons](const Submission& earlier, const std::string& reason) {
+    reasons.push_back(earlier.name + ": " + reason);
+  };
+  ASSERT_FALSE(table.add(Mail("Bob", "bob@example.org", CodeFor(100, 13), 5), leaveOut));
+  ASSERT_FALSE(table.add(Mail("Bob", "ann@example.org", copied, 30), leaveOut));
+  ASSERT_FALSE(table.add(Mail("Ann", "ann@example.org", copied, 20), leaveOut));
+  EXPECT_EQ(reasons, (std::vector<std::string>{"Bob: " + copied + ": sent before, by Ann"}));
+  EXPECT_EQ(Rows(table), (std::vector<Shown>{{1, "Ann", 400, 1}, {2, "Bob", 100, 1}}));
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
 // Activation by click or key, and the focus mark, for the clickable controls.
-#include "controls/activation.h"
+#include "desktop/activation.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
