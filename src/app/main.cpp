@@ -11,7 +11,9 @@
 #include "app/mainwindow.h"
 #include "desktop/gamecursors.h"
 #include "desktop/centreonscreen.h"
+#include "desktop/dialoglook.h"
 #include "desktop/modalframe.h"
+#include "desktop/runtimefolder.h"
 #include "app/programinfo.h"
 #include "desktop/userdialogs.h"
 #include "gameover/openlink.h"
@@ -92,7 +94,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const bool chosePlatform = ChoosePlatform();
+  RuntimeFolderStandIn runtimeFolder;
   QApplication app(argc, argv);
+  runtimeFolder.end();
   // Programs the game starts, the browser among them, see the environment it was given.
   if (chosePlatform) qunsetenv("QT_QPA_PLATFORM");
   WarnAboutUnknownOption(QApplication::arguments());
@@ -116,7 +120,11 @@ int main(int argc, char** argv) {
     KeepInReach(*wizard);
     return *wizard;
   });
-  mainWindow.finishStartUpAfterFirstPaint([] { QApplication::setWindowIcon(ApplicationIcon()); });
+  // The menu's texts, too, are drawn where the system has no font; out of the first paint's way.
+  mainWindow.finishStartUpAfterFirstPaint([] {
+    QApplication::setWindowIcon(ApplicationIcon());
+    RegisterShippedFaces();
+  });
 
   CentreOnScreenOnceFramed(mainWindow);
   mainWindow.show();

@@ -19,14 +19,14 @@ constexpr const char* kDesignedStyle = "Fusion";
 // The light grey of the window background the dialogs were laid out on.
 const QColor kDialogFace(0xef, 0xef, 0xef);
 
+}  // namespace
+
 void RegisterShippedFaces() {
   static std::once_flag once;
   std::call_once(once, [] {
     for (const char* face : kShippedFaces) QFontDatabase::addApplicationFont(QString::fromLatin1(face));
   });
 }
-
-}  // namespace
 
 QFont DialogFont(int pixels, bool bold) {
   RegisterShippedFaces();

@@ -16,6 +16,10 @@ inline constexpr const char* kDialogFontFamily = "Liberation Sans";
 // first use, which keeps this out of start-up.
 QFont DialogFont(int pixels, bool bold = false);
 
+// Registers the shipped faces once; then every text of the game (its menu too) has a font to be
+// drawn in where the system has none.
+void RegisterShippedFaces();
+
 // A light palette, black on light grey with white fields, whatever the desktop's theme: the
 // dialogs' black, red and blue texts stay readable under a dark one.
 QPalette DesignedPalette();

@@ -1,11 +1,11 @@
 // splatto-set template: a drawing guide at a strip's exact size, to draw the frames over in any
 // paint program and hand back to strip or build.
-#include <QFont>
 #include <QPainter>
 #include <filesystem>
 #include <string>
 
 #include "commands.h"
+#include "desktop/dialoglook.h"
 #include "pictures/bitmapfile.h"
 #include "pictures/bitmapwriter.h"
 #include "drawingsession.h"
@@ -29,14 +29,9 @@ QImage FadedHole(int height) {
 
 void DrawLabels(QPainter& painter, Strip kind, int frame, int left) {
   painter.setPen(Qt::black);
-  QFont number(QStringLiteral("DejaVu Sans"));
-  number.setPixelSize(22);
-  number.setBold(true);
-  painter.setFont(number);
+  painter.setFont(DialogFont(22, true));
   painter.drawText(QRect(left + 4, 2, 40, 26), Qt::AlignLeft | Qt::AlignVCenter, QString::number(frame));
-  QFont caption(QStringLiteral("DejaVu Sans"));
-  caption.setPixelSize(10);
-  painter.setFont(caption);
+  painter.setFont(DialogFont(10));
   painter.drawText(QRect(left + 4, 27, kStripFrameWidth - 8, 14), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromUtf8(FrameCaption(kind, frame).data(), qsizetype(FrameCaption(kind, frame).size())));
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands.h"
+#include "desktop/dialoglook.h"
 #include "pictures/bitmapfile.h"
 #include "pictures/bitmapwriter.h"
 #include "game/singlebyte.h"
@@ -54,9 +55,7 @@ QImage DrawThumbnail(const QImage& popUpStrip, const QString& name, int size) {
   const QSize holeSize = hole.size().scaled(size, size - textHeight, Qt::KeepAspectRatio);
   painter.drawImage(QRect(QPoint((size - holeSize.width()) / 2, 0), holeSize), hole);
   if (textHeight > 0) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(6, textHeight / 2));
-    font.setBold(true);
+    const QFont font = DialogFont(std::max(6, textHeight / 2), true);
     painter.setFont(font);
     const QRect band(0, size - textHeight, size, textHeight);
     painter.fillRect(band, Qt::white);
