@@ -4,3 +4,7 @@
 // True when the game is a native Wayland client. There the compositor alone places windows,
 // and Qt's Wayland plug-in shows only cursors that are pictures, not a pair of one-bit planes.
 bool OnWayland();
+
+// True when an X server answers on the display named by DISPLAY. Qt aborts when it cannot reach
+// the display it was given; this asks first, before Qt starts.
+bool XDisplayAnswers();
