@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "desktop/insideowner.h"
 #include "desktop/owntitlebar.h"
 #include "desktop/windowsystem.h"
 
@@ -22,7 +23,8 @@ namespace {
 #if QT_CONFIG(xcb)
 // The Motif window manager hints, the one X11 property that names the boxes of a frame. Qt
 // writes only their functions for a window with a title and no boxes, and a window manager then
-// draws every box; this writes the decorations too.
+// draws every box; this writes the decorations too. The one function besides moving is closing,
+// so that every window manager draws the close box alone, and a box that is drawn works.
 struct MotifWmHints {
   std::uint32_t flags;
   std::uint32_t functions;
@@ -33,6 +35,7 @@ struct MotifWmHints {
 constexpr std::uint32_t kHintsFunctions = 1U << 0;
 constexpr std::uint32_t kHintsDecorations = 1U << 1;
 constexpr std::uint32_t kFunctionMove = 1U << 2;
+constexpr std::uint32_t kFunctionClose = 1U << 5;
 constexpr std::uint32_t kDecorationBorder = 1U << 1;
 constexpr std::uint32_t kDecorationTitle = 1U << 3;
 
@@ -50,7 +53,8 @@ void AskForTitleAndBorder(const QWindow& window) {
   xcb_connection_t* connection = x11->connection();
   const xcb_atom_t atom = MotifHintsAtom(connection);
   if (atom == XCB_ATOM_NONE) return;
-  const MotifWmHints hints{kHintsFunctions | kHintsDecorations, kFunctionMove, kDecorationBorder | kDecorationTitle, 0, 0};
+  const MotifWmHints hints{kHintsFunctions | kHintsDecorations, kFunctionMove | kFunctionClose,
+                          kDecorationBorder | kDecorationTitle, 0, 0};
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), atom, atom, 32,
                       sizeof hints / sizeof(std::uint32_t), &hints);
   xcb_flush(connection);
@@ -89,6 +93,10 @@ class ModalFrame final : public QObject {
 }  // namespace
 
 void KeepInReach(QDialog& dialog) {
-  if (OnWayland()) GiveOwnTitleBar(dialog);
+  if (OnWayland()) {
+    GiveOwnTitleBar(dialog);
+    ShowInsideOwner(dialog);
+    return;
+  }
   new ModalFrame(dialog);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Under a window manager the wizard and the game-over dialog are framed with a title and a
-# border only, stay transient for the main window, come back when minimised, and stay in front
-# when the player clicks the main window behind them.
+# Under a window manager the wizard and the game-over dialog are framed with a title, a border
+# and a close box only, stay transient for the main window, come back when minimised, stay in
+# front when the player clicks the main window behind them, and close by their close box.
 source "$(dirname "$0")/lib.sh"
 GAME="$1"
 
@@ -11,15 +11,15 @@ ROUND_SECONDS=45  # countdown and round take 34 s; room for a slow machine
 # The visible window of the game named $1, or nothing.
 window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
 
-# Fails unless window $1, named $2, asks for a title and a border only, with moving as its one
-# function: no system menu, minimise or maximise box, and no minimise, maximise or close.
+# Fails unless window $1, named $2, asks for a title and a border only, with moving and closing
+# as its functions: no system menu, minimise or maximise box, and no minimise or maximise.
 expect_title_and_border_only() {
   local hints flags functions decorations
   hints=$(xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ' ')
   IFS=, read -r flags functions decorations _ <<<"$hints"
   [[ -n "$decorations" ]] || fail "$2 has no frame hints"
-  local title_and_border=$((0x2 | 0x8)) move=$((0x4))
-  ((flags == 3 && functions == move && decorations == title_and_border)) ||
+  local title_and_border=$((0x2 | 0x8)) move_and_close=$((0x4 | 0x20))
+  ((flags == 3 && functions == move_and_close && decorations == title_and_border)) ||
     fail "$2 asks for more than a title and a border: _MOTIF_WM_HINTS = $hints"
   ! xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE || fail "$2 can be maximised"
 }
@@ -68,6 +68,14 @@ Y=$(xwininfo -id "$WIZARD" | sed -n 's/.*Absolute upper-left Y: *//p')
 xdotool mousemove $((X + 408)) $((Y + 268)) click 1
 wizard_gone() { ! wizard_shown; }
 wait_for wizard_gone || fail "Cancel left the wizard open"
+
+# Opened again, the window manager's close, as its close box sends it, closes it as Cancel does.
+xdotool key shift+F10
+sleep 0.3
+xdotool key o
+wait_for wizard_shown || fail "the wizard did not open again"
+wmctrl -i -c "$(window_named 'Create New Image Set Wizard')"
+wait_for wizard_gone || fail "the close box left the wizard open"
 
 # A whole round, then the game-over dialog.
 click_at $HOLE7_CENTRE_X $HOLE7_CENTRE_Y
