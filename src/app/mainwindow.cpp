@@ -81,7 +81,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::keepFixedSize() {
-  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) || TilingCompositor()) return;
   // KWin ignores a size asked for while the player drags the frame, and keeps the dragged one:
   // the size is put back once the button is let go.
   if (PointerButtonHeld()) return sizeCheck_.start();

@@ -15,6 +15,9 @@
 // Qt names its Wayland plug-ins "wayland", "wayland-egl" and so on.
 bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
+// sway gives its clients the path of its control socket.
+bool TilingCompositor() { return OnWayland() && !qEnvironmentVariableIsEmpty("SWAYSOCK"); }
+
 #if QT_CONFIG(xcb)
 bool XDisplayAnswers() {
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
