@@ -7,7 +7,8 @@
 export SCREEN_SIZE=1024x768
 
 # Starts Xvfb, unless the test has, and on it the compositor given as a command (its output 1024 x 768); waits for its
-# Wayland socket $NESTED_SOCKET in $XDG_RUNTIME_DIR; sets COMPOSITOR_PID. The compositor runs
+# Wayland socket $NESTED_SOCKET (splatto-nested unless set) in $XDG_RUNTIME_DIR (that of
+# $XDG_RUNTIME_DIR_FOR_TEST, or one in $WORK); sets COMPOSITOR_PID. The compositor runs
 # in a D-Bus session of its own, as the desktops' compositors want one.
 # start_nested COMPOSITOR ARGUMENTS...
 start_nested() {
@@ -17,7 +18,7 @@ start_nested() {
   [[ -n "${XVFB_PID:-}" ]] || start_display
   export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR_FOR_TEST:-$WORK/runtime}"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-  NESTED_SOCKET=splatto-nested
+  NESTED_SOCKET="${NESTED_SOCKET:-splatto-nested}"
   # A session of its own, so that the compositor and all it starts end together.
   setsid dbus-run-session -- "$@" >"$WORK/compositor.log" 2>&1 &
   COMPOSITOR_PID=$!
