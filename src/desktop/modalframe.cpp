@@ -63,31 +63,44 @@ void AskForTitleAndBorder(const QWindow& window) {
 void AskForTitleAndBorder(const QWindow&) {}
 #endif
 
+// A modal window and the window it blocks go out of sight together: a minimise of the modal
+// window (the box KWin and openbox draw whatever the hints say, or a shortcut) minimises its
+// owner with it, and the owner's return brings the modal window back in front. One alone on
+// screen would leave the game locked.
 class ModalFrame final : public QObject {
  public:
-  explicit ModalFrame(QDialog& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
+  explicit ModalFrame(QDialog& dialog) : QObject(&dialog), dialog_(dialog), owner_(dialog.parentWidget()) {
+    dialog.installEventFilter(this);
+    if (owner_) owner_->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != &dialog_) return false;
     // The platform window exists by the show event and is mapped after it, so the window
     // manager reads these hints when it frames the window; Qt rewrites its own whenever the
     // window is made anew, so they are given at every showing.
-    if (event->type() == QEvent::Show && dialog_.windowHandle()) AskForTitleAndBorder(*dialog_.windowHandle());
-    if (event->type() == QEvent::WindowStateChange && dialog_.isMinimized())
-      QMetaObject::invokeMethod(this, &ModalFrame::bringBack, Qt::QueuedConnection);
+    if (watched == &dialog_ && event->type() == QEvent::Show && dialog_.windowHandle())
+      AskForTitleAndBorder(*dialog_.windowHandle());
+    if (event->type() == QEvent::WindowStateChange && dialog_.isVisible())
+      QMetaObject::invokeMethod(this, &ModalFrame::keepTogether, Qt::QueuedConnection);
     return false;
   }
 
  private:
-  void bringBack() {
+  void keepTogether() {
     if (!dialog_.isVisible()) return;
-    dialog_.setWindowState(dialog_.windowState() & ~Qt::WindowMinimized);
+    if (owner_ && !owner_->isMinimized() && dialog_.isMinimized()) return owner_->showMinimized();
+    if (!owner_ || !owner_->isMinimized()) bringBack();
+  }
+
+  void bringBack() {
+    if (dialog_.isMinimized()) dialog_.setWindowState(dialog_.windowState() & ~Qt::WindowMinimized);
     dialog_.raise();
     dialog_.activateWindow();
   }
 
   QDialog& dialog_;
+  QWidget* owner_;
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Under KDE's KWin on X11 the main window's frame is centred on the screen, a drag of its size
 # (Meta and the right button, KWin's own resize) springs back to 591 x 477, and the modal windows'
-# close box closes them: the wizard's as its Cancel does.
+# close box closes them: the wizard's as its Cancel does. The minimise box KWin adds takes the
+# whole game out of sight and back.
 source "$(dirname "$0")/lib.sh"
 GAME="$1"
 
@@ -46,6 +47,18 @@ sleep 0.5
 shot wizard
 [[ -n "${E2E_SHOTS:-}" ]] && cp "$WORK/wizard.png" "$E2E_SHOTS/kwin-x11-wizard.png"
 xprop -id "$(wizard)" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE || fail "KWin gives the wizard no close"
+# KWin draws a minimise box on it whatever the hints say: it takes the main window with it, and
+# the main window's return brings the wizard back in front.
+WIZARD=$(wizard)
+viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+xdotool windowminimize "$WIZARD"
+sleep 1
+! viewable "$WIN" || fail "the main window stayed on screen without the minimised wizard"
+xdotool windowactivate "$WIN"
+sleep 1
+viewable "$WIZARD" || fail "the wizard stayed minimised when the main window came back"
+[[ $(($(xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*' | head -n 1))) -eq $((WIZARD)) ]] ||
+  fail "the wizard is not the active window after coming back"
 wmctrl -i -c "$(wizard)"
 wizard_gone() { ! wizard_shown; }
 wait_for wizard_gone || fail "the close box left the wizard open"
