@@ -36,6 +36,12 @@ QWidget* FirstInTabOrder(QDialog& dialog) {
   return nullptr;
 }
 
+// The modal windows shown inside their owners, the frontmost last.
+std::vector<QDialog*>& Shown() {
+  static std::vector<QDialog*> shown;
+  return shown;
+}
+
 // To the control that had the keyboard in `dialog` last, or to its first one.
 void GiveKeyboardTo(QDialog& dialog) {
   QWidget* focus = dialog.focusWidget();
@@ -111,12 +117,6 @@ class InsideOwner final : public QObject {
   bool blocked(QObject* watched) const {
     const auto* widget = qobject_cast<const QWidget*>(watched);
     return widget && widget->window() == owner_.window() && widget != &dialog_ && !dialog_.isAncestorOf(widget);
-  }
-
-  // The modal windows shown inside their owners, the frontmost last.
-  static std::vector<QDialog*>& Shown() {
-    static std::vector<QDialog*> shown;
-    return shown;
   }
 
   QDialog& dialog_;
