@@ -55,6 +55,16 @@ TEST_F(InsideOwnerTest, IsACentredChildWithTheKeyboard) {
   EXPECT_FALSE(dialog_->isVisible());
 }
 
+// The game asks for the game-over dialog to stay on top when the wizard is open: it stays a child.
+TEST_F(InsideOwnerTest, StaysInsideWhenAskedToStayOnTop) {
+  dialog_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  whileShownModally([&] {
+    EXPECT_FALSE(dialog_->isWindow());
+    EXPECT_EQ(dialog_->pos(), QPoint((591 - 452) / 2, (477 - 316) / 2));
+    EXPECT_TRUE(edit_->hasFocus());
+  });
+}
+
 TEST_F(InsideOwnerTest, FollowsTheOwnersSize) {
   whileShownModally([&] {
     owner_.resize(1000, 700);
