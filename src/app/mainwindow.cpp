@@ -10,6 +10,7 @@
 #include "desktop/gamecursors.h"
 #include "game/singlebyte.h"
 #include "desktop/userdialogs.h"
+#include "desktop/windowsystem.h"
 #include "controls/gamemenu.h"
 #include "gameover/endreport.h"
 #include "gameover/gameoverdialog.h"
@@ -114,7 +115,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::keepFixedSize() {
-  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) || TilingCompositor()) return;
+  // KWin ignores a size asked for while the player drags the frame, and keeps the dragged one:
+  // the size is put back once the button is let go.
+  if (PointerButtonHeld()) return sizeCheck_.start();
   resize(kClientWidth, kClientHeight);
 }
 

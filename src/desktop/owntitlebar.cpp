@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QWindow>
 
 namespace {
@@ -51,7 +52,7 @@ class OwnTitleBar final : public QWidget {
     if (event->button() != Qt::LeftButton) return;
     if (closeBox().contains(event->position())) {
       pressedOnClose_ = true;
-    } else if (QWindow* window = dialog_.windowHandle()) {
+    } else if (QWindow* window = dialog_.window()->windowHandle()) {
       window->startSystemMove();
     }
   }
@@ -59,10 +60,20 @@ class OwnTitleBar final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override {
     const bool close = pressedOnClose_ && closeBox().contains(event->position());
     pressedOnClose_ = false;
-    if (close) dialog_.close();
+    if (close) closeAsAsked();
   }
 
  private:
+  // The close box does what the window's Cancel button does, while that may be used; a window
+  // without one is closed.
+  void closeAsAsked() {
+    if (auto* cancel = dialog_.findChild<QPushButton*>(QStringLiteral("cancelButton"))) {
+      if (cancel->isEnabled()) cancel->click();
+      return;
+    }
+    dialog_.close();
+  }
+
   void paintIcon(QPainter& painter) const {
     const QIcon icon = dialog_.windowIcon();
     if (icon.isNull()) return;

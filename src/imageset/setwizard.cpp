@@ -526,7 +526,10 @@ void SetWizard::showEvent(QShowEvent* event) {
   CentreOnScreen(*this);
 }
 
+// The close box of the window manager's frame (a close request from the window system) does
+// what Cancel does, and only while Cancel may be used: not while a set is being built.
 void SetWizard::closeEvent(QCloseEvent* event) {
+  if (event->spontaneous() && cancelButton_->isEnabled()) mayClose_ = true;
   if (!mayClose()) {
     event->ignore();
     return;
