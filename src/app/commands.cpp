@@ -5,10 +5,10 @@
 
 #include "app/commandline.h"
 #include "app/mainwindow.h"
+#include "buildsettings.h"
 #include "controls/gamemenu.h"
 #include "desktop/filenames.h"
 #include "desktop/userdialogs.h"
-#include "buildsettings.h"
 
 namespace {
 constexpr std::uint32_t kCommandMask = 0xFFF0;
@@ -36,8 +36,10 @@ void MainWindow::addMenuEntries() {
 
 // Right clicks on the banner and the white background reach here; the holes keep theirs.
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-  if (event->reason() == QContextMenuEvent::Mouse) gameMenu_->popup(event->globalPos());
-  else gameMenu_->popupForKeyboard(mapToGlobal(QPoint(8, 8)));
+  if (event->reason() == QContextMenuEvent::Mouse)
+    gameMenu_->popup(event->globalPos());
+  else
+    gameMenu_->popupForKeyboard(mapToGlobal(QPoint(8, 8)));
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -71,10 +73,12 @@ void MainWindow::handleSystemCommand(std::uint32_t command) {
 }
 
 void MainWindow::changeImages() {
-  const auto first = dialogs_.askFile(this, BitmapQuestion(QStringLiteral("Please select Bitmap file 1 (PICT1.BMP)"), lastBitmap_));
+  const auto first =
+      dialogs_.askFile(this, BitmapQuestion(QStringLiteral("Please select Bitmap file 1 (PICT1.BMP)"), lastBitmap_));
   if (!first) return;
   lastBitmap_ = *first;
-  const auto second = dialogs_.askFile(this, BitmapQuestion(QStringLiteral("Please select Bitmap file 2 (PICT2.BMP)"), lastBitmap_));
+  const auto second =
+      dialogs_.askFile(this, BitmapQuestion(QStringLiteral("Please select Bitmap file 2 (PICT2.BMP)"), lastBitmap_));
   if (second) {
     lastBitmap_ = *second;
     if (!loadStripOrReport(Strip::PopUp, PathOf(*first)) || !loadStripOrReport(Strip::Pie, PathOf(*second))) return;

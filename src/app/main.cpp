@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "app/mainwindow.h"
-#include "desktop/gamecursors.h"
+#include "app/programinfo.h"
 #include "desktop/centreonscreen.h"
 #include "desktop/dialoglook.h"
+#include "desktop/gamecursors.h"
 #include "desktop/modalframe.h"
 #include "desktop/runtimefolder.h"
-#include "app/programinfo.h"
 #include "desktop/userdialogs.h"
 #include "desktop/windowsystem.h"
-#include "gameover/openlink.h"
 #include "gameover/gameoverdialog.h"
+#include "gameover/openlink.h"
 #include "imageset/setwizard.h"
 
 namespace {

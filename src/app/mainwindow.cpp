@@ -6,12 +6,12 @@
 #include <QResizeEvent>
 #include <utility>
 
+#include "controls/gamemenu.h"
 #include "desktop/accessibleaction.h"
 #include "desktop/gamecursors.h"
-#include "game/singlebyte.h"
 #include "desktop/userdialogs.h"
 #include "desktop/windowsystem.h"
-#include "controls/gamemenu.h"
+#include "game/singlebyte.h"
 #include "gameover/endreport.h"
 #include "gameover/gameoverdialog.h"
 
@@ -68,7 +68,8 @@ void MainWindow::runStartUpThrough(StartUpStage last) {
 }
 
 void MainWindow::queueStartUpThrough(StartUpStage last) {
-  QMetaObject::invokeMethod(this, [this, last] { runStartUpThrough(last); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, last] { runStartUpThrough(last); }, Qt::QueuedConnection);
 }
 
 // The busy cursor covers the start-up work that can take a while: decoding the cursors and the

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "desktop/cursorregistry.h"
 #include "app/madeonfirstuse.h"
-#include "game/randomsource.h"
+#include "desktop/cursorregistry.h"
 #include "game/playfield.h"
+#include "game/randomsource.h"
 #include "game/round.h"
 #include "game/texts.h"
 #include "imageset/loader.h"
@@ -37,7 +37,9 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   // end report and the compiler command, never before: their texts start the font system, which
   // costs more time and memory than all the rest of start-up. Each factory runs once, after what
   // is left of start-up has run, so that no window comes before the window icon.
-  void makeGameOverDialogWith(std::function<GameOverDialog&()> make) { gameOverDialog_.makeWith(afterStartUp(std::move(make))); }
+  void makeGameOverDialogWith(std::function<GameOverDialog&()> make) {
+    gameOverDialog_.makeWith(afterStartUp(std::move(make)));
+  }
   void makeWizardWith(std::function<QDialog&()> make) { wizard_.makeWith(afterStartUp(std::move(make))); }
   // Windows that exist already, for those who make their own.
   void attach(GameOverDialog& gameOver, QDialog& wizard);

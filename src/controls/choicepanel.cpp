@@ -74,8 +74,10 @@ void ChoicePanel::keyPressEvent(QKeyEvent* event) {
     default:
       break;
   }
-  if (IsActivatingKey(*event)) emit clicked();
-  else QFrame::keyPressEvent(event);
+  if (IsActivatingKey(*event))
+    emit clicked();
+  else
+    QFrame::keyPressEvent(event);
 }
 
 void ChoicePanel::paintEvent(QPaintEvent* event) {

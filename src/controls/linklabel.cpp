@@ -28,13 +28,17 @@ void LinkLabel::mousePressEvent(QMouseEvent* event) {
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) QLabel::mouseReleaseEvent(event);
-  else if (IsActivatingRelease(*this, *event)) emit activated();
+  if (event->button() != Qt::LeftButton)
+    QLabel::mouseReleaseEvent(event);
+  else if (IsActivatingRelease(*this, *event))
+    emit activated();
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event) {
-  if (IsActivatingKey(*event)) emit activated();
-  else QLabel::keyPressEvent(event);
+  if (IsActivatingKey(*event))
+    emit activated();
+  else
+    QLabel::keyPressEvent(event);
 }
 
 void LinkLabel::paintEvent(QPaintEvent* event) {

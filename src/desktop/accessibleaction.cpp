@@ -32,7 +32,8 @@ void PressableAccessible::doAction(const QString& actionName) {
   }
   QWidget* control = widget();
   QMetaObject::invokeMethod(
-      control, [control, press = press_] {
+      control,
+      [control, press = press_] {
         if (TakesClicks(*control)) press();
       },
       Qt::QueuedConnection);

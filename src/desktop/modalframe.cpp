@@ -54,7 +54,7 @@ void AskForTitleAndBorder(const QWindow& window) {
   const xcb_atom_t atom = MotifHintsAtom(connection);
   if (atom == XCB_ATOM_NONE) return;
   const MotifWmHints hints{kHintsFunctions | kHintsDecorations, kFunctionMove | kFunctionClose,
-                          kDecorationBorder | kDecorationTitle, 0, 0};
+                           kDecorationBorder | kDecorationTitle, 0, 0};
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), atom, atom, 32,
                       sizeof hints / sizeof(std::uint32_t), &hints);
   xcb_flush(connection);

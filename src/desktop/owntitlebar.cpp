@@ -42,7 +42,8 @@ class OwnTitleBar final : public QWidget {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), colours.color(QPalette::Active, QPalette::Window));
-    painter.setPen(colours.color(dialog_.isActiveWindow() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(
+        colours.color(dialog_.isActiveWindow() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     paintIcon(painter);
     paintTitle(painter);
     paintCloseBox(painter);
@@ -78,7 +79,8 @@ class OwnTitleBar final : public QWidget {
     const QIcon icon = dialog_.windowIcon();
     if (icon.isNull()) return;
     const QPixmap large = icon.pixmap(QSize(128, 128));
-    painter.drawPixmap(kIconLeft, kIconTop, large.scaled(kIconSide, kIconSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawPixmap(kIconLeft, kIconTop,
+                       large.scaled(kIconSide, kIconSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   }
 
   void paintTitle(QPainter& painter) const {

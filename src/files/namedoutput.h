@@ -24,14 +24,14 @@
 
 // Why an output is refused, in NamedOutputCategory.
 enum class OutputRefusal : int {
-  IsAnInput = 1,       // the same file as one of the inputs
-  IsAFolder,           // a folder stands at the name
-  NotAStream,          // a device that is not written as a stream, or a socket
-  NoReader,            // a pipe that nobody reads
-  TakenMeanwhile,      // another run created the name while this output was written
-  LinkLoop,            // the output's links lead round in a loop
-  ForeignLink,         // another user's link in a shared folder, which the system would not follow
-  Exists,              // the name is taken and the rules do not replace it
+  IsAnInput = 1,   // the same file as one of the inputs
+  IsAFolder,       // a folder stands at the name
+  NotAStream,      // a device that is not written as a stream, or a socket
+  NoReader,        // a pipe that nobody reads
+  TakenMeanwhile,  // another run created the name while this output was written
+  LinkLoop,        // the output's links lead round in a loop
+  ForeignLink,     // another user's link in a shared folder, which the system would not follow
+  Exists,          // the name is taken and the rules do not replace it
 };
 const std::error_category& NamedOutputCategory();
 std::error_code MakeErrorCode(OutputRefusal refusal);
@@ -47,8 +47,8 @@ enum class InPlace : std::uint8_t {
 };
 
 struct OutputRules {
-  bool replace = true;         // false: a name taken in any form is refused (Exists)
-  bool followLinks = false;    // a link at the name leads to the file written (a set build)
+  bool replace = true;       // false: a name taken in any form is refused (Exists)
+  bool followLinks = false;  // a link at the name leads to the file written (a set build)
   InPlace inPlace = InPlace::Never;
   std::vector<std::filesystem::path> inputs;  // the files the output must not be
 };

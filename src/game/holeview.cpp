@@ -53,8 +53,10 @@ bool HoleView::event(QEvent* event) {
 void HoleView::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
 
 void HoleView::keyPressEvent(QKeyEvent* event) {
-  if (IsActivatingKey(*event)) press();
-  else PictureView::keyPressEvent(event);
+  if (IsActivatingKey(*event))
+    press();
+  else
+    PictureView::keyPressEvent(event);
 }
 
 // The window gives the start hole the focus when it is activated; the mark shows only once the

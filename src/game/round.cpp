@@ -2,13 +2,13 @@
 #include "game/round.h"
 
 namespace {
-constexpr int kTicksPerStep = 10;       // countdown ticks per picture, Playing ticks per second
-constexpr int kLastCountdownStep = 3;   // the GO
+constexpr int kTicksPerStep = 10;      // countdown ticks per picture, Playing ticks per second
+constexpr int kLastCountdownStep = 3;  // the GO
 constexpr std::uint8_t kMaxActive = 10;
-constexpr int kDrawRange = 100;         // each draw is 0 to 99
-constexpr int kPopUpChance = 90;        // a draw above this starts a pop-up
+constexpr int kDrawRange = 100;   // each draw is 0 to 99
+constexpr int kPopUpChance = 90;  // a draw above this starts a pop-up
 constexpr std::int32_t kPointsPerPie = 2;
-constexpr int kEmptyFrame = 0;          // pop-up frame 0 is the empty hole
+constexpr int kEmptyFrame = 0;  // pop-up frame 0 is the empty hole
 
 // A hole's state, and what its turn in a Playing tick does with it: states 1 to 5 paint pop-up
 // frames 1 to 5, 6 keeps the picture, 7 to 11 paint frames 4 to 0, 12 paints nothing and 13 frees
@@ -20,7 +20,7 @@ constexpr std::uint8_t kFirstSinking = 7;
 constexpr std::uint8_t kLastSinking = 11;  // paints frame kLastSinking - state
 constexpr std::uint8_t kLastHittable = 9;  // a face can be hit until frame 2 of the way down shows
 constexpr std::uint8_t kPopUpFreed = 13;
-constexpr std::uint8_t kHit = 20;          // the first pie frame
+constexpr std::uint8_t kHit = 20;  // the first pie frame
 constexpr std::uint8_t kLastPie = 29;
 constexpr std::uint8_t kPieEmptyHole = 30;
 constexpr std::uint8_t kPieFreed = 31;

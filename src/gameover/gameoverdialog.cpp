@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "buildsettings.h"
+#include "controls/linklabel.h"
 #include "desktop/accessibleaction.h"
-#include "desktop/gamecursors.h"
 #include "desktop/centreonscreen.h"
 #include "desktop/dialoglook.h"
-#include "controls/linklabel.h"
+#include "desktop/gamecursors.h"
 
 namespace {
 
@@ -185,7 +185,8 @@ QAccessibleInterface* AccessibleDialog(GameOverDialog* dialog) {
 
 }  // namespace
 
-GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+GameOverDialog::GameOverDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   InstallAccessible<GameOverDialog, &AccessibleDialog>();
   setWindowTitle(QStringLiteral("Splatto - Game Over"));
   setFixedSize(kClientWidth, kClientHeight);
@@ -229,10 +230,9 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
             {.alignment = Qt::AlignHCenter, .wordWrap = true, .sizedToText = true, .bold = true});
   QLabel* authorNote =
       MakeLabel(this, "authorNoteLabel", {296, 136, 113, 121}, Setting(settings::kAuthorNote), centredWrapped);
-  QLabel* readmeHint =
-      MakeLabel(this, "readmeHintLabel", {296, 281, 113, 57},
-                QStringLiteral("See README.TXT with this program for how to change the picture used to pie."),
-                centredWrapped);
+  QLabel* readmeHint = MakeLabel(
+      this, "readmeHintLabel", {296, 281, 113, 57},
+      QStringLiteral("See README.TXT with this program for how to change the picture used to pie."), centredWrapped);
   AddBevel(this, "scoreCodeFrame", {16, 176, 249, 89}, QFrame::Raised);
   QLabel* highScoreTable =
       MakeLabel(this, "highScoreTableLabel", {24, 184, 233, 57},

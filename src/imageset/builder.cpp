@@ -116,7 +116,8 @@ std::optional<BuildResult> CopyBitmap(const fs::path& name, const InputFile& inp
 // both bitmaps and gives the set its name.
 BuildResult WriteSet(const BuildRequest& request, const InputFile& bitmap1, const InputFile& bitmap2,
                      NamedOutput& output, const BuildServices& services, const Reporter& reporter) {
-  if (const std::error_code error = output.begin()) return Failure(BuildOutcome::WriteFailed, output.name(), error.message());
+  if (const std::error_code error = output.begin())
+    return Failure(BuildOutcome::WriteFailed, output.name(), error.message());
   BuildResult failure;
   reporter.progress(0);
 
@@ -131,7 +132,8 @@ BuildResult WriteSet(const BuildRequest& request, const InputFile& bitmap1, cons
 
   if (auto copyFailure = CopyBitmap(request.bitmap1, bitmap1, output, services, reporter, done)) return *copyFailure;
   if (auto copyFailure = CopyBitmap(request.bitmap2, bitmap2, output, services, reporter, done)) return *copyFailure;
-  if (const std::error_code error = output.commit()) return Failure(BuildOutcome::WriteFailed, output.name(), error.message());
+  if (const std::error_code error = output.commit())
+    return Failure(BuildOutcome::WriteFailed, output.name(), error.message());
   return {};
 }
 
@@ -180,8 +182,8 @@ BuildResult BuildImageSet(const BuildRequest& request, const BuildProgress& prog
   if (const std::int64_t free = output->isStream() ? needed : services.freeSpace(output->name());
       free < 0 || free + output->replacedBytes() < needed) {
     return Failure(BuildOutcome::NotEnoughSpace, output->name(),
-                   "needs " + std::to_string(needed) + " free bytes, " + std::to_string(std::max<std::int64_t>(free, 0)) +
-                       " available");
+                   "needs " + std::to_string(needed) + " free bytes, " +
+                       std::to_string(std::max<std::int64_t>(free, 0)) + " available");
   }
   BuildResult result = WriteSet(request, *bitmap1, *bitmap2, *output, services, reporter);
   if (result.outcome != BuildOutcome::Done) {

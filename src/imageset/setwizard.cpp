@@ -21,8 +21,8 @@
 #include "desktop/cursorregistry.h"
 #include "desktop/dialoglook.h"
 #include "desktop/filenames.h"
-#include "game/singlebyte.h"
 #include "game/gametexts.h"
+#include "game/singlebyte.h"
 #include "game/texts.h"
 #include "imageset/cursorcaptions.h"
 #include "imageset/picturestrips.h"
@@ -135,7 +135,8 @@ QString BandCaption(std::size_t index) { return BandText(index, QStringLiteral("
 
 // What a screen reader calls the field of comment `index`.
 QString CommentFieldName(std::size_t index) {
-  return BandText(index, QStringLiteral("Comment for scores %1 to %2"), QStringLiteral("Comment for scores %1 and above"));
+  return BandText(index, QStringLiteral("Comment for scores %1 to %2"),
+                  QStringLiteral("Comment for scores %1 and above"));
 }
 
 // What follows the last backslash, slash or colon.
@@ -163,12 +164,13 @@ Message MessageFor(const BuildResult& result) {
     case BuildOutcome::NotEnoughSpace:
       return {kErrorTitle, QStringLiteral("Error, not enough disk space available...")};
     case BuildOutcome::ReadFailed:
-      return {kErrorTitle, QStringLiteral("Error, a BMP file could not be read completely. ") + Consequence(result.oldSetLost)};
+      return {kErrorTitle,
+              QStringLiteral("Error, a BMP file could not be read completely. ") + Consequence(result.oldSetLost)};
     case BuildOutcome::WriteFailed:
       break;
   }
-  return {kErrorTitle,
-          QStringLiteral("Error, the image set file could not be written completely. ") + Consequence(result.oldSetLost)};
+  return {kErrorTitle, QStringLiteral("Error, the image set file could not be written completely. ") +
+                           Consequence(result.oldSetLost)};
 }
 
 }  // namespace
@@ -258,8 +260,8 @@ void SetWizard::buildDataPage(QWidget* page) {
   MakeBevel(page, "rightCommentsBevel", {230, 120, 219, 125});
   MakeLabel(page, "dataIntroLabel", Line(8, 32, 441),
             QStringLiteral("This screen allows you to customize the messages that appear on Splatto:"));
-  QLabel* setNameLabel =
-      MakeLabel(page, "setNameLabel", LineBefore(8, 59, 200), QStringLiteral("Image Set &Name (Appears in Title Bar):"));
+  QLabel* setNameLabel = MakeLabel(page, "setNameLabel", LineBefore(8, 59, 200),
+                                   QStringLiteral("Image Set &Name (Appears in Title Bar):"));
   setNameEdit_ = MakeEdit(page, "setNameEdit", {200, 56, 249, 20}, int(kTextCapacity));
   QLabel* message1Label =
       MakeLabel(page, "message1Label", LineBefore(8, 83, 120), QStringLiteral("&End of game Message:"));
@@ -287,8 +289,8 @@ void SetWizard::buildDataPage(QWidget* page) {
     const int bandStart = left ? 9 : 231;
     const int bandEnd = left ? 51 : 275;
     const QByteArray band = QByteArray::number(int(i) + 1);
-    commentEdits_[i] = MakeEdit(page, ("commentEdit" + band).constData(), {left ? 56 : 280, top, 161, 20},
-                                int(kCommentCapacity));
+    commentEdits_[i] =
+        MakeEdit(page, ("commentEdit" + band).constData(), {left ? 56 : 280, top, 161, 20}, int(kCommentCapacity));
     commentEdits_[i]->setAccessibleName(CommentFieldName(i));
     MakeLabel(page, ("commentBandLabel" + band).constData(), Line(bandStart, top + 3, bandEnd - bandStart),
               BandCaption(i), {.alignment = Qt::AlignRight});
@@ -314,7 +316,8 @@ void SetWizard::buildOutputPage(QWidget* page) {
             .arg(n)
             .arg(kCursorCount));
     connect(panel, &ChoicePanel::clicked, this, [this, n] { chooseCursor(n); });
-    connect(panel, &ChoicePanel::stepped, this, [this, n](int step) { chooseCursor(std::clamp(n + step, 1, kCursorCount)); });
+    connect(panel, &ChoicePanel::stepped, this,
+            [this, n](int step) { chooseCursor(std::clamp(n + step, 1, kCursorCount)); });
     cursorPanels_[index] = panel;
     MakeLabel(page, ("cursorCaptionLabel" + QByteArray::number(n)).constData(), {left, 128, 49, 41}, caption,
               {.alignment = Qt::AlignHCenter, .wordWrap = true});
@@ -340,7 +343,7 @@ void SetWizard::buildProgressPage(QWidget* page) {
 // Each page's controls in turn, then Cancel, Back, Next; then the cursor panels, so that a cursor
 // can be chosen from the keyboard too: the chosen one alone is a stop.
 void SetWizard::setTabOrders() {
-  std::vector<QWidget*> chain = {popUpStripEdit_, pieStripEdit_, outputEdit_,  popUpStripBrowse_, pieStripBrowse_,
+  std::vector<QWidget*> chain = {popUpStripEdit_, pieStripEdit_, outputEdit_,   popUpStripBrowse_, pieStripBrowse_,
                                  outputBrowse_,   setNameEdit_,  message1Edit_, message2Edit_};
   chain.insert(chain.end(), commentEdits_.begin(), commentEdits_.end());
   chain.insert(chain.end(), {cancelButton_, backButton_, nextButton_});
@@ -393,7 +396,8 @@ bool SetWizard::fileFound(const QString& name) { return !name.isEmpty() && QFile
 void SetWizard::takeFileName(QLineEdit* edit, const std::optional<QString>& chosen) {
   if (!chosen) return;
   if (chosen->size() > edit->maxLength()) {
-    errorBox(kErrorTitle, QStringLiteral("Error, the name of this file is longer than %1 characters...").arg(kPathLength));
+    errorBox(kErrorTitle,
+             QStringLiteral("Error, the name of this file is longer than %1 characters...").arg(kPathLength));
     return;
   }
   PutText(edit, *chosen);
@@ -423,7 +427,8 @@ bool SetWizard::filesPageAccepted() {
   for (const QLineEdit* bitmap : {popUpStripEdit_, pieStripEdit_}) {
     if (!fileFound(bitmap->text())) {
       errorBox(QStringLiteral("Error, File Not Found..."),
-               (QStringLiteral("Error, file ") + bitmap->text() + QStringLiteral(" does not exist...")).left(kShortStringMax));
+               (QStringLiteral("Error, file ") + bitmap->text() + QStringLiteral(" does not exist..."))
+                   .left(kShortStringMax));
       return false;
     }
   }

@@ -166,7 +166,8 @@ TEST(Bgr24RowTest, WideRowsWidenEveryPixel) {
     std::vector<std::uint32_t> pixels(count, 0);
     ExpandBgr24Row(row, pixels);
     for (std::size_t x = 0; x < count; ++x)
-      EXPECT_EQ(pixels[x], 0xFF000000u | row[3 * x] | std::uint32_t{row[3 * x + 1]} << 8 | std::uint32_t{row[3 * x + 2]} << 16)
+      EXPECT_EQ(pixels[x],
+                0xFF000000u | row[3 * x] | std::uint32_t{row[3 * x + 1]} << 8 | std::uint32_t{row[3 * x + 2]} << 16)
           << count << " pixels, pixel " << x;
   }
 }

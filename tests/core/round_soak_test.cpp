@@ -24,9 +24,7 @@ class SeededRandom final : public RandomSource {
  public:
   explicit SeededRandom(std::mt19937& engine) : engine_(engine) {}
   void setFloor(int floor) { floor_ = floor; }
-  int uniform(int n) override {
-    return std::uniform_int_distribution<int>(std::min(floor_, n - 1), n - 1)(engine_);
-  }
+  int uniform(int n) override { return std::uniform_int_distribution<int>(std::min(floor_, n - 1), n - 1)(engine_); }
   void reseedFromTimeOfDay() override {}
 
  private:

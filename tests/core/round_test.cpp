@@ -1,6 +1,6 @@
 // The round's state machine, driven tick by tick with a recording view.
-#include "game/highestscore.h"
 #include "game/round.h"
+#include "game/highestscore.h"
 
 #include <gtest/gtest.h>
 
@@ -210,8 +210,8 @@ TEST_F(RoundTest, HitWindow) {
     const bool hit = state >= 1 && state <= 9;
     EXPECT_EQ(round_.playerScore(), before + (hit ? 2 : 0)) << "state " << state;
     EXPECT_EQ(round_.holeState(5), hit ? 20 : state) << "state " << state;
-    EXPECT_EQ(view_.events, hit ? std::vector<std::string>{"score " + std::to_string(before + 2)}
-                               : std::vector<std::string>{})
+    EXPECT_EQ(view_.events,
+              hit ? std::vector<std::string>{"score " + std::to_string(before + 2)} : std::vector<std::string>{})
         << "state " << state;
   }
 }

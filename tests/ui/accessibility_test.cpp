@@ -86,8 +86,8 @@ TEST(Accessibility, PlayfieldNamesTheBannerTheHolesAndTheCountersWithTheirValues
   QWidget window;
   Playfield field{window};
   field.preparePlayfield(38, 9);
-  std::vector<Spoken> cases{{field.banner, "Splatto"}, {field.scoreCounter, "Score: 38"},
-                            {field.timeCounter, "Time left: 9"}};
+  std::vector<Spoken> cases{
+      {field.banner, "Splatto"}, {field.scoreCounter, "Score: 38"}, {field.timeCounter, "Time left: 9"}};
   for (int hole = 1; hole <= kHoleCount; ++hole) {
     cases.push_back({field.holeView(hole), QStringLiteral("Hole %1").arg(hole)});
   }
@@ -204,7 +204,8 @@ TEST_F(AccessibleMainWindowTest, GameMenuIsNamedAndTheKeyboardHighlightsItsFirst
   };
   const std::vector<Way> ways{
       {"Menu key", [&] { QTest::keyClick(&window_, Qt::Key_Menu); }, "&Load NEW Custom Image SET..."},
-      {"Shift+F10", [&] { QTest::keyClick(&window_, Qt::Key_F10, Qt::ShiftModifier); }, "&Load NEW Custom Image SET..."},
+      {"Shift+F10", [&] { QTest::keyClick(&window_, Qt::Key_F10, Qt::ShiftModifier); },
+       "&Load NEW Custom Image SET..."},
       {"right click",
        [&] {
          QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), window_.mapToGlobal(QPoint(5, 5)));

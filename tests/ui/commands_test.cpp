@@ -1,6 +1,7 @@
 // The system menu's commands and the start-up command line, with scripted answers from the user.
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -11,17 +12,16 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 
-#include "desktop/filenames.h"
 #include "app/mainwindow.h"
 #include "controls/gamemenu.h"
-#include "fakedialogs.h"
-#include "startedwindow.h"
 #include "desktop/cursorregistry.h"
+#include "desktop/filenames.h"
+#include "fakedialogs.h"
 #include "game/holeview.h"
 #include "gameover/gameoverdialog.h"
 #include "imageset/format.h"
+#include "startedwindow.h"
 #include "testbitmaps.h"
 
 namespace {
@@ -80,9 +80,7 @@ class CommandsTest : public ::testing::Test {
     for (int i = 0; i < ticks; ++i) window_->round().tick();
   }
   QImage frameArea(int h) { return window_->playfield().holeView(h)->surface().copy(0, 0, 111, 107); }
-  QImage endPicture(Store store) {
-    return window_->playfield().picture(store).convertToFormat(QImage::Format_RGB32);
-  }
+  QImage endPicture(Store store) { return window_->playfield().picture(store).convertToFormat(QImage::Format_RGB32); }
   void expectResetToIdle() {
     EXPECT_FALSE(window_->roundTimer().isActive());
     EXPECT_EQ(window_->round().phase(), GamePhase::Idle);
@@ -97,7 +95,8 @@ class CommandsTest : public ::testing::Test {
 TEST_F(CommandsTest, MenuEntriesAndWhereTheMenuOpens) {
   start();
   QStringList texts;
-  for (QAction* action : window_->gameMenu().popupMenu()->actions()) texts << (action->isSeparator() ? "-" : action->text());
+  for (QAction* action : window_->gameMenu().popupMenu()->actions())
+    texts << (action->isSeparator() ? "-" : action->text());
   EXPECT_EQ(texts, (QStringList{"-", "&Load NEW Custom Image SET...", "Use Image Set C&ompiler...", "-",
                                 "&Change Images to New BMP Files...", "&Goto Splatto WebSite..."}));
   QMenu& menu = *window_->gameMenu().popupMenu();
@@ -218,7 +217,8 @@ TEST_F(CommandsTest, ChangeImagesWithBadFirstBitmap) {
   dialogs_.fileAnswers = {dir_.filePath("missing.bmp"), bitmap("two.bmp", qRgb(1, 2, 3))};
   window_->handleSystemCommand(cmdChangeImages);
   ASSERT_EQ(dialogs_.boxes.size(), 1u);
-  EXPECT_EQ(dialogs_.boxes[0].text, '"' + dir_.filePath("missing.bmp") + "\" is not a readable bitmap file: No such file or directory.");
+  EXPECT_EQ(dialogs_.boxes[0].text,
+            '"' + dir_.filePath("missing.bmp") + "\" is not a readable bitmap file: No such file or directory.");
   EXPECT_EQ(window_->texts().setName, "Cats");
 }
 
@@ -360,7 +360,7 @@ TEST_F(CommandsTest, StartUpStagesFollowTheFirstPaintInOrder) {
   std::vector<std::string> order;
   dialogs_.whileAsked = [&] {
     order.push_back(window_->cursors().cursor(1).shape() == Qt::BitmapCursor ? "question after the cursors"
-                                                                              : "question before the cursors");
+                                                                             : "question before the cursors");
   };
   window_->finishStartUpAfterFirstPaint([&] { order.push_back("deferred work"); });
   window_->show();

@@ -82,9 +82,9 @@ TEST_F(DarkThemeTest, DialogsKeepTheirLightBackgroundAndReadableText) {
     const char* label;
     double minimumContrast;  // black text 7:1, the blue 4.5:1, the red 3:1
   };
-  const std::vector<Case> cases{{&gameOver, "disclaimerLabel", 7},   {&gameOver, "authorNoteLabel", 7},
-                                {&gameOver, "webLink", 4.5},         {&gameOver, "updatesLabel", 3},
-                                {&wizard, "filesIntroLabel", 7},     {&wizard, "bitmapsLabel", 7}};
+  const std::vector<Case> cases{{&gameOver, "disclaimerLabel", 7}, {&gameOver, "authorNoteLabel", 7},
+                                {&gameOver, "webLink", 4.5},       {&gameOver, "updatesLabel", 3},
+                                {&wizard, "filesIntroLabel", 7},   {&wizard, "bitmapsLabel", 7}};
   for (const Case& c : cases) {
     const QImage label = shown(*c.window, c.label);
     const QColor background = Background(label);

@@ -45,9 +45,7 @@ class FakeDialogs final : public UserDialogs {
     return answer;
   }
 
-  void errorBox(QWidget*, const QString& title, const QString& text) override {
-    boxes.push_back({title, text});
-  }
+  void errorBox(QWidget*, const QString& title, const QString& text) override { boxes.push_back({title, text}); }
 
   void showModal(QDialog& dialog) override {
     shown.push_back(&dialog);

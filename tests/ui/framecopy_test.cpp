@@ -1,6 +1,6 @@
 // The stretching copy takes, for each destination pixel, the source pixel under its centre.
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 #include <vector>
 
 #include "game/framecopy.h"
@@ -30,9 +30,9 @@ TEST(CopyRectTest, SamplesTheSourceAtPixelCentres) {
   struct Case {
     const char* name;
     QRect from;
-    int count;                  // destination columns, or rows when `vertical`
+    int count;  // destination columns, or rows when `vertical`
     bool vertical;
-    std::vector<int> sampled;   // the source column, or row, each destination pixel shows
+    std::vector<int> sampled;  // the source column, or row, each destination pixel shows
   };
   const Case cases[] = {
       {"2 columns to 3", QRect(0, 0, 2, 1), 3, false, {0, 1, 1}},
@@ -41,8 +41,8 @@ TEST(CopyRectTest, SamplesTheSourceAtPixelCentres) {
       {"columns 5 and 6 to 3", QRect(5, 0, 2, 1), 3, false, {5, 6, 6}},
       {"110 columns to 111", QRect(0, 0, 110, 1), 111, false, PopUpColumns()},
       {"2 rows to 3", QRect(0, 0, 1, 2), 3, true, {0, 1, 1}},
-      {"24 rows to 23, from row 3", QRect(0, 3, 1, 24), 23, true,
-       {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}},
+      {"24 rows to 23, from row 3", QRect(0, 3, 1, 24), 23, true, {3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 15,
+                                                                   16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}},
   };
   const QImage source = CoordinateCoded(200, 40);
   for (const Case& c : cases) {

@@ -7,8 +7,8 @@
 
 #include "fakedialogs.h"
 #include "gameover/endreport.h"
-#include "gameover/scorecode.h"
 #include "gameover/gameoverdialog.h"
+#include "gameover/scorecode.h"
 
 namespace {
 
@@ -54,8 +54,9 @@ class EndReportTest : public ::testing::Test {
 TEST_F(EndReportTest, ThirtyEightPointsFillTheDialogBeforeItShows) {
   const Shown shown = report(38);
   ASSERT_EQ(dialogs_.shown, std::vector<QDialog*>{&dialog_});
-  EXPECT_EQ(shown.score,
-            "Congratulations, in 30 seconds you managed to throw 19 pies at Tycoon.  Did you enjoy it?  Your Score Is: 38");
+  EXPECT_EQ(
+      shown.score,
+      "Congratulations, in 30 seconds you managed to throw 19 pies at Tycoon.  Did you enjoy it?  Your Score Is: 38");
   EXPECT_EQ(shown.comment, "COOL! but a really bad score still!");
   const DecodedScoreCode decoded = DecodeScoreCode(shown.code.toStdString());
   EXPECT_EQ(decoded.fault, ScoreCodeFault::None) << shown.code.toStdString();
@@ -66,7 +67,9 @@ TEST_F(EndReportTest, ThirtyEightPointsFillTheDialogBeforeItShows) {
 // Every report overwrites all three fields; a set's Windows-1252 bytes show as their characters.
 TEST_F(EndReportTest, EachReportOverwritesTheFieldsInTheSetsCharacters) {
   report(38);
-  texts_.endMessage1 = "\x93" "Caf\xe9\x94";
+  texts_.endMessage1 =
+      "\x93"
+      "Caf\xe9\x94";
   texts_.endMessage2 = "pies \x80";
   texts_.comments[0] = "Na\xefve";
   const Shown shown = report(0);

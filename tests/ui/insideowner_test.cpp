@@ -3,6 +3,7 @@
 // the owner are held back and give the keyboard back to it.
 #include "desktop/insideowner.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -10,7 +11,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "app/mainwindow.h"
 #include "buildsettings.h"
 #include "desktop/gamecursors.h"
-#include "game/holeview.h"
 #include "fakedialogs.h"
+#include "game/holeview.h"
 #include "gameover/endreport.h"
 #include "gameover/gameoverdialog.h"
 #include "imageset/format.h"
@@ -338,8 +338,8 @@ TEST_F(WizardKeyboardTest, CursorPanelsAreOneStopAndTheArrowKeysChoose) {
   controls_.nextButton->setFocus();
   Press(Qt::Key_Tab);
   ASSERT_TRUE(FocusReaches(panel(1)));
-  const std::vector<std::pair<Qt::Key, int>> cases{{Qt::Key_Right, 2}, {Qt::Key_Down, 3},  {Qt::Key_Space, 3},
-                                                   {Qt::Key_Left, 2},  {Qt::Key_Up, 1},    {Qt::Key_Up, 1},
+  const std::vector<std::pair<Qt::Key, int>> cases{{Qt::Key_Right, 2},  {Qt::Key_Down, 3}, {Qt::Key_Space, 3},
+                                                   {Qt::Key_Left, 2},   {Qt::Key_Up, 1},   {Qt::Key_Up, 1},
                                                    {Qt::Key_Return, 1}, {Qt::Key_End, 1}};
   for (const auto& [key, chosen] : cases) {
     Press(key);

@@ -1,20 +1,20 @@
 // The main window after start-up and its mouse input on the holes.
 #include "app/mainwindow.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
-#include <gtest/gtest.h>
 
-#include "fakedialogs.h"
-#include "startedwindow.h"
+#include <QLabel>
 #include "desktop/cursorregistry.h"
+#include "fakedialogs.h"
 #include "game/holeview.h"
 #include "gameover/gameoverdialog.h"
-#include <QLabel>
+#include "startedwindow.h"
 
 namespace {
 
@@ -118,8 +118,8 @@ TEST_F(MainWindowTest, DoubleClickThrowsLikeAPress) {
   window_.round().setHoleState(3, 4);
   window_.round().setHoleState(5, 4);
   QTest::mousePress(&hole(3), Qt::MiddleButton);
-  QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
   QApplication::sendEvent(&hole(5), &doubleClick);
   EXPECT_EQ(window_.round().playerScore(), 4);
   EXPECT_EQ(window_.round().holeState(3), 20);
@@ -128,7 +128,8 @@ TEST_F(MainWindowTest, DoubleClickThrowsLikeAPress) {
 // The title bar shows a set's name as it stands, also where it holds Qt's mark "[*]"; the
 // application title stays the empty one start-up gave it.
 TEST_F(MainWindowTest, CaptionShowsSetNamesAsWritten) {
-  for (const auto& [name, shown] : {std::pair{"*", "[*] Splatto"}, {"Cats [*]", "[Cats [*]] Splatto"}, {"Cats", "[Cats] Splatto"}}) {
+  for (const auto& [name, shown] :
+       {std::pair{"*", "[*] Splatto"}, {"Cats [*]", "[Cats [*]] Splatto"}, {"Cats", "[Cats] Splatto"}}) {
     window_.texts().setName = name;
     window_.updateCaption();
     EXPECT_EQ(window_.windowHandle()->title(), QString::fromUtf8(shown)) << name;

@@ -3,11 +3,11 @@
 // it has one) and the rest of the bar leaving it open.
 #include "desktop/owntitlebar.h"
 
+#include <gtest/gtest.h>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (!LettersAvailable()) {
-    std::fprintf(stderr, "drawassets: the DejaVu fonts are missing (install fonts-dejavu-core and fonts-dejavu-extra)\n");
+    std::fprintf(stderr,
+                 "drawassets: the DejaVu fonts are missing (install fonts-dejavu-core and fonts-dejavu-extra)\n");
     return 1;
   }
   const QString root = QString::fromLocal8Bit(argv[1]);

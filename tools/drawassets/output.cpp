@@ -38,17 +38,13 @@ bool SaveImage(const QImage& picture, const QString& path, const char* format) {
 
 }  // namespace
 
-bool MakeFolder(const QString& root, const QString& folder) {
-  return QDir(root).mkpath(folder);
-}
+bool MakeFolder(const QString& root, const QString& folder) { return QDir(root).mkpath(folder); }
 
 bool SaveBmp(const QImage& picture, const QString& path) {
   return SaveImage(picture.convertToFormat(QImage::Format_RGB888), path, "BMP");
 }
 
-bool SavePng(const QImage& picture, const QString& path) {
-  return SaveImage(picture, path, "PNG");
-}
+bool SavePng(const QImage& picture, const QString& path) { return SaveImage(picture, path, "PNG"); }
 
 bool SaveText(const QByteArray& text, const QString& path) { return SaveBytes(text, path); }
 

@@ -16,10 +16,9 @@ constexpr std::size_t kMinCodeLetters = 8;
 // First words (case-folded) of the lines around a code that open or close a mail rather than
 // name a player, in the languages players most often write in.
 constexpr std::array<std::string_view, 34> kNotNames = {
-    "hi",     "hello",  "hey",      "dear",    "thanks",   "thank", "cheers", "regards", "best",
-    "kind",   "here",   "my",       "this",    "i",        "sent",  "from",   "code",    "score",
-    "sincerely", "greetings", "bye", "love",   "grüße",    "gruß",  "hallo",  "danke",   "mfg",
-    "salut",  "merci",  "bonjour",  "ciao",    "saludos"};
+    "hi",    "hello", "hey",   "dear",  "thanks", "thank", "cheers", "regards",   "best",      "kind",   "here",
+    "my",    "this",  "i",     "sent",  "from",   "code",  "score",  "sincerely", "greetings", "bye",    "love",
+    "grüße", "gruß",  "hallo", "danke", "mfg",    "salut", "merci",  "bonjour",   "ciao",      "saludos"};
 
 bool IsWordByte(char c) {
   const auto u = static_cast<unsigned char>(c);

@@ -121,7 +121,8 @@ std::optional<std::string> StrayKind(const std::filesystem::path& entry) {
   if (std::filesystem::is_directory(target)) return "a folder, not a mail";
   if (std::filesystem::is_fifo(target)) return "a named pipe, not a mail";
   if (std::filesystem::is_socket(target)) return "a socket, not a mail";
-  if (std::filesystem::is_block_file(target) || std::filesystem::is_character_file(target)) return "a device, not a mail";
+  if (std::filesystem::is_block_file(target) || std::filesystem::is_character_file(target))
+    return "a device, not a mail";
   if (!std::filesystem::exists(target) && std::filesystem::is_symlink(std::filesystem::symlink_status(entry, error))) {
     return "a link that leads nowhere";
   }
@@ -158,12 +159,12 @@ bool ReadMaildir(const std::filesystem::path& folder, const TakeSubmission& take
       if (!item.path().filename().string().starts_with('.')) mails.push_back(item.path());
     }
   }
-  if (mails.empty() && !std::filesystem::is_directory(folder / "cur") && !std::filesystem::is_directory(folder / "new")) {
+  if (mails.empty() && !std::filesystem::is_directory(folder / "cur") &&
+      !std::filesystem::is_directory(folder / "new")) {
     problem = folder.string() + ": a folder, but not a Maildir (no cur or new in it)";
     return false;
   }
-  std::sort(mails.begin(), mails.end(),
-            [](const auto& a, const auto& b) { return a.filename() < b.filename(); });
+  std::sort(mails.begin(), mails.end(), [](const auto& a, const auto& b) { return a.filename() < b.filename(); });
   for (const auto& mail : mails) {
     std::string failure;
     const int fd = OpenMail(mail, note, failure);

@@ -31,7 +31,8 @@ std::string DecodedContent(GMimePart* part) {
 }
 
 bool IsUnicodeLabel(const char* charset) {
-  return charset == nullptr || g_ascii_strcasecmp(charset, "utf-8") == 0 || g_ascii_strcasecmp(charset, "us-ascii") == 0;
+  return charset == nullptr || g_ascii_strcasecmp(charset, "utf-8") == 0 ||
+         g_ascii_strcasecmp(charset, "us-ascii") == 0;
 }
 
 // The content in UTF-8 when it is valid in its charset; nothing when iconv does not know the
@@ -71,7 +72,9 @@ void CollectText(GMimeObject* /*parent*/, GMimeObject* part, gpointer data) {
   (plain ? parts.plain : parts.html).append(text).append("\n");
 }
 
-std::string CleanField(const char* text) { return text == nullptr ? std::string() : CleanLine(text, kMaxFieldCharacters); }
+std::string CleanField(const char* text) {
+  return text == nullptr ? std::string() : CleanLine(text, kMaxFieldCharacters);
+}
 
 void ReadSender(GMimeMessage* message, Submission& submission, std::string& displayName) {
   InternetAddressList* from = g_mime_message_get_from(message);

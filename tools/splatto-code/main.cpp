@@ -54,17 +54,19 @@ int Table(const CommandLine& line) { return RunTable(line, UsageError); }
 
 int main(int argc, char** argv) {
   const ToolCommand kCommands[] = {
-      {"verify", "verify CODE...",
+      {"verify",
+       "verify CODE...",
        "  verify   print the score each code encodes, or why it does not count;\n"
        "           codes may be in any case and have blanks around them\n",
-       "", {}, Verify},
+       "",
+       {},
+       Verify},
       {"table", "table [--format text|csv|html|json] [--output FILE] [--report FILE] INPUT...",
        "  table    read the players' mails (mbox files, Maildir folders, .eml messages)\n"
        "           or NAME<TAB>CODE lists, verify every code and write the ranked table;\n"
        "           entries left out go to the report with the reason\n",
        kTableOptionsHelp, kTableOptions, Table},
-      {"make", "make SCORE",
-       "  make     print a fresh code for SCORE\n", "", {}, Make},
+      {"make", "make SCORE", "  make     print a fresh code for SCORE\n", "", {}, Make},
   };
   return RunTool({kName, kCommands, kExitStatus}, argc, argv);
 }

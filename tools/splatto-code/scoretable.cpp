@@ -157,8 +157,8 @@ std::vector<TableRow> ScoreTable::ranked() const {
   std::vector<TableRow> rows;
   rows.reserve(order.size());
   for (const Player* player : order) {
-    const int rank = !rows.empty() && rows.back().score == player->best ? rows.back().rank
-                                                                       : static_cast<int>(rows.size()) + 1;
+    const int rank =
+        !rows.empty() && rows.back().score == player->best ? rows.back().rank : static_cast<int>(rows.size()) + 1;
     rows.push_back({rank, player->name, player->best, player->date, player->codes});
   }
   return rows;

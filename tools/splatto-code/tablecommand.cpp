@@ -72,7 +72,8 @@ std::string Today() {
 
 // One report line: where the entry was, why it is left out, and what the keeper needs to answer.
 std::string ReportLine(const Submission& submission, const std::string& reason) {
-  std::string line = submission.where + ": " + reason + "; from " + (submission.name.empty() ? "(no name)" : submission.name);
+  std::string line =
+      submission.where + ": " + reason + "; from " + (submission.name.empty() ? "(no name)" : submission.name);
   if (!submission.address.empty()) line += " <" + submission.address + ">";
   if (!submission.date.empty()) line += ", " + submission.date;
   if (!submission.messageId.empty()) line += ", Message-ID <" + submission.messageId + ">";
@@ -88,7 +89,8 @@ int ReportNotWritten(const std::string& path, const std::error_code& error) {
 bool OutputAmongInputs(const std::string& path, const std::vector<std::string>& inputs) {
   const std::filesystem::path folder = FolderOf(path);
   return std::any_of(inputs.begin(), inputs.end(), [&folder](const std::string& input) {
-    return SameFile(folder, std::filesystem::path(input) / "cur") || SameFile(folder, std::filesystem::path(input) / "new");
+    return SameFile(folder, std::filesystem::path(input) / "cur") ||
+           SameFile(folder, std::filesystem::path(input) / "new");
   });
 }
 

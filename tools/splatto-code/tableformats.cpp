@@ -23,8 +23,8 @@ std::string TextTable(const std::vector<TableRow>& rows, std::string_view madeOn
   std::size_t nameWidth = 4;
   for (const TableRow& row : rows) nameWidth = std::max(nameWidth, DisplayWidth(row.name));
   std::string text = "Splatto high scores, made on " + std::string(madeOn) + "\n\n";
-  text += Padded("Rank", 4, true) + "  " + Padded("Name", nameWidth, false) + "  " + Padded("Score", 10, true) +
-          "  " + Padded("Date", 16, false) + "  Codes\n";
+  text += Padded("Rank", 4, true) + "  " + Padded("Name", nameWidth, false) + "  " + Padded("Score", 10, true) + "  " +
+          Padded("Date", 16, false) + "  Codes\n";
   for (const TableRow& row : rows) {
     text += Padded(std::to_string(row.rank), 4, true) + "  " + Padded(row.name, nameWidth, false) + "  " +
             Padded(std::to_string(row.score), 10, true) + "  " + Padded(row.date, 16, false) + "  " +

@@ -8,8 +8,8 @@
 #include <variant>
 
 #include "commands.h"
-#include "game/singlebyte.h"
 #include "game/gametexts.h"
+#include "game/singlebyte.h"
 #include "imageset/builder.h"
 #include "imageset/cursorcaptions.h"
 #include "imageset/picturestrips.h"
@@ -188,14 +188,15 @@ int Run(const CommandLine& line) {
 }
 
 constexpr OptionSpec kOptions[] = {
-    {"name", 0, true},    {"message1", 0, true}, {"message2", 0, true}, {"comment", 0, true},
-    {"cursor", 0, true},  {"check", 0, false},   kForceOption,
+    {"name", 0, true},   {"message1", 0, true}, {"message2", 0, true}, {"comment", 0, true},
+    {"cursor", 0, true}, {"check", 0, false},   kForceOption,
 };
 
 }  // namespace
 
 const ToolCommand kBuildCommand{
-    "build", "build [OPTION]... BMP1 BMP2 OUTPUT",
+    "build",
+    "build [OPTION]... BMP1 BMP2 OUTPUT",
     "  build    write the set OUTPUT from the pop-up strip BMP1 and the pie strip BMP2;\n"
     "           a strip in another picture format is stored as a 24-bit bitmap; texts\n"
     "           not given are the game's built-in ones. Names and messages hold up to\n"
@@ -208,4 +209,5 @@ const ToolCommand kBuildCommand{
     "  --cursor N            the game cursor, 1 to 7 (default 1)\n"
     "  --check               warn when a strip's size is not one the game shows as drawn\n"
     "  --force               replace an existing OUTPUT\n",
-    kOptions, Run};
+    kOptions,
+    Run};

@@ -29,7 +29,8 @@ std::unique_ptr<NamedOutput> Written(const fs::path& name, const QByteArray& byt
   std::error_code error;
   auto output = NamedOutput::open(name, rules, error);
   if (output) error = output->begin();
-  if (!error && std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), output->file()) != std::size_t(bytes.size())) {
+  if (!error &&
+      std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), output->file()) != std::size_t(bytes.size())) {
     error = SystemError();
   }
   if (!error) error = output->finish();
@@ -77,7 +78,8 @@ int Run(const CommandLine& line) {
   const fs::path folder = line.operands[1];
   const auto made = FolderFor(folder);
   if (const int* status = std::get_if<int>(&made)) return *status;
-  const auto status = WriteBitmaps(std::get<OpenedSet>(read), line.operands[0], folder, IsGiven(line, kForceOption.name));
+  const auto status =
+      WriteBitmaps(std::get<OpenedSet>(read), line.operands[0], folder, IsGiven(line, kForceOption.name));
   if (!status) return 0;
   std::error_code error;
   if (std::get<bool>(made)) fs::remove(folder, error);  // only while it is still empty
@@ -88,8 +90,10 @@ constexpr OptionSpec kOptions[] = {kForceOption};
 
 }  // namespace
 
-const ToolCommand kExtractCommand{
-    "extract", "extract [--force] FILE DIR",
-    "  extract  write the set's two bitmaps into DIR as PICT1.BMP and PICT2.BMP; DIR is\n"
-    "           made when it does not exist\n",
-    "  --force               replace existing bitmaps\n", kOptions, Run};
+const ToolCommand kExtractCommand{"extract",
+                                  "extract [--force] FILE DIR",
+                                  "  extract  write the set's two bitmaps into DIR as PICT1.BMP and PICT2.BMP; DIR is\n"
+                                  "           made when it does not exist\n",
+                                  "  --force               replace existing bitmaps\n",
+                                  kOptions,
+                                  Run};

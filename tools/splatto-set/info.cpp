@@ -5,9 +5,9 @@
 #include <string>
 
 #include "commands.h"
-#include "pictures/bitmapfile.h"
 #include "game/singlebyte.h"
 #include "imageset/cursorcaptions.h"
+#include "pictures/bitmapfile.h"
 #include "setfile.h"
 #include "stripcheck.h"
 
@@ -93,7 +93,8 @@ bool PrintBitmap(int number, Strip kind, std::int64_t offset, const QByteArray& 
 }
 
 int Run(const CommandLine& line) {
-  if (const auto problem = OperandCountProblem(line, 1, 1, "info needs exactly one set file")) return UsageError(*problem);
+  if (const auto problem = OperandCountProblem(line, 1, 1, "info needs exactly one set file"))
+    return UsageError(*problem);
   auto read = ReadSetFile(line.operands.front());
   if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
   const OpenedSet& set = std::get<OpenedSet>(read);
@@ -111,9 +112,11 @@ int Run(const CommandLine& line) {
 
 }  // namespace
 
-const ToolCommand kInfoCommand{
-    "info", "info FILE",
-    "  info     show a set's layout, texts, cursor and sizes, and whether each bitmap\n"
-    "           decodes and has the strip size the game expects; control characters in\n"
-    "           its texts show as escapes (\\x1b)\n",
-    "", {}, Run};
+const ToolCommand kInfoCommand{"info",
+                               "info FILE",
+                               "  info     show a set's layout, texts, cursor and sizes, and whether each bitmap\n"
+                               "           decodes and has the strip size the game expects; control characters in\n"
+                               "           its texts show as escapes (\\x1b)\n",
+                               "",
+                               {},
+                               Run};

@@ -7,13 +7,13 @@
 #include <variant>
 
 #include "commands.h"
-#include "pictures/bitmapwriter.h"
 #include "desktop/filenames.h"
-#include "pictures/picturefile.h"
 #include "imageset/builder.h"
 #include "imageset/stripgeometry.h"
 #include "options.h"
 #include "outputfile.h"
+#include "pictures/bitmapwriter.h"
+#include "pictures/picturefile.h"
 
 namespace {
 
@@ -145,7 +145,8 @@ constexpr OptionSpec kOptions[] = {
 }  // namespace
 
 const ToolCommand kStripCommand{
-    "strip", "strip --pop-up|--pie [--fit] [--background COLOUR] [--force] FRAME... -o STRIP",
+    "strip",
+    "strip --pop-up|--pie [--fit] [--background COLOUR] [--force] FRAME... -o STRIP",
     "  strip    assemble 5 or 6 pop-up frames (111 x 107) or 9 or 10 pie frames (111 x 106),\n"
     "           pictures of any format Qt reads (an animated GIF gives all its frames),\n"
     "           into a 24-bit bitmap strip; --fit scales other sizes onto the background\n"
@@ -157,4 +158,5 @@ const ToolCommand kStripCommand{
     "                        (a name or #rrggbb; white unless given)\n"
     "  -o, --output STRIP    the strip's file name\n"
     "  --force               replace an existing STRIP\n",
-    kOptions, Run};
+    kOptions,
+    Run};

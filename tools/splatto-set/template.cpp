@@ -6,12 +6,12 @@
 
 #include "commands.h"
 #include "desktop/dialoglook.h"
-#include "pictures/bitmapfile.h"
-#include "pictures/bitmapwriter.h"
 #include "drawingsession.h"
 #include "imageset/stripgeometry.h"
 #include "options.h"
 #include "outputfile.h"
+#include "pictures/bitmapfile.h"
+#include "pictures/bitmapwriter.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ int Run(const CommandLine& line) {
   if (const auto status = RefuseExisting(output, force)) return *status;
   const DrawingSession session;
   const QImage guide = DrawTemplate(std::get<Strip>(kind));
-  if (const auto problem = WritePictureFile(guide, output, "png", ToolOutput(force))) return Fail(problem->toStdString());
+  if (const auto problem = WritePictureFile(guide, output, "png", ToolOutput(force)))
+    return Fail(problem->toStdString());
   return 0;
 }
 
@@ -83,10 +84,11 @@ constexpr OptionSpec kOptions[] = {kPopUpOption, kPieOption, kForceOption};
 
 }  // namespace
 
-const ToolCommand kTemplateCommand{
-    "template", "template --pop-up|--pie [--force] OUTPUT.png",
-    "  template draw a guide at the strip's exact size to draw the frames over\n",
-    "  --pop-up              the pop-up strip's guide, 559 x 107\n"
-    "  --pie                 the pie strip's guide, 1007 x 106\n"
-    "  --force               replace an existing OUTPUT.png\n",
-    kOptions, Run};
+const ToolCommand kTemplateCommand{"template",
+                                   "template --pop-up|--pie [--force] OUTPUT.png",
+                                   "  template draw a guide at the strip's exact size to draw the frames over\n",
+                                   "  --pop-up              the pop-up strip's guide, 559 x 107\n"
+                                   "  --pie                 the pie strip's guide, 1007 x 106\n"
+                                   "  --force               replace an existing OUTPUT.png\n",
+                                   kOptions,
+                                   Run};

@@ -8,12 +8,12 @@
 
 #include "commands.h"
 #include "desktop/dialoglook.h"
-#include "pictures/bitmapfile.h"
-#include "pictures/bitmapwriter.h"
-#include "game/singlebyte.h"
 #include "drawingsession.h"
+#include "game/singlebyte.h"
 #include "imageset/stripgeometry.h"
 #include "options.h"
+#include "pictures/bitmapfile.h"
+#include "pictures/bitmapwriter.h"
 #include "setfile.h"
 
 namespace {
@@ -27,9 +27,7 @@ constexpr int kRimTop = kFrameRowsRead;
 constexpr int kRimRows = 23;
 
 // The last frame wholly inside a strip `width` columns wide, up to the fully-up one.
-int FaceFrame(int width) {
-  return std::clamp((width + 1) / kStripFramePitch - 1, 0, kFullyUpFrame);
-}
+int FaceFrame(int width) { return std::clamp((width + 1) / kStripFramePitch - 1, 0, kFullyUpFrame); }
 
 // What a hole shows with the face fully up: the frame above the game's rim.
 QImage FaceOverRim(const QImage& popUpStrip) {
@@ -107,7 +105,10 @@ constexpr OptionSpec kOptions[] = {{"size", 's', true}};
 }  // namespace
 
 const ToolCommand kThumbnailCommand{
-    "thumbnail", "thumbnail [-s SIZE] FILE OUTPUT.png",
+    "thumbnail",
+    "thumbnail [-s SIZE] FILE OUTPUT.png",
     "  thumbnail draw a SIZE x SIZE preview (128 unless given) of the set's face and name;\n"
     "           an existing OUTPUT.png is written into, as file managers expect\n",
-    "  -s, --size SIZE       the preview's width and height, 16 to 1024 (default 128)\n", kOptions, Run};
+    "  -s, --size SIZE       the preview's width and height, 16 to 1024 (default 128)\n",
+    kOptions,
+    Run};

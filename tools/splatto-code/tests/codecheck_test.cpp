@@ -21,8 +21,7 @@ TEST(CodeCheck, OddAndNegativeScoresAreValidCodesThatNoRoundGives) {
   for (const std::int32_t score : {1, 233, -2, -7}) {
     const CodeCheck check = CheckCode(CodeFor(score));
     EXPECT_EQ(check.verdict, CodeVerdict::NotAScore) << score;
-    EXPECT_EQ(check.finding,
-              "valid code, but not a score the game can make (score " + std::to_string(score) + ")");
+    EXPECT_EQ(check.finding, "valid code, but not a score the game can make (score " + std::to_string(score) + ")");
   }
   EXPECT_EQ(CheckCode(CodeFor(0)).verdict, CodeVerdict::Valid);
 }

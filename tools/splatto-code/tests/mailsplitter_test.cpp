@@ -24,7 +24,8 @@ std::vector<MailHead> Split(const std::string& bytes, bool mbox, std::size_t cap
   const int fd = ::dup(::fileno(file));
   ::lseek(fd, 0, SEEK_SET);
   std::vector<MailHead> mails;
-  EXPECT_TRUE(SplitMails(fd, mbox, [&mails](const MailHead& mail) { mails.push_back(mail); }, cap));
+  EXPECT_TRUE(SplitMails(
+      fd, mbox, [&mails](const MailHead& mail) { mails.push_back(mail); }, cap));
   ::close(fd);
   std::fclose(file);
   return mails;
@@ -45,7 +46,8 @@ TEST(MailSplitter, AnMboxSplitsAtEveryLineThatStartsWithFrom) {
   const Case cases[] = {
       {"two mails", "From a\nA: 1\n\nbody\nFrom b\nB: 2\n", {"A: 1\n\nbody\n", "B: 2\n"}},
       {"an escaped From stays in the body", "From a\nA: 1\n\n>From here\n", {"A: 1\n\n>From here\n"}},
-      {"From in a line is no start", "From a\nA: 1\n\nsent From home\nFrom:x\nFromage\n",
+      {"From in a line is no start",
+       "From a\nA: 1\n\nsent From home\nFrom:x\nFromage\n",
        {"A: 1\n\nsent From home\nFrom:x\nFromage\n"}},
       {"bytes before the first From line are no mail", "junk\nFrom a\nA: 1\n", {"A: 1\n"}},
       {"a last line without its end", "From a\nA: 1\n\nFrom", {"A: 1\n\nFrom"}},

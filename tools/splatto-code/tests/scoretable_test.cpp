@@ -43,8 +43,8 @@ TEST(ScoreTable, OneRowPerPlayerWithTheBestScoreRankedAndEqualScoresSharingARank
   EXPECT_FALSE(table.add(Mail("Ann", "ann@example.org", CodeFor(100, 1), 10)));
   EXPECT_FALSE(table.add(Mail("Bob", "bob@example.org", CodeFor(300, 2), 20)));
   EXPECT_FALSE(table.add(Mail("Ann A.", "ANN@Example.org", CodeFor(400, 3), 30)));  // same address
-  EXPECT_FALSE(table.add(Mail("bob", "other@example.org", CodeFor(200, 4), 40)));  // same name
-  EXPECT_FALSE(table.add(Mail("Cy", "cy@example.org", CodeFor(300, 5), 15)));      // as high as Bob, earlier
+  EXPECT_FALSE(table.add(Mail("bob", "other@example.org", CodeFor(200, 4), 40)));   // same name
+  EXPECT_FALSE(table.add(Mail("Cy", "cy@example.org", CodeFor(300, 5), 15)));       // as high as Bob, earlier
   EXPECT_EQ(Rows(table), (std::vector<Shown>{{1, "Ann A.", 400, 2}, {2, "Cy", 300, 1}, {2, "Bob", 300, 2}}));
   EXPECT_EQ(table.ranked()[0].date, "day 30");
 }
@@ -73,8 +73,7 @@ TEST(ScoreTable, EntriesThatDoNotCountAreLeftOutWithTheReason) {
   EXPECT_THAT(table.add(Mail("Dee", "dee@example.org", CodeFor(-460))), Optional(HasSubstr("not a score the game")));
   std::string lower = code;
   for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
-  EXPECT_THAT(table.add(Mail("Eve", "eve@example.org", " " + lower)),
-              Optional(code + ": sent before, by Ann"));
+  EXPECT_THAT(table.add(Mail("Eve", "eve@example.org", " " + lower)), Optional(code + ": sent before, by Ann"));
   EXPECT_EQ(Rows(table), (std::vector<Shown>{{1, "Ann", 460, 1}}));
 }
 

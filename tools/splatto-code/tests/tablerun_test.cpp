@@ -74,15 +74,14 @@ TEST_F(TableRun, ACopiedCodeGoesToTheMailWithTheEarliestDate) {
             "1,\"Early Eve\",300,\"2026-12-21 08:00\",1\r\n"
             "2,\"Tie Tom\",200,\"2026-12-20 09:00\",1\r\n");
   const std::string box = mbox.string();
-  EXPECT_EQ(run.err,
-            box + ", mail 2: " + x + ": sent before, by Late Larry; from No Date Nora <nora@example.org>, " +
-                "Message-ID <m2@x>\n" +
-                box + ", mail 1: " + x + ": sent before, by Early Eve; from Late Larry <larry@example.org>, " +
-                "2026-12-22 10:00, Message-ID <m1@x>\n" +
-                list.string() + ", line 1: " + y + ": sent before, by Tie Tom; from Tina\n" +
-                (maildir / "new" / "1.host").string() + ": " + y + ": sent before, by Tie Tom; from Tie Tia " +
-                "<tia@example.org>, 2026-12-20 09:00, Message-ID <m5@x>\n" +
-                "splatto-code: 6 entries read, 4 left out, 2 players in the table\n");
+  EXPECT_EQ(run.err, box + ", mail 2: " + x + ": sent before, by Late Larry; from No Date Nora <nora@example.org>, " +
+                         "Message-ID <m2@x>\n" + box + ", mail 1: " + x +
+                         ": sent before, by Early Eve; from Late Larry <larry@example.org>, " +
+                         "2026-12-22 10:00, Message-ID <m1@x>\n" + list.string() + ", line 1: " + y +
+                         ": sent before, by Tie Tom; from Tina\n" + (maildir / "new" / "1.host").string() + ": " + y +
+                         ": sent before, by Tie Tom; from Tie Tia " +
+                         "<tia@example.org>, 2026-12-20 09:00, Message-ID <m5@x>\n" +
+                         "splatto-code: 6 entries read, 4 left out, 2 players in the table\n");
 }
 
 // A named pipe, a folder, a link to nothing and a socket in a Maildir are no mails: each gets a
@@ -109,9 +108,9 @@ TEST_F(TableRun, WhatAMaildirHoldsBesidesMailsIsSkippedWithALine) {
   EXPECT_EQ(run.out, "rank,name,score,date,codes\r\n1,\"Ann\",120,\"2026-12-21 08:00\",1\r\n");
   const fs::path cur = maildir / "cur";
   EXPECT_EQ(run.err, (maildir / "new" / "1.fifo").string() + ": a named pipe, not a mail; skipped\n" +
-                         (cur / "2.folder").string() + ": a folder, not a mail; skipped\n" +
-                         (cur / "3.link").string() + ": a link that leads nowhere; skipped\n" +
-                         (cur / "4.socket").string() + ": a socket, not a mail; skipped\n" +
+                         (cur / "2.folder").string() + ": a folder, not a mail; skipped\n" + (cur / "3.link").string() +
+                         ": a link that leads nowhere; skipped\n" + (cur / "4.socket").string() +
+                         ": a socket, not a mail; skipped\n" +
                          "splatto-code: 1 entry read, 0 left out, 1 player in the table\n");
 }
 
@@ -157,7 +156,8 @@ TEST_F(TableRun, AHugeMailIsReadInBoundedMemory) {
   EXPECT_LT(peakKiB, kMostKiB);
   EXPECT_EQ(ReadAll(output), "rank,name,score,date,codes\r\n1,\"Ben\",240,\"2026-12-21 08:00\",1\r\n");
   EXPECT_THAT(ReadAll(report), HasSubstr(eml.string() + ": only the first " + std::to_string(kHeadBytes) + " of its " +
-                                         std::to_string(kMailBytes) + " bytes read; from Ben <ben@example.org>, "
+                                         std::to_string(kMailBytes) +
+                                         " bytes read; from Ben <ben@example.org>, "
                                          "2026-12-21 08:00, Message-ID <big@x>\n"));
 }
 
