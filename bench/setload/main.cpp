@@ -27,8 +27,9 @@
 
 namespace {
 
-// 24 bits a pixel: 5100 bytes a row, 8 415 054 bytes a file.
-constexpr QSize kBitmapSize{1700, 1650};
+// 24 bits a pixel: 15 300 bytes a row, 8 415 054 bytes a file; within the largest picture the game
+// reads (8952 x 856).
+constexpr QSize kBitmapSize{5100, 550};
 constexpr int kRuns = 30;
 constexpr double kLoadRatio = 1.05;
 constexpr std::size_t kCopyBlock = 1 << 20;

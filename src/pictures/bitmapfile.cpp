@@ -19,6 +19,22 @@ constexpr qint64 kBandBytes = 256 * 1024;
 // file does not hold.
 const QString kCutShort = QStringLiteral("its pixel data is cut short");
 
+// The largest picture read: eight times what the holes use of a strip in each direction (ten
+// frames, 1119 columns; 107 rows). Columns and rows beyond those are never shown, and a few bytes
+// of run-length codes could otherwise ask for a picture of hundreds of megabytes.
+constexpr QSize kLargestBitmap(8 * 1119, 8 * 107);
+
+// Why a picture of `width` x `height` is not read, or nothing when it is small enough.
+std::optional<QString> TooLarge(std::uint64_t width, std::uint64_t height) {
+  if (width <= std::uint64_t(kLargestBitmap.width()) && height <= std::uint64_t(kLargestBitmap.height()))
+    return std::nullopt;
+  return QStringLiteral("it is %1 x %2 pixels, more than any strip can use (at most %3 x %4)")
+      .arg(width)
+      .arg(height)
+      .arg(kLargestBitmap.width())
+      .arg(kLargestBitmap.height());
+}
+
 // The same limit as Qt's reader, so that a picture too large for it is refused alike.
 std::uint64_t PictureByteLimit() { return std::uint64_t(std::max(0, QImageReader::allocationLimit())) << 20; }
 
@@ -54,9 +70,11 @@ BitmapRead ReadWithQt(QIODevice& device) {
   QBuffer file;
   file.setData(ReadPictureBytes(device));
   const QByteArray& bytes = file.data();
-  if (!HoldsAllPixelData(
-          std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()))))
-    return {{}, kCutShort};
+  const std::span head(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
+  if (const auto size = AnnouncedSizeOf(head)) {
+    if (auto reason = TooLarge(size->width, size->height)) return {{}, *reason};
+  }
+  if (!HoldsAllPixelData(head)) return {{}, kCutShort};
   file.open(QIODevice::ReadOnly);
   QImageReader reader(&file, "bmp");
   reader.setAutoDetectImageFormat(false);
@@ -101,6 +119,7 @@ std::optional<QImage> ReadRows(QIODevice& device, const Bgr24Layout& layout) {
 BitmapRead ReadBitmap(QIODevice& device) {
   if (!device.seek(0)) return {{}, device.errorString()};
   if (const auto layout = Bgr24LayoutOf(device)) {
+    if (auto reason = TooLarge(std::uint64_t(layout->width), std::uint64_t(layout->height))) return {{}, *reason};
     if (layout->rowsPresent < layout->height) return {{}, kCutShort};
     if (auto picture = ReadRows(device, *layout)) return {std::move(*picture), {}};
   }

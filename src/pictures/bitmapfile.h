@@ -12,8 +12,9 @@ struct BitmapRead {
 };
 
 // Uncompressed 24-bit files are read straight into the picture; every other file goes to Qt's
-// bitmap reader. The name's suffix and the bytes never select another format, so no image
-// plug-in is ever loaded. Only a regular file is opened: a pipe or a device is refused.
+// bitmap reader. A picture wider than 8952 or higher than 856 pixels, eight times what the holes
+// use of a strip, is refused from its headers, before anything is decoded. The name's suffix and the bytes never select
+// another format, so no image plug-in is ever loaded. Only a regular file is opened: a pipe or a device is refused.
 BitmapRead ReadBitmapFile(const std::filesystem::path& fileName);
 
 // The same for the whole of an open device that can seek, such as a buffer.

@@ -198,3 +198,9 @@ bool HoldsAllPixelData(std::span<const std::uint8_t> file) {
       return true;
   }
 }
+
+std::optional<AnnouncedSize> AnnouncedSizeOf(std::span<const std::uint8_t> file) {
+  const auto data = PixelDataOf(file);
+  if (!data) return std::nullopt;
+  return AnnouncedSize{data->width, data->height};
+}

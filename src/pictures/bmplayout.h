@@ -38,3 +38,10 @@ void ExpandBgr24Row(std::span<const std::uint8_t> row, std::span<std::uint32_t> 
 // before its end mark and its last row. True for every kind or header it does not know, which
 // are left to the general reader: this only finds what that reader would silently fill in.
 bool HoldsAllPixelData(std::span<const std::uint8_t> file);
+
+// The width and the number of rows that a core or classic bitmap's headers announce.
+struct AnnouncedSize {
+  std::uint64_t width = 0;
+  std::uint64_t height = 0;
+};
+std::optional<AnnouncedSize> AnnouncedSizeOf(std::span<const std::uint8_t> file);

@@ -217,3 +217,37 @@ TEST_F(BitmapFileTest, OtherFormatsAreRefused) {
     EXPECT_FALSE(read.error.isEmpty()) << path.toStdString();
   }
 }
+
+// A few bytes of run-length codes can announce a huge picture: one larger than eight times what
+// the holes use of a strip is refused from its headers, in either reader, and says why.
+TEST_F(BitmapFileTest, PicturesLargerThanAnyStripCanUseAreRefused) {
+  const auto announcing = [](QByteArray bytes, int width, int height) {
+    qToLittleEndian(quint32(width), bytes.data() + 18);
+    qToLittleEndian(quint32(height), bytes.data() + 22);
+    return bytes;
+  };
+  const QByteArray rle = Rle8File(Greys(20, 6));
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    const char* error;  // nullptr: read
+  };
+  const Case cases[] = {
+      {"RLE8 of 20000 x 20000", announcing(rle, 20000, 20000),
+       "it is 20000 x 20000 pixels, more than any strip can use (at most 8952 x 856)"},
+      {"RLE8 one row too high", announcing(rle, 20, 857),
+       "it is 20 x 857 pixels, more than any strip can use (at most 8952 x 856)"},
+      {"RLE8 at the limit", announcing(rle, 8952, 856), nullptr},
+      {"24-bit one column too wide", UncompressedFile(Gradient(8953, 1), 40, false),
+       "it is 8953 x 1 pixels, more than any strip can use (at most 8952 x 856)"},
+  };
+  for (const auto& c : cases) {
+    const BitmapRead read = ReadBitmapFile(PathOf(write("large.bmp", c.bytes)));
+    if (c.error) {
+      EXPECT_TRUE(read.image.isNull()) << c.name;
+      EXPECT_EQ(read.error.toStdString(), c.error) << c.name;
+    } else {
+      EXPECT_EQ(read.image.size(), QSize(8952, 856)) << c.name << ": " << read.error.toStdString();
+    }
+  }
+}
