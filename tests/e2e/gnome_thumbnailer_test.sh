@@ -28,6 +28,9 @@ set="$WORK/sets/cats.SET"
 
 export PATH="$PREFIX/bin:$PATH" XDG_DATA_DIRS="$PREFIX/share:/usr/share" XDG_CACHE_HOME="$WORK/cache"
 export HOME="$WORK/home" G_MESSAGES_DEBUG=all
+# LeakSanitizer cannot look at a process inside the factory's sandbox; a sanitized build's tool
+# there is checked for everything else.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 mkdir "$HOME"
 "$python" - "file://$set" >"$WORK/factory.log" 2>&1 <<'PYTHON'
 import sys
