@@ -5,6 +5,7 @@ JOBS ?= $(shell nproc)
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= setreader bmplayout mailentry
+WINDOWS_BUILD ?= build-windows
 
 # A quiet terminal: no "Entering directory" lines from the builds that make runs.
 MAKEFLAGS += --no-print-directory
@@ -14,7 +15,7 @@ MAKEFLAGS += --no-print-directory
 generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 configure = cmake $(call generator,$(1)) -S . -B $(1)
 
-.PHONY: run test build configure-play configure-test bench fuzz sanitize package clean
+.PHONY: run test build configure-play configure-test bench fuzz sanitize package clean windows windows-test windows-package
 
 # The packages of scripts/packages: play for building and playing, test for the tests, fuzz for fuzzing.
 configure-play:
@@ -67,6 +68,24 @@ fuzz:
 	  $(FUZZ_BUILD)/fuzz/$$t/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZ_BUILD)/$$t- $(FUZZ_BUILD)/corpus/$$t fuzz/$$t/corpus || exit 1; \
 	done
+
+# The game and its tools for 64-bit Windows, cross-built with MinGW-w64 against a static Qt that
+# scripts/windows-qt builds once into a cache folder: $(WINDOWS_BUILD)/src/splatto.exe and
+# $(WINDOWS_BUILD)/tools/*/splatto-*.exe, each needing no DLL.
+windows:
+	scripts/bootstrap play test windows
+	qt=$$(scripts/windows-qt) && $$qt/bin/qt-cmake $(call generator,$(WINDOWS_BUILD)) -S . -B $(WINDOWS_BUILD) \
+	  -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+# The Windows build under Wine on Xvfb: the core's tests, the game played to the game-over dialog,
+# a set built by splatto-set.exe, and the installer installed, started and uninstalled.
+windows-test: windows build windows-package
+	scripts/windows-test $(WINDOWS_BUILD) $(BUILD)
+
+# The installer SplattoSetup-<version>.exe and the portable .zip, in $(WINDOWS_BUILD).
+windows-package: windows
+	packaging/windows/make-package $(WINDOWS_BUILD)
 
 clean:
 	rm -rf $(BUILD)

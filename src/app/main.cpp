@@ -11,6 +11,7 @@
 #include "app/mainwindow.h"
 #include "desktop/gamecursors.h"
 #include "desktop/centreonscreen.h"
+#include "desktop/mainframe.h"
 #include "desktop/modalframe.h"
 #include "app/programinfo.h"
 #include "desktop/userdialogs.h"
@@ -83,6 +84,18 @@ bool ChoosePlatform() {
   return false;
 #endif
 }
+// The parameters as the system gave them, less the options QApplication has taken out. On Linux
+// file names are bytes, whatever the locale decodes. Windows gives argv in its ANSI code page,
+// which cannot spell every name; Qt reads the wide command line, kept here as UTF-8.
+std::vector<std::string> GameArguments([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+#ifdef Q_OS_WIN
+  std::vector<std::string> arguments;
+  for (const QString& argument : QApplication::arguments()) arguments.push_back(argument.toStdString());
+  return arguments;
+#else
+  return {argv, argv + argc};
+#endif
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,9 +111,7 @@ int main(int argc, char** argv) {
   WarnAboutUnknownOption(QApplication::arguments());
 
   QtUserDialogs dialogs;
-  // The parameters as the system gave them: file names are bytes, whatever the locale decodes.
-  // QApplication has taken out its own options.
-  MainWindow mainWindow(dialogs, std::vector<std::string>(argv, argv + argc));
+  MainWindow mainWindow(dialogs, GameArguments(argc, argv));
   mainWindow.openLink = [](const QString& address, bool mail) { OpenLink(address, mail); };
   // Children of the main window, so that window managers keep them in front of it.
   std::unique_ptr<GameOverDialog> gameOverDialog;
@@ -120,5 +131,6 @@ int main(int argc, char** argv) {
 
   CentreOnScreenOnceFramed(mainWindow);
   mainWindow.show();
+  GiveFixedFrame(mainWindow);
   return app.exec();
 }

@@ -1,10 +1,13 @@
 // The window's system menu: entries with command numbers, appended after the window is built.
 // Where an application cannot add entries to the window manager's own menu, they live in a
 // popup menu of this component, which the owner opens from its background and from the keyboard.
+// On Windows they go into the window's own system menu as well (controls/windows/).
 #pragma once
 
 #include <QObject>
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 class QMenu;
 class QPoint;
@@ -22,6 +25,10 @@ class GameMenu final : public QObject {
   void addSeparator();
   // Opens the popup at a point of the screen.
   void popup(const QPoint& globalPos);
+  // Whether `command` is one of the entries added here.
+  bool ownsCommand(std::uint16_t command) const {
+    return std::find(commands_.begin(), commands_.end(), command) != commands_.end();
+  }
 
  signals:
   // A popup entry was chosen: its command number, for the owner's system-command handler.
@@ -29,4 +36,6 @@ class GameMenu final : public QObject {
 
  private:
   QMenu* menu_;
+  QWidget& owner_;
+  std::vector<std::uint16_t> commands_;
 };

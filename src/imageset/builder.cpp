@@ -2,10 +2,6 @@
 // a temporary file beside the output, and rename it over the output once it is complete.
 #include "imageset/builder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -18,7 +14,9 @@
 #include "files/folderof.h"
 #include "files/pendingfile.h"
 #include "files/regularfile.h"
+#include "files/replacedfile.h"
 #include "files/systemerror.h"
+#include "files/uniquefile.h"
 
 namespace fs = std::filesystem;
 
@@ -26,8 +24,6 @@ namespace {
 
 constexpr std::int32_t kHeaderSteps = 10;  // the gauge's steps for magic and record
 constexpr std::int32_t kRecordStartStep = 5;
-// As many links as the system follows before it calls a chain a loop.
-constexpr int kMaxLinkHops = 40;
 
 BuildResult Failure(BuildOutcome outcome, const fs::path& file, const std::string& why) {
   return {outcome, file.string() + ": " + why};
@@ -43,13 +39,13 @@ struct InputFile {
 std::optional<InputFile> OpenInput(const fs::path& name, BuildResult& failure) {
   std::error_code error;
   const int descriptor = OpenRegularFile(name, error);
-  struct stat status {};
-  if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
-    failure = Failure(BuildOutcome::CannotOpen, name, error ? error.message() : SystemError().message());
-    if (descriptor >= 0) ::close(descriptor);
+  const std::int64_t size = descriptor < 0 ? -1 : OpenFileSize(descriptor, error);
+  if (size < 0) {
+    failure = Failure(BuildOutcome::CannotOpen, name, error.message());
+    if (descriptor >= 0) CloseDescriptor(descriptor);
     return std::nullopt;
   }
-  InputFile input{BufferedFile(descriptor, "rb"), static_cast<std::int64_t>(status.st_size)};
+  InputFile input{BufferedFile(descriptor, "rb"), size};
   if (!input.file) {
     failure = Failure(BuildOutcome::CannotOpen, name, SystemError().message());
     return std::nullopt;
@@ -57,67 +53,30 @@ std::optional<InputFile> OpenInput(const fs::path& name, BuildResult& failure) {
   return input;
 }
 
-// A link in a shared sticky folder (such as /tmp) is followed only when it belongs to this user
-// or to the folder's owner, as the system itself does when it opens files: another user's link
-// planted there would otherwise choose where the set is written.
-bool MayFollow(const fs::path& link, const struct stat& linkStatus) {
-  struct stat folder {};
-  if (::stat(FolderOf(link).c_str(), &folder) != 0) return false;
-  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
-  return !shared || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == folder.st_uid;
-}
-
-// The file that will really be replaced: where the chain of links from the output ends, so
-// that a link stays a link, even one whose target does not exist yet.
-std::optional<fs::path> FinalName(const fs::path& output, BuildResult& failure) {
-  fs::path name = output;
-  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
-    struct stat status {};
-    if (::lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return name;
-    if (!MayFollow(name, status)) {
-      failure = Failure(BuildOutcome::CannotOpen, name, "a link of another user in a shared folder");
-      return std::nullopt;
-    }
-    std::error_code error;
-    const fs::path target = fs::read_symlink(name, error);
-    if (error) {
-      failure = Failure(BuildOutcome::CannotOpen, name, error.message());
-      return std::nullopt;
-    }
-    name = target.is_absolute() ? target : FolderOf(name) / target;
-  }
-  failure = Failure(BuildOutcome::CannotOpen, output, "its links lead round in a loop");
-  return std::nullopt;
-}
-
 // The file the new set replaces, if there is one. It must be a regular file that this process
 // may write, as the build may have to write it in place.
 struct OldOutput {
-  int descriptor = -1;  // open for writing
-  struct stat status {};
+  ReplacedFile file;
   OldOutput() = default;
   OldOutput(const OldOutput&) = delete;
   OldOutput& operator=(const OldOutput&) = delete;
   ~OldOutput() {
-    if (descriptor >= 0) ::close(descriptor);
+    if (file.descriptor >= 0) CloseDescriptor(file.descriptor);
   }
-  bool exists() const { return descriptor >= 0; }
-  // What the file system gets back when its bytes go.
-  std::int64_t blockBytes() const { return exists() ? std::int64_t{status.st_blocks} * 512 : 0; }
+  bool exists() const { return file.descriptor >= 0; }
+  std::int64_t blockBytes() const { return exists() ? file.diskBytes : 0; }
 };
 
 bool OpenOldOutput(const fs::path& finalName, OldOutput& old, BuildResult& failure) {
-  old.descriptor = ::open(finalName.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
-  if (old.descriptor < 0) {
-    if (errno == ENOENT) return true;
-    failure = Failure(BuildOutcome::CannotOpen, finalName, errno == EISDIR ? "not a file" : SystemError().message());
-    return false;
+  std::error_code error;
+  if (auto opened = OpenReplacedFile(finalName, error)) {
+    old.file = *opened;
+    return true;
   }
-  if (::fstat(old.descriptor, &old.status) != 0 || !S_ISREG(old.status.st_mode)) {
-    failure = Failure(BuildOutcome::CannotOpen, finalName, "not a file");
-    return false;
-  }
-  return true;
+  if (!error) return true;
+  const bool notFile = error == std::error_code(kNotRegularFile, RegularFileCategory());
+  failure = Failure(BuildOutcome::CannotOpen, finalName, notFile ? "not a file" : error.message());
+  return false;
 }
 
 // Where the new set is written: a pending file that takes the final name when complete, or,
@@ -128,14 +87,14 @@ class SetOutput {
   SetOutput(const SetOutput&) = delete;
   SetOutput& operator=(const SetOutput&) = delete;
   ~SetOutput() {
-    if (inPlaceDescriptor_ >= 0) ::close(inPlaceDescriptor_);
+    if (inPlaceDescriptor_ >= 0) CloseDescriptor(inPlaceDescriptor_);
   }
 
   // In place for a file with other hard links, which should all see the new set, and for a
   // writable file in a folder that refuses the pending file.
   bool open(const fs::path& finalName, OldOutput& old, BuildResult& failure) {
     final_ = finalName;
-    if (old.exists() && old.status.st_nlink > 1) return takeInPlace(old);
+    if (old.exists() && old.file.linkCount > 1) return takeInPlace(old);
     std::error_code error;
     pending_ = PendingFile::create(finalName, error);
     if (pending_) return true;
@@ -149,9 +108,9 @@ class SetOutput {
     if (pending_) return true;
     const int descriptor = inPlaceDescriptor_;
     inPlaceDescriptor_ = -1;
-    if (::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0 || ::ftruncate(descriptor, 0) != 0) {
-      failure = Failure(BuildOutcome::WriteFailed, final_, SystemError().message());
-      ::close(descriptor);
+    if (const std::error_code error = EmptyForWriting(descriptor)) {
+      failure = Failure(BuildOutcome::WriteFailed, final_, error.message());
+      CloseDescriptor(descriptor);
       return false;
     }
     emptiedOld_ = true;
@@ -179,8 +138,8 @@ class SetOutput {
 
  private:
   bool takeInPlace(OldOutput& old) {
-    inPlaceDescriptor_ = old.descriptor;
-    old.descriptor = -1;
+    inPlaceDescriptor_ = old.file.descriptor;
+    old.file.descriptor = -1;
     return true;
   }
 
@@ -300,8 +259,9 @@ BuildResult BuildImageSet(const BuildRequest& request, const BuildProgress& prog
     return Failure(BuildOutcome::TooLarge, request.output, "the bitmap files are too large for an image set");
   }
 
-  const auto finalName = FinalName(request.output, failure);
-  if (!finalName) return failure;
+  std::string why;
+  const auto finalName = FileBehindLinks(request.output, why);
+  if (!finalName) return {BuildOutcome::CannotOpen, why};
   OldOutput old;
   if (!OpenOldOutput(*finalName, old, failure)) return failure;
   SetOutput output;

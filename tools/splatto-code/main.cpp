@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   const std::string_view command = args.front();
   const std::vector<std::string_view> operands(args.begin() + 1, args.end());
   if (command == "--help" || command == "-h") {
-    std::cout << kUsage << HelpFooter();
+    std::cout << kUsage << TableHelpNote() << HelpFooter();
     return 0;
   }
   if (command == "--version") {

@@ -139,3 +139,5 @@ int RunTable(const std::vector<std::string_view>& operands, const UsageErrorHand
   }
   return WriteOutput(options->output, FormatTable(options->format, rows, Today())) ? 0 : kNotWritten;
 }
+
+std::string_view TableHelpNote() { return {}; }

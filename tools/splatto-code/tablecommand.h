@@ -14,3 +14,6 @@ using UsageErrorHandler = std::function<int(std::string_view problem)>;
 // then written) or the table not written (an --output file is then left as it was), or the
 // handler's status for a usage error.
 int RunTable(const std::vector<std::string_view>& operands, const UsageErrorHandler& usageError);
+
+// What --help adds about the table command: nothing where it is built, the reason where it is not.
+std::string_view TableHelpNote();

@@ -1,15 +1,12 @@
 // splatto-set extract: the two bitmaps of a set back as files, never replacing one unasked and
 // never writing through a link planted at one of their names.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QByteArray>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "commands.h"
+#include "files/newfile.h"
 #include "files/pendingfile.h"
 #include "files/signalcleanup.h"
 #include "outputfile.h"
@@ -19,9 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string CannotWrite(const fs::path& name, int error) {
-  return "cannot write " + name.string() + ": " + std::strerror(error);
+std::string CannotWrite(const fs::path& name, const std::error_code& error) {
+  return "cannot write " + name.string() + ": " + error.message();
 }
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
 
 bool WriteAll(std::FILE* file, const QByteArray& bytes) {
   return std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) == std::size_t(bytes.size());
@@ -30,17 +29,19 @@ bool WriteAll(std::FILE* file, const QByteArray& bytes) {
 // Writes `bytes` as the new file `name`, created only if the name is free (a link there,
 // even a dangling one, makes it taken); removed again when it cannot be written whole.
 std::optional<std::string> WriteNew(const fs::path& name, const QByteArray& bytes) {
-  const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  std::error_code created;
+  const int descriptor = CreateNewFile(name, created);
   if (descriptor < 0) {
-    if (errno == EEXIST) return name.string() + " exists; use --force to replace it";
-    return CannotWrite(name, errno);
+    if (created == std::errc::file_exists) return name.string() + " exists; use --force to replace it";
+    return CannotWrite(name, created);
   }
   const RemoveOnSignal removal(name);
   BufferedFile file(descriptor, "wb");
   const bool written = file && WriteAll(file.get(), bytes);
   if (file.close() && written) return std::nullopt;
-  const int error = errno;
-  ::unlink(name.c_str());
+  const std::error_code error = LastError();
+  std::error_code ignored;
+  fs::remove(name, ignored);
   return CannotWrite(name, error);
 }
 
@@ -49,10 +50,10 @@ std::optional<std::string> WriteNew(const fs::path& name, const QByteArray& byte
 std::optional<std::string> WriteReplacing(const fs::path& name, const QByteArray& bytes) {
   std::error_code error;
   auto file = PendingFile::create(name, error);
-  if (!file) return CannotWrite(name, error.value());
-  if (!WriteAll(file->file(), bytes)) return CannotWrite(name, errno);
+  if (!file) return CannotWrite(name, error);
+  if (!WriteAll(file->file(), bytes)) return CannotWrite(name, LastError());
   error = file->commit();
-  if (error) return CannotWrite(name, error.value());
+  if (error) return CannotWrite(name, error);
   return std::nullopt;
 }
 

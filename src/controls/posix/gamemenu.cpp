@@ -5,9 +5,10 @@
 #include <QMenu>
 #include <QWidget>
 
-GameMenu::GameMenu(QWidget& owner) : QObject(&owner), menu_(new QMenu(&owner)) {}
+GameMenu::GameMenu(QWidget& owner) : QObject(&owner), menu_(new QMenu(&owner)), owner_(owner) {}
 
 void GameMenu::addItem(const QString& text, std::uint16_t command) {
+  commands_.push_back(command);
   QAction* action = menu_->addAction(text);
   connect(action, &QAction::triggered, this, [this, command] { emit systemCommand(command); });
 }
