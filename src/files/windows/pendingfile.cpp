@@ -86,12 +86,19 @@ PendingFile::~PendingFile() {
 
 std::error_code PendingFile::commit() {
   if (!file_ || !OnDisk(file_.get()) || !file_.close()) return SystemError();
-  const bool replaced =
-      RegularFileAt(final_)
-          ? ::ReplaceFileW(final_.c_str(), temporary_.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                           nullptr) != 0
-          : ::MoveFileExW(temporary_.c_str(), final_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-  if (!replaced) return LastWindowsError();
+  if (RegularFileAt(final_)) {
+    const DWORD attributes = ::GetFileAttributesW(final_.c_str());
+    // Full names: Wine's ReplaceFileW finds no folder in a bare file name.
+    std::error_code ignored;
+    if (!::ReplaceFileW(fs::absolute(final_, ignored).c_str(), fs::absolute(temporary_, ignored).c_str(), nullptr,
+                        REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+      return LastWindowsError();
+    }
+    // Windows hands the attributes on itself; Wine's ReplaceFileW only renames.
+    ::SetFileAttributesW(final_.c_str(), attributes);
+  } else if (!::MoveFileExW(temporary_.c_str(), final_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return LastWindowsError();
+  }
   temporary_.clear();
   removal_.reset();
   return {};
