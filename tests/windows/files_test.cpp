@@ -29,15 +29,15 @@ class WindowsFiles : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  static std::string Contents(const fs::path& name) {
+  static std::string contents(const fs::path& name) {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-  static void Write(const fs::path& name, const std::string& bytes) {
+  static void write(const fs::path& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
   }
   // Writes `bytes` through a pending file to `name`; the commit's error.
-  static std::error_code WritePending(const fs::path& name, const std::string& bytes) {
+  static std::error_code writePending(const fs::path& name, const std::string& bytes) {
     std::error_code error;
     const auto file = PendingFile::create(name, error);
     if (!file) return error;
@@ -50,7 +50,7 @@ class WindowsFiles : public ::testing::Test {
 
 TEST_F(WindowsFiles, OpensOnlyRegularFiles) {
   const fs::path file = folder_ / L"bild-\u00fc.bmp";
-  Write(file, "BM");
+  write(file, "BM");
   struct Case {
     fs::path name;
     bool opens;
@@ -68,18 +68,18 @@ TEST_F(WindowsFiles, OpensOnlyRegularFiles) {
 
 TEST_F(WindowsFiles, PendingFileTakesANewNameWhole) {
   const fs::path set = folder_ / L"s\u00e4tze.SET";
-  ASSERT_FALSE(WritePending(set, std::string(100'000, 'x')));
-  EXPECT_EQ(Contents(set), std::string(100'000, 'x'));
+  ASSERT_FALSE(writePending(set, std::string(100'000, 'x')));
+  EXPECT_EQ(contents(set), std::string(100'000, 'x'));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
 // ReplaceFileW hands the new bytes the old file's attributes.
 TEST_F(WindowsFiles, PendingFileKeepsTheReplacedFilesAttributes) {
   const fs::path set = folder_ / L"old.SET";
-  Write(set, "old set");
+  write(set, "old set");
   ASSERT_TRUE(::SetFileAttributesW(set.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
-  ASSERT_FALSE(WritePending(set, "new set"));
-  EXPECT_EQ(Contents(set), "new set");
+  ASSERT_FALSE(writePending(set, "new set"));
+  EXPECT_EQ(contents(set), "new set");
   EXPECT_NE(::GetFileAttributesW(set.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0U);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
@@ -88,23 +88,23 @@ TEST_F(WindowsFiles, PendingFileKeepsTheReplacedFilesAttributes) {
 TEST_F(WindowsFiles, PendingFileReplacesABareName) {
   const fs::path previous = fs::current_path();
   fs::current_path(folder_);
-  Write("bare.SET", "old set");
-  const std::error_code error = WritePending("bare.SET", "new set");
+  write("bare.SET", "old set");
+  const std::error_code error = writePending("bare.SET", "new set");
   fs::current_path(previous);
   ASSERT_FALSE(error) << error.message();
-  EXPECT_EQ(Contents(folder_ / "bare.SET"), "new set");
+  EXPECT_EQ(contents(folder_ / "bare.SET"), "new set");
 }
 
 TEST_F(WindowsFiles, AbandonedPendingFileLeavesTheOldOne) {
   const fs::path set = folder_ / L"kept.SET";
-  Write(set, "old set");
+  write(set, "old set");
   {
     std::error_code error;
     const auto file = PendingFile::create(set, error);
     ASSERT_TRUE(file);
     std::fputs("half", file->file());
   }
-  EXPECT_EQ(Contents(set), "old set");
+  EXPECT_EQ(contents(set), "old set");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
