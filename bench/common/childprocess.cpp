@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <time.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -122,6 +123,21 @@ std::optional<std::string> ChildProcess::awaitLine(std::chrono::milliseconds tim
 
 double ChildProcess::cpuSeconds() const {
   return static_cast<double>(CpuTicks(pid_)) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+double ChildProcess::preciseCpuSeconds() const {
+  clockid_t clock{};
+  timespec used{};
+  if (!running() || ::clock_getcpuclockid(pid_, &clock) != 0 || ::clock_gettime(clock, &used) != 0) return 0;
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+void ChildProcess::pause() const {
+  if (running()) ::kill(pid_, SIGSTOP);
+}
+
+void ChildProcess::resume() const {
+  if (running()) ::kill(pid_, SIGCONT);
 }
 
 long ChildProcess::wakeUps() const {

@@ -35,6 +35,11 @@ class ChildProcess {
   std::optional<std::string> awaitLine(std::chrono::milliseconds timeout);
   // User and system time of all its threads so far, in seconds (0 once it is gone).
   double cpuSeconds() const;
+  // The same to the nanosecond, from the process's CPU clock; 0 once it is gone.
+  double preciseCpuSeconds() const;
+  // Stops the child where it is (SIGSTOP), and lets it go on (SIGCONT).
+  void pause() const;
+  void resume() const;
   // Context switches of all its threads so far: every time one of them went to sleep and woke.
   long wakeUps() const;
   // Waits for the child to end, after sending it `signal` unless that is 0; its peak resident

@@ -26,7 +26,7 @@ struct Figure {
 
 // FIGURE <tab> name <tab> value <tab> floor <tab> unit <tab> lowest ratio <tab> highest ratio, "-" for no
 // bound; with ratios of each run, then <tab> median <tab> min <tab> p90 <tab> max <tab> median's low
-// <tab> median's high.
+// <tab> median's high <tab> number of runs.
 inline void PrintFigure(const Figure& figure, std::ostream& out = std::cout) {
   std::ostringstream line;
   line.precision(9);
@@ -45,6 +45,7 @@ inline void PrintFigure(const Figure& figure, std::ostream& out = std::cout) {
     const Spread spread = SpreadOf(figure.ratios);
     for (const double part : {spread.median, spread.min, spread.p90, spread.max, spread.medianLow, spread.medianHigh})
       line << '\t' << part;
+    line << '\t' << figure.ratios.size();
   }
   out << line.str() << std::endl;
 }

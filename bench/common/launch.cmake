@@ -10,3 +10,7 @@ set(bench_plugin_root ${CMAKE_BINARY_DIR}/bench-plugins)
 add_library(firstpaint MODULE ${CMAKE_CURRENT_LIST_DIR}/firstpaint/firstpaint.cpp)
 target_link_libraries(firstpaint PRIVATE Qt6::Widgets)
 set_target_properties(firstpaint PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${bench_plugin_root}/generic)
+
+add_library(roundwatch MODULE ${CMAKE_CURRENT_LIST_DIR}/roundwatch/roundwatch.cpp)
+target_link_libraries(roundwatch PRIVATE Qt6::Widgets)
+set_target_properties(roundwatch PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${bench_plugin_root}/generic)

@@ -18,6 +18,8 @@ class Platforms {
   // Starts Xvfb on a display number it chooses itself; without it only offscreen is offered.
   Platforms();
   const std::vector<Platform>& all() const { return platforms_; }
+  // The Xvfb server, or nothing when it did not start.
+  const ChildProcess* xServer() const { return xvfb_.get(); }
 
  private:
   std::unique_ptr<ChildProcess> xvfb_;

@@ -1,7 +1,9 @@
 // bench_startup: from process start to the first complete paint of the game's main window and on to
 // the end of the work it leaves for after that paint, and the game's peak memory at both points, against
-// a program that shows one empty window of the same size. Both are started alike under each platform;
-// the first-paint plugin tells when the window is painted and when the program has settled.
+// the widget floor: a plain Qt program with the same widget tree and built-in pictures, what the first
+// paint must show. A program that shows one empty window of the same size gives ratios without a goal.
+// All are started alike under each platform, in turns, until the ratios are decided; the first-paint
+// plugin tells when the window is painted and when the program has settled.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -15,14 +17,14 @@
 #include "common/childprocess.h"
 #include "common/figure.h"
 #include "common/median.h"
+#include "common/pairs.h"
 #include "common/platforms.h"
 
 namespace {
 
-constexpr int kRuns = 30;
-constexpr double kPaintRatio = 1.05;
-constexpr double kSettledRatio = 1.3;
-constexpr double kExtraMemoryMiB = 5;
+constexpr double kPaintRatio = 1.02;
+constexpr double kSettledRatio = 1.05;
+constexpr double kExtraMemoryMiB = 0.5;
 constexpr std::chrono::seconds kPaintTimeout{30};
 // The X server is still busy with a client killed a moment ago: a start that follows at once
 // takes up to twice as long, so each start gets a quiet machine first. 20 ms is enough for the
@@ -86,7 +88,7 @@ std::optional<Start> StartOnce(const std::string& program, const Environment& en
 }
 
 void PrintPair(const std::string& name, const std::vector<double>& game, const std::vector<double>& floor,
-               const std::string& unit, double maxRatio) {
+               const std::string& unit, double maxRatio = std::numeric_limits<double>::infinity()) {
   PrintFigure({.name = name,
                .value = Median(game),
                .floor = Median(floor),
@@ -95,45 +97,65 @@ void PrintPair(const std::string& name, const std::vector<double>& game, const s
                .ratios = PairRatios(game, floor)});
 }
 
-// The game and the floor take turns, so that a slow spell of the machine falls on both, and each
-// figure is the median of the ratios of the pairs; the first start of each is not counted and leaves
-// the file cache warm for the others.
-bool MeasurePlatform(const Platform& platform, int runs) {
+// The programs take turns, so that a slow spell of the machine falls on all, and each figure is the
+// median of the ratios of the turns; the first start of each is not counted and leaves the file cache
+// warm for the others.
+bool MeasurePlatform(const Platform& platform, const PairPlan& plan) {
   const Environment environment = WithFirstPaintPlugin(platform, PLUGIN_ROOT);
   Series game;
-  Series floor;
-  for (int run = -1; run < runs; ++run) {
-    const auto floorStart = StartOnce(FLOOR_PROGRAM, environment);
+  Series widgets;
+  Series empty;
+  const auto turn = [&](bool counted) {
+    const auto emptyStart = StartOnce(FLOOR_PROGRAM, environment);
+    const auto widgetStart = StartOnce(WIDGET_FLOOR_PROGRAM, environment);
     const auto gameStart = StartOnce(GAME_PROGRAM, environment);
-    if (!floorStart || !gameStart) return false;
-    if (run < 0) continue;
-    floor.add(*floorStart);
-    game.add(*gameStart);
-  }
-  const double floorMiB = Median(floor.settledPeakMiB);
+    if (!emptyStart || !widgetStart || !gameStart) return false;
+    if (counted) {
+      empty.add(*emptyStart);
+      widgets.add(*widgetStart);
+      game.add(*gameStart);
+    }
+    return true;
+  };
+  if (!turn(false)) return false;
+  const bool measured = RunPairsUntilDecided(plan, [&] { return turn(true); }, [&] {
+    return std::vector<std::vector<double>>{PairRatios(game.paintSeconds, widgets.paintSeconds),
+                                            PairRatios(game.settledSeconds, widgets.settledSeconds)};
+  });
+  if (!measured) return false;
+  const double floorMiB = Median(widgets.settledPeakMiB);
   const std::string on = ", " + platform.name;
-  PrintPair("Start-up to first paint" + on, game.paintSeconds, floor.paintSeconds, "s", kPaintRatio);
-  PrintPair("Start-up until the deferred work has run" + on, game.settledSeconds, floor.settledSeconds, "s",
-            kSettledRatio);
-  PrintPair("Start-up peak memory at first paint" + on, game.paintPeakMiB, floor.paintPeakMiB, "MiB",
-            std::numeric_limits<double>::infinity());
-  PrintPair("Start-up peak memory once settled (floor + 5 MiB)" + on, game.settledPeakMiB, floor.settledPeakMiB,
-            "MiB", (floorMiB + kExtraMemoryMiB) / floorMiB);
+  PrintPair("Start-up to first paint, against the widget floor" + on, game.paintSeconds, widgets.paintSeconds, "s",
+            kPaintRatio);
+  PrintPair("Start-up until the deferred work has run, against the widget floor" + on, game.settledSeconds,
+            widgets.settledSeconds, "s", kSettledRatio);
+  PrintPair("Start-up peak memory once settled (widget floor + 0.5 MiB)" + on, game.settledPeakMiB,
+            widgets.settledPeakMiB, "MiB", (floorMiB + kExtraMemoryMiB) / floorMiB);
+  PrintPair("Start-up peak memory at first paint" + on, game.paintPeakMiB, widgets.paintPeakMiB, "MiB");
+  PrintPair("Start-up to first paint, against an empty window" + on, game.paintSeconds, empty.paintSeconds, "s");
+  PrintPair("Start-up until the deferred work has run, against an empty window" + on, game.settledSeconds,
+            empty.settledSeconds, "s");
+  PrintPair("Start-up peak memory once settled, against an empty window" + on, game.settledPeakMiB,
+            empty.settledPeakMiB, "MiB");
   return true;
 }
 
-// "--runs N" sets the number of counted starts of each program.
-int RunsFrom(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--runs") == 0) return std::max(1, std::atoi(argv[2]));
-  return kRuns;
+// "--runs N" runs exactly N counted turns, for a quick check of the harness.
+PairPlan PlanFrom(int argc, char** argv) {
+  PairPlan plan;
+  if (argc == 3 && std::strcmp(argv[1], "--runs") == 0) {
+    plan.minPairs = plan.maxPairs = std::max(1, std::atoi(argv[2]));
+  }
+  return plan;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = RunsFrom(argc, argv);
+  const PairPlan plan = PlanFrom(argc, argv);
+  PinToOwnCores();
   const Platforms platforms;
   bool complete = true;
-  for (const Platform& platform : platforms.all()) complete = MeasurePlatform(platform, runs) && complete;
+  for (const Platform& platform : platforms.all()) complete = MeasurePlatform(platform, plan) && complete;
   return complete ? 0 : 1;
 }

@@ -1,8 +1,9 @@
-// bench_tick: one Playing tick with ten holes animating, as a share of the 100 ms tick period: the round
-// alone; the round with the main window's copies of every frame into its hole surfaces; the whole tick
-// as the game pays for it, with the event loop's repaint of the changed holes and the flush of the window
-// to the X server; and, without a goal, the same until the X server has drawn it, and one round trip to
-// the X server alone. It runs on a private Xvfb when there is one, so that the last figures are real.
+// bench_tick: one Playing tick with ten holes animating, ticks back to back, as a share of the 100 ms
+// tick period, without goals (bench_roundtick judges the tick at its real cadence against its floor):
+// the round alone; the round with the main window's copies of every frame into its hole surfaces; the
+// whole tick with the event loop's repaint of the changed holes and the flush of the window to the X
+// server; the same until the X server has drawn it; and one round trip to the X server alone. It runs
+// on a private Xvfb when there is one, so that the last figures are real.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr double kTickPeriod = 0.1;       // seconds
-constexpr double kShareOfPeriod = 0.001;  // a tick may take 0.1 % of its period
 constexpr int kRepetitions = 15;
 
 // Counts the paint events of the thirteen holes.
@@ -105,7 +105,7 @@ void DisplayRoundTrip(benchmark::State& state) {
 void PlayingTickDrawn(benchmark::State& state) { BenchOnScreen(state, true); }
 
 Figure TickFigure(const std::string& name) {
-  return {.name = name, .floor = kTickPeriod, .unit = "s", .maxRatio = kShareOfPeriod};
+  return {.name = name, .floor = kTickPeriod, .unit = "s"};
 }
 
 }  // namespace
@@ -131,7 +131,6 @@ int main(int argc, char** argv) {
   reporter.expect("PlayingTickCopies", TickFigure("Playing tick, ten holes, round and copies, no repaint"));
   reporter.expect("PlayingTickOnScreen", TickFigure("Playing tick, ten holes, repaint and flush, " + screen));
   Figure drawn = TickFigure("Playing tick, ten holes, until the X server has drawn it, " + screen);
-  drawn.maxRatio = std::numeric_limits<double>::infinity();
   reporter.expect("PlayingTickDrawn", drawn);
   Figure roundTrip = drawn;
   roundTrip.name = "One event loop pass and X round trip, nothing drawn, " + screen;

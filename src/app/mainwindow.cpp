@@ -10,7 +10,7 @@
 #include "game/singlebyte.h"
 #include "desktop/userdialogs.h"
 #include "controls/gamemenu.h"
-#include "game/endreport.h"
+#include "gameover/endreport.h"
 #include "gameover/gameoverdialog.h"
 
 namespace {

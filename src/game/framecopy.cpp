@@ -53,19 +53,52 @@ struct Changed {
   QRect rect() const { return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom)); }
 };
 
-// Copies one span of row `y` and adds the columns whose pixel was different to `changed`. Row `y`
-// of `dest` is written only when it differs, so that a surface shared with other holes stays shared
-// while a frame changes nothing in it.
-void CopySpan(QImage& dest, const QRgb* in, const Span& span, int y, Changed& changed) {
-  const QRgb* shown = reinterpret_cast<const QRgb*>(dest.constScanLine(y)) + span.dest;
+// The rows of a destination picture, read in place and written only once a row differs: a surface
+// shared with other holes stays shared while a frame changes nothing in it, and the picture is
+// detached at most once a copy.
+class DestRows {
+ public:
+  explicit DestRows(QImage& dest) : dest_(dest), stride_(dest.bytesPerLine()), read_(dest.constBits()) {}
+
+  const QRgb* shown(int y) const { return reinterpret_cast<const QRgb*>(read_ + static_cast<qsizetype>(y) * stride_); }
+  QRgb* writable(int y) {
+    if (!written_) {
+      written_ = dest_.bits();
+      read_ = written_;
+    }
+    return reinterpret_cast<QRgb*>(written_ + static_cast<qsizetype>(y) * stride_);
+  }
+
+ private:
+  QImage& dest_;
+  qsizetype stride_;
+  const uchar* read_;
+  uchar* written_ = nullptr;
+};
+
+// Whether columns `begin` to `end` (exclusive) of the two rows are the same.
+bool SameBlock(const QRgb* a, const QRgb* b, int begin, int end) {
+  return begin < end && std::memcmp(a + begin, b + begin, static_cast<std::size_t>(end - begin) * sizeof(QRgb)) == 0;
+}
+
+// Copies one span of row `y` when it differs from what the row shows, and widens `changed` to
+// the columns that differ. Only columns outside what `changed` already holds are looked at one by
+// one, so a frame costs about one comparison of each row, whatever it changes.
+void CopySpan(DestRows& dest, const QRgb* in, const Span& span, int y, Changed& changed) {
+  const QRgb* shown = dest.shown(y) + span.dest;
   const QRgb* from = in + span.source;
   const auto bytes = static_cast<std::size_t>(span.length) * sizeof(QRgb);
   if (std::memcmp(shown, from, bytes) == 0) return;
-  int first = 0;
-  while (shown[first] == from[first]) ++first;
-  int last = span.length - 1;
-  while (shown[last] == from[last]) --last;
-  std::memcpy(reinterpret_cast<QRgb*>(dest.scanLine(y)) + span.dest, from, bytes);
+  const bool known = changed.left <= changed.right;
+  const int knownFirst = known ? std::clamp(changed.left - span.dest, 0, span.length) : span.length;
+  const int knownLast = known ? std::clamp(changed.right - span.dest, -1, span.length - 1) : -1;
+  // Stopping at a known column leaves a bound that `changed` already holds. The columns outside
+  // them are compared as one block first: they are nearly always the same.
+  int first = SameBlock(shown, from, 0, knownFirst) ? knownFirst : 0;
+  while (first < knownFirst && shown[first] == from[first]) ++first;
+  int last = SameBlock(shown, from, knownLast + 1, span.length) ? knownLast : span.length - 1;
+  while (last > knownLast && shown[last] == from[last]) --last;
+  std::memcpy(dest.writable(y) + span.dest, from, bytes);
   changed.add(span.dest + first, span.dest + last, y);
 }
 }  // namespace
@@ -74,12 +107,13 @@ QRect CopyRect(QImage& dest, const QRect& to, const QImage& source, const QRect&
   if (to.isEmpty() || from.isEmpty()) return {};
   const std::vector<Span> spans = ColumnSpans(to, dest.width(), from, source.width());
   Changed changed;
+  DestRows rows(dest);
   for (int dy = 0; dy < to.height() && !spans.empty(); ++dy) {
     const int y = to.top() + dy;
     const int sy = Sample(from.top(), from.height(), dy, to.height());
     if (y < 0 || y >= dest.height() || sy < 0 || sy >= source.height()) continue;
     const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
-    for (const Span& span : spans) CopySpan(dest, in, span, y, changed);
+    for (const Span& span : spans) CopySpan(rows, in, span, y, changed);
   }
   return changed.rect();
 }

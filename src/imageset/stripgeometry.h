@@ -8,6 +8,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,3 +50,17 @@ std::string_view FrameCaption(Strip kind, int frame);
 // strip, 1007 or 1119 x 106 for the pie strip); otherwise one line for each thing the holes will
 // show differently.
 std::vector<std::string> StripSizeWarnings(Strip kind, int width, int height);
+
+// How a strip's size compares with the sizes shown as drawn: one of them, smaller in one way and
+// larger in none, or any other size.
+enum class StripSizeVerdict { Ok, Smaller, OtherSize };
+StripSizeVerdict SizeVerdict(Strip kind, int width, int height);
+
+// One warning in place of two when bitmap 1 has a pie strip's size and bitmap 2 a pop-up strip's.
+std::optional<std::string> SwappedStripsWarning(int width1, int height1, int width2, int height2);
+
+// A pie strip of the game's 106 rows leaves the hole's bottom row (row 106) to the pop-up frame
+// that was hit, through the whole pie animation. That shows as a line wherever a pop-up frame's
+// bottom row differs from the empty hole's (frame 0). `popUpBottomRow` is the pop-up strip's
+// row 106, one pixel value a column; nothing when the strips leave no such line.
+std::optional<std::string> BottomRowWarning(int pieHeight, std::span<const std::uint32_t> popUpBottomRow);

@@ -48,6 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "frame 4 (fully up) lies beyond the picture: the hole keeps showing the frame before it"}},
         SizeCase{Strip::PopUp, 600, 107,
                  {"frame 5 has only 40 of its 110 columns: the rest of the hole keeps the frame before it"}},
+        SizeCase{Strip::PopUp, 559, 106,
+                 {"row 106 is missing from every frame: the hole keeps what it showed there before"}},
+        SizeCase{Strip::PopUp, 672, 107, {"column 671 is never shown"}},
+        SizeCase{Strip::PopUp, 559, 108, {"row 107 is never shown"}},
         SizeCase{Strip::PopUp, 559, 100,
                  {"rows 100 to 106 are missing from every frame: the hole keeps what it showed there before"}},
         SizeCase{Strip::PopUp, 800, 120,
@@ -72,4 +76,58 @@ TEST(StripGeometry, EveryFrameTheRoundAsksForHasACaption) {
   }
   EXPECT_TRUE(FrameCaption(Strip::Pie, 10).empty());
   EXPECT_TRUE(FrameCaption(Strip::PopUp, -1).empty());
+}
+
+struct VerdictCase {
+  Strip kind;
+  int width;
+  int height;
+  StripSizeVerdict verdict;
+};
+
+// "Smaller" means smaller in one way and larger in none; a strip wider but lower is another size.
+TEST(StripGeometry, OnlyAStripLargerInNoWayIsCalledSmaller) {
+  const VerdictCase cases[] = {
+      {Strip::PopUp, 559, 107, StripSizeVerdict::Ok},      {Strip::Pie, 1119, 106, StripSizeVerdict::Ok},
+      {Strip::PopUp, 500, 107, StripSizeVerdict::Smaller}, {Strip::PopUp, 559, 100, StripSizeVerdict::Smaller},
+      {Strip::PopUp, 600, 107, StripSizeVerdict::OtherSize}, {Strip::PopUp, 1007, 106, StripSizeVerdict::OtherSize},
+      {Strip::Pie, 559, 107, StripSizeVerdict::OtherSize},   {Strip::Pie, 1200, 100, StripSizeVerdict::OtherSize},
+  };
+  for (const VerdictCase& c : cases) {
+    EXPECT_EQ(SizeVerdict(c.kind, c.width, c.height), c.verdict) << c.width << " x " << c.height;
+  }
+}
+
+TEST(StripGeometry, StripsOfEachOthersSizesAreCalledSwapped) {
+  EXPECT_EQ(SwappedStripsWarning(1007, 106, 559, 107),
+            "bitmap 1 (1007 x 106) has the size of a pie strip and bitmap 2 (559 x 107) that of a pop-up strip: "
+            "the two strips look swapped");
+  EXPECT_TRUE(SwappedStripsWarning(1119, 106, 671, 107));
+  EXPECT_FALSE(SwappedStripsWarning(559, 107, 1007, 106));
+  EXPECT_FALSE(SwappedStripsWarning(1007, 106, 1007, 106));
+}
+
+// A pop-up strip's row 106, every frame's columns the same as frame 0's but where `differing` says.
+std::vector<std::uint32_t> BottomRow(int width, std::vector<int> differing) {
+  std::vector<std::uint32_t> row(static_cast<std::size_t>(width), 0xff000000u);
+  for (int frame : differing) row[static_cast<std::size_t>(FrameLeft(frame) + 50)] = 0xffff0000u;
+  return row;
+}
+
+// With a 106-row pie strip the hole keeps the hit pop-up frame's row 106 while the pie flies.
+TEST(StripGeometry, APieStripWithoutRow106WarnsWhenPopUpFramesDifferThere) {
+  EXPECT_FALSE(BottomRowWarning(106, BottomRow(559, {})));
+  EXPECT_FALSE(BottomRowWarning(107, BottomRow(559, {2, 4})));
+  EXPECT_EQ(BottomRowWarning(106, BottomRow(559, {4})),
+            "the pie strip has no row 106, so while a pie flies the hole's bottom row keeps that row of the pop-up "
+            "frame it hit, and pop-up frame 4 differs there from the empty hole: draw row 106 of every pop-up frame "
+            "as in frame 0, or give the pie strip 107 rows");
+  const auto several = BottomRowWarning(106, BottomRow(671, {1, 5}));
+  ASSERT_TRUE(several);
+  EXPECT_NE(several->find("pop-up frames 1, 5 differ there"), std::string::npos) << *several;
+  // The separator column and the unread 111th column of a frame are never copied into a hole.
+  std::vector<std::uint32_t> edges = BottomRow(559, {});
+  edges[static_cast<std::size_t>(FrameLeft(2) + 110)] = 0xffffffffu;
+  edges[static_cast<std::size_t>(FrameLeft(3) - 1)] = 0xffffffffu;
+  EXPECT_FALSE(BottomRowWarning(106, edges));
 }

@@ -21,15 +21,17 @@ HOLE7_CENTRE_X=$((15 + 224 + 55)); HOLE7_CENTRE_Y=$((82 + 132 + 60))
 PROBE_X=100; PROBE_Y=100
 NUMBER_W=56; NUMBER_H=106
 
-# Pop-up frames U0 to U4, pie frames P0 to P8: a number on a colour of its own.
+# Pop-up frames U0 to U4, pie frames P0 to P8: a number on a colour of its own. The pop-up frames
+# end in one black row, as the empty hole does, so that the 106-row pie frames leave no line of them.
 NAMES=(U0 U1 U2 U3 U4 P0 P1 P2 P3 P4 P5 P6 P7 P8)
 COLOURS=(00c000 0000c0 c0c000 00c0c0 c000c0 ff8000 8000ff 0080ff 80ff00 ff0080 00ff80 804000 408000 004080)
 draw_frames() {
   for i in "${!NAMES[@]}"; do
-    local rows=107
+    local rows=107 bottom=()
     [[ ${NAMES[i]} == P* ]] && rows=106
+    [[ ${NAMES[i]} == U* ]] && bottom=(-draw "line 0,106 110,106")
     convert -size "111x$rows" "xc:#${COLOURS[i]}" -fill black -font "$FONT" -pointsize 26 \
-      -annotate +2+40 "${NAMES[i]}" -depth 8 "PNG24:$WORK/${NAMES[i]}.png"
+      -annotate +2+40 "${NAMES[i]}" "${bottom[@]}" -depth 8 "PNG24:$WORK/${NAMES[i]}.png"
   done
 }
 

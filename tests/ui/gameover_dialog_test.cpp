@@ -15,7 +15,7 @@
 #include "desktop/gamecursors.h"
 #include "buildsettings.h"
 #include "fakedialogs.h"
-#include "game/endreport.h"
+#include "gameover/endreport.h"
 #include "gameover/gameoverdialog.h"
 
 namespace {

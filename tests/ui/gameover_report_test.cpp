@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "fakedialogs.h"
-#include "game/endreport.h"
+#include "gameover/endreport.h"
 #include "gameover/scorecode.h"
 #include "gameover/gameoverdialog.h"
 

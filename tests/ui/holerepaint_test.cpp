@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "app/mainwindow.h"
 #include "fakedialogs.h"
 #include "game/framecopy.h"
@@ -65,6 +67,31 @@ TEST(CopyRectTest, ChangedRectangleIsInDestinationCoordinates) {
   source.fill(Qt::white);
   source.setPixel(1, 1, qRgb(9, 9, 9));
   EXPECT_EQ(CopyRect(dest, QRect(10, 5, 4, 4), source, source.rect()), QRect(11, 6, 1, 1));
+}
+
+// The rectangle a copy returns is the bounding box of the pixels it changed, whatever their pattern:
+// scattered pixels over many rows, a stretched copy (two column spans a row), rows that differ only
+// inside what earlier rows changed. Checked against the two pictures compared pixel by pixel.
+TEST(CopyRectTest, ChangedRectangleBoundsExactlyThePixelsThatDiffer) {
+  std::mt19937 random(7);
+  for (int trial = 0; trial < 200; ++trial) {
+    QImage dest(111, 131, QImage::Format_RGB32);
+    dest.fill(Qt::white);
+    QImage source(110, 107, QImage::Format_RGB32);
+    source.fill(Qt::white);
+    const int changes = 1 + static_cast<int>(random() % 12);
+    for (int i = 0; i < changes; ++i) {
+      source.setPixel(static_cast<int>(random() % 110), static_cast<int>(random() % 107), qRgb(0, 0, i));
+    }
+    const QImage before = dest;
+    const QRect to = trial % 2 ? QRect(0, 0, 111, 107) : QRect(0, 0, 110, 107);
+    const QRect changed = CopyRect(dest, to, source, source.rect());
+    QRect expected;
+    for (int y = 0; y < dest.height(); ++y)
+      for (int x = 0; x < dest.width(); ++x)
+        if (dest.pixel(x, y) != before.pixel(x, y)) expected |= QRect(x, y, 1, 1);
+    ASSERT_EQ(changed, expected) << "trial " << trial;
+  }
 }
 
 // Rising, thrown at, sinking, empty and the countdown: after each the screen equals the surfaces.

@@ -17,7 +17,7 @@
 
 #include "buildsettings.h"
 #include "fakedialogs.h"
-#include "game/endreport.h"
+#include "gameover/endreport.h"
 #include "gameover/gameoverdialog.h"
 #include "imageset/format.h"
 #include "imageset/setwizard.h"

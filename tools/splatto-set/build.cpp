@@ -182,8 +182,7 @@ int RunBuild(const Arguments& operands) {
   }
   const BuildRequest& request = std::get<BitmapStrips>(strips).request;
   if (command.check) {
-    WarnAboutStrip(Strip::PopUp, request.bitmap1, command.request.bitmap1);
-    WarnAboutStrip(Strip::Pie, request.bitmap2, command.request.bitmap2);
+    WarnAboutStrips({request.bitmap1, request.bitmap2}, {command.request.bitmap1, command.request.bitmap2});
   }
 
   BuildResult result;

@@ -40,29 +40,37 @@ void PrintTexts(const ImageSetRecord& record) {
   }
 }
 
-// One line on a bitmap section; false when the game could not decode it.
-bool PrintBitmap(int number, Strip kind, std::int64_t offset, const QByteArray& bytes) {
-  const StripShape& shape = ShapeOf(kind);
-  const int width = StripWidth(shape.frameCounts[0]);
-  std::cout << "Bitmap " << number << ":     " << shape.role << ", " << bytes.size() << " bytes at offset " << offset
-            << ": ";
+// A bitmap section decoded as the game decodes it: a null picture, and the reason, when it cannot.
+BitmapRead Decode(const QByteArray& bytes) {
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
-  const BitmapRead read = ReadBitmap(buffer);
+  return ReadBitmap(buffer);
+}
+
+// One line on a bitmap section and its warnings; false when the game could not decode it.
+bool PrintBitmap(int number, Strip kind, std::int64_t offset, const QByteArray& bytes, const BitmapRead& read,
+                 const std::vector<std::string>& warnings) {
+  const StripShape& shape = ShapeOf(kind);
+  std::cout << "Bitmap " << number << ":     " << shape.role << ", " << bytes.size() << " bytes at offset " << offset
+            << ": ";
   const QImage& picture = read.image;
   if (picture.isNull()) {
     std::cout << "does not decode as a bitmap (" << read.error.toStdString() << ")\n";
     return false;
   }
   std::cout << picture.width() << " x " << picture.height();
-  const auto warnings = SizeWarningLines(kind, picture.width(), picture.height());
-  if (warnings.empty()) {
-    std::cout << ", strip size ok\n";
-  } else if (picture.width() < width || picture.height() < shape.frameHeight) {
-    std::cout << ", smaller than the " << width << " x " << shape.frameHeight << " strip the game expects\n";
-  } else {
-    std::cout << ", not a size the game shows as drawn\n";
+  switch (SizeVerdict(kind, picture.width(), picture.height())) {
+    case StripSizeVerdict::Ok:
+      std::cout << ", strip size ok\n";
+      break;
+    case StripSizeVerdict::Smaller:
+      std::cout << ", smaller than the " << StripWidth(shape.frameCounts[0]) << " x " << shape.frameHeight
+                << " strip the game expects\n";
+      break;
+    case StripSizeVerdict::OtherSize:
+      std::cout << ", not a size the game shows as drawn\n";
+      break;
   }
   for (const std::string& line : warnings) std::cout << "              " << line << '\n';
   return true;
@@ -77,8 +85,12 @@ int RunInfo(const Arguments& operands) {
   const OpenedSet& set = std::get<OpenedSet>(read);
   PrintLayout(set.file);
   PrintTexts(set.file.record);
-  const bool first = PrintBitmap(1, Strip::PopUp, set.file.bitmap1Offset, set.bitmap1);
-  const bool second = PrintBitmap(2, Strip::Pie, set.file.bitmap2Offset, set.bitmap2);
+  const BitmapRead popUp = Decode(set.bitmap1);
+  const BitmapRead pie = Decode(set.bitmap2);
+  const StripWarnings warnings = WarningLines(popUp.image, pie.image);
+  const bool first = PrintBitmap(1, Strip::PopUp, set.file.bitmap1Offset, set.bitmap1, popUp, warnings.perStrip[0]);
+  const bool second = PrintBitmap(2, Strip::Pie, set.file.bitmap2Offset, set.bitmap2, pie, warnings.perStrip[1]);
+  for (const std::string& line : warnings.pair) std::cout << "Strips:       " << line << '\n';
   if (!first || !second) return Fail("the game cannot show the pictures of this set");
   return 0;
 }

@@ -1,5 +1,5 @@
 // The end-of-round report, written into the game-over dialog's three receiving controls.
-#include "game/endreport.h"
+#include "gameover/endreport.h"
 
 #include "game/report.h"
 #include "game/singlebyte.h"

@@ -1,0 +1,116 @@
+// The tick's widget floor: the main window's widget tree, changing every 100 ms the regions that the
+// game's holes and counters repainted in a recorded window of Playing ticks, through the same platform
+// and backing store, with no game code. Each change copies rows from one of two pictures, so that the
+// pixels change as a frame's do. It writes "begin <ns>" and "end <ns>" with its CPU time to the
+// descriptor named by BENCH_ROUND_FD around the replay.
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "common/floorwindow/floorwindow.h"
+
+namespace {
+
+constexpr int kTickMs = 100;
+constexpr int kTicks = 50;
+constexpr int kStartDelayMs = 300;
+
+struct Change {
+  qint64 ms;
+  FloorPicture* picture;
+  QRect area;
+};
+
+std::vector<Change> ReadRecord(const QString& name, const FloorWindow& window) {
+  std::vector<Change> changes;
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return changes;
+  for (QByteArray line = file.readLine(); !line.isEmpty(); line = file.readLine()) {
+    const QList<QByteArray> parts = line.trimmed().split(' ');
+    if (parts.size() != 6) continue;
+    FloorPicture* picture = window.picture(QString::fromLatin1(parts[1]));
+    if (!picture) continue;
+    changes.push_back({parts[0].toLongLong(), picture,
+                       QRect(parts[2].toInt(), parts[3].toInt(), parts[4].toInt(), parts[5].toInt()) &
+                           picture->surface().rect()});
+  }
+  return changes;
+}
+
+std::int64_t CpuNanoseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+void Tell(int fd, const std::string& word) {
+  const std::string line = word + ' ' + std::to_string(CpuNanoseconds()) + '\n';
+  if (::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) qWarning("floor: the pipe is gone");
+}
+
+// Two pictures the size of the largest widget that changes, from frames of the pop-up strip.
+std::array<QImage, 2> Sources() {
+  const QImage strip = QImage(QStringLiteral(":/pictures/mole.bmp"), "BMP").convertToFormat(QImage::Format_RGB32);
+  std::array<QImage, 2> sources;
+  for (int i = 0; i < 2; ++i) {
+    sources[static_cast<std::size_t>(i)] = QImage(120, 131, QImage::Format_RGB32);
+    sources[static_cast<std::size_t>(i)].fill(Qt::white);
+    for (int y = 0; y < strip.height(); ++y) {
+      std::memcpy(sources[static_cast<std::size_t>(i)].scanLine(y), strip.constScanLine(y) + 4 * 112 * (1 + 2 * i),
+                  4 * 111);
+    }
+  }
+  return sources;
+}
+
+// Copies the rows of `area` from `source` into the picture's surface and asks for their repaint.
+void Apply(const Change& change, const QImage& source) {
+  QImage& surface = change.picture->surface();
+  const QRect& area = change.area;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    std::memcpy(surface.scanLine(y) + 4 * area.left(), source.constScanLine(y) + 4 * area.left(),
+                4 * static_cast<std::size_t>(area.width()));
+  }
+  change.picture->update(area);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  bool ok = false;
+  const int fd = qEnvironmentVariableIntValue("BENCH_ROUND_FD", &ok);
+  if (argc != 2 || !ok) return 2;
+  FloorWindow window;
+  window.show();
+  const std::vector<Change> changes = ReadRecord(QString::fromLocal8Bit(argv[1]), window);
+  const std::array<QImage, 2> sources = Sources();
+  std::size_t next = 0;
+  int tick = 0;
+  QTimer ticks;
+  ticks.setTimerType(Qt::PreciseTimer);
+  const auto step = [&] {
+    if (tick == kTicks) {
+      Tell(fd, "end");
+      ticks.stop();
+      QCoreApplication::quit();
+      return;
+    }
+    for (; next < changes.size() && changes[next].ms < (tick + 1) * kTickMs; ++next)
+      Apply(changes[next], sources[static_cast<std::size_t>(tick % 2)]);
+    ++tick;
+  };
+  QObject::connect(&ticks, &QTimer::timeout, step);
+  QTimer::singleShot(kStartDelayMs, [&] {
+    Tell(fd, "begin");
+    step();
+    ticks.start(kTickMs);
+  });
+  return app.exec();
+}
