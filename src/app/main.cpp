@@ -19,6 +19,10 @@
 #include "gameover/gameoverdialog.h"
 #include "imageset/setwizard.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 constexpr const char* kUsage =
     "Usage: splatto [-s SETFILE | -K SETFILE | POPUP.BMP [PIE.BMP]]\n"
@@ -84,6 +88,16 @@ bool ChoosePlatform() {
   return false;
 #endif
 }
+// The game is a program of the Windows subsystem, which starts with no console: started from one
+// without its output redirected, it writes --help, --version and its warnings there.
+void UseParentConsole() {
+#ifdef Q_OS_WIN
+  if (::GetStdHandle(STD_OUTPUT_HANDLE) != nullptr || !::AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  [[maybe_unused]] std::FILE* out = std::freopen("CONOUT$", "w", stdout);
+  [[maybe_unused]] std::FILE* err = std::freopen("CONOUT$", "w", stderr);
+#endif
+}
+
 // The parameters as the system gave them, less the options QApplication has taken out. On Linux
 // file names are bytes, whatever the locale decodes. Windows gives argv in its ANSI code page,
 // which cannot spell every name; Qt reads the wide command line, kept here as UTF-8.
@@ -99,6 +113,7 @@ std::vector<std::string> GameArguments([[maybe_unused]] int argc, [[maybe_unused
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseParentConsole();
   if (AnsweredInfoRequest(argc, argv)) return 0;
   if (DisplayMissing(argc, argv)) {
     std::fputs("splatto: no graphical display (DISPLAY is not set)\n", stderr);
