@@ -137,4 +137,18 @@ TEST(WindowsTempDir, ComesFromThisProcesssTemp) {
   ::SetEnvironmentVariableW(L"TEMP", length > 0 ? saved : nullptr);
 }
 
+// The folder named as the loader names it, std::filesystem::path from the narrow result; the name
+// is in upper case already, as the rule upper-cases only ASCII letters.
+TEST_F(WindowsFiles, TempDirNamesAFolderWithAccentedLetters) {
+  const fs::path temp = fs::temp_directory_path() / (L"SPLATTO-CAF\u00c9-" + std::to_wstring(::GetCurrentProcessId()));
+  fs::create_directories(temp);
+  wchar_t saved[32768]{};
+  const DWORD length = ::GetEnvironmentVariableW(L"TEMP", saved, 32768);
+  ASSERT_TRUE(::SetEnvironmentVariableW(L"TEMP", temp.c_str()));
+  write(fs::path(GetTempDir()) / "probe", "page");
+  EXPECT_EQ(contents(temp / "probe"), "page") << GetTempDir();
+  ::SetEnvironmentVariableW(L"TEMP", length > 0 ? saved : nullptr);
+  fs::remove_all(temp);
+}
+
 }  // namespace

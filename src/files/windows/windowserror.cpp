@@ -15,7 +15,7 @@ class WindowsErrors : public std::error_category {
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
         static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     if (length == 0 || text == nullptr) return "system error " + std::to_string(code);
-    std::string message = Utf8Of(text, static_cast<int>(length));
+    std::string message = NarrowOf(text, static_cast<int>(length), CP_UTF8);
     ::LocalFree(text);
     // The system's messages end in a full stop and a line break, which a caller adds itself.
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.')) {
@@ -47,9 +47,9 @@ int DescriptorOf(HANDLE handle, int flags, std::error_code& error) {
 
 HANDLE HandleOf(int descriptor) { return reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor)); }
 
-std::string Utf8Of(const wchar_t* text, int length) {
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+std::string NarrowOf(const wchar_t* text, int length, UINT codePage) {
+  const int size = ::WideCharToMultiByte(codePage, 0, text, length, nullptr, 0, nullptr, nullptr);
   std::string result(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  if (size > 0) ::WideCharToMultiByte(CP_UTF8, 0, text, length, result.data(), size, nullptr, nullptr);
+  if (size > 0) ::WideCharToMultiByte(codePage, 0, text, length, result.data(), size, nullptr, nullptr);
   return result;
 }

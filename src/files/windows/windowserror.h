@@ -20,5 +20,7 @@ int DescriptorOf(HANDLE handle, int flags, std::error_code& error);
 // The Win32 handle under a descriptor.
 HANDLE HandleOf(int descriptor);
 
-// UTF-8 text, as std::string carries names and environment values here, from UTF-16.
-std::string Utf8Of(const wchar_t* text, int length);
+// Narrow text in `codePage` from UTF-16: CP_UTF8 for messages, which Qt and the tools read as
+// UTF-8; CP_ACP for names and environment values, the narrow encoding in which the C++ library
+// reads a std::filesystem::path from a std::string here.
+std::string NarrowOf(const wchar_t* text, int length, UINT codePage);
