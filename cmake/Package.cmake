@@ -28,4 +28,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 # without XWayland.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 
+# The files of the package alone (its change log, the lintian overrides), which data/debian lists.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_BINARY_DIR}/debian/packageonly.cmake)
+
 include(CPack)

@@ -4,10 +4,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <time.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -110,7 +110,8 @@ std::optional<std::string> ChildProcess::awaitMessage(std::chrono::milliseconds 
 std::optional<std::string> ChildProcess::awaitLine(std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (auto end = unread_.find('\n'); end == std::string::npos; end = unread_.find('\n')) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     const auto more = awaitMessage(std::max(left, std::chrono::milliseconds(0)));
     if (!more) return std::nullopt;
     unread_ += *more;

@@ -54,7 +54,8 @@ class FigureReporter final : public benchmark::ConsoleReporter {
   void take(const Run& run) {
     const std::string name = run.run_name.function_name;
     const auto expected = expected_.find(name);
-    const bool floor = std::any_of(floors_.begin(), floors_.end(), [&](const auto& entry) { return entry.second == name; });
+    const bool floor =
+        std::any_of(floors_.begin(), floors_.end(), [&](const auto& entry) { return entry.second == name; });
     if (expected == expected_.end() && !floor) return;
     if (run.error_occurred) {
       failed_.push_back(name);
@@ -78,7 +79,7 @@ class FigureReporter final : public benchmark::ConsoleReporter {
   }
 
   std::map<std::string, Figure> expected_;
-  std::map<std::string, std::string> floors_;  // benchmark -> the benchmark that measures its floor
+  std::map<std::string, std::string> floors_;            // benchmark -> the benchmark that measures its floor
   std::map<std::string, std::vector<double>> measured_;  // seconds of each repetition
   std::vector<std::string> failed_;
 };

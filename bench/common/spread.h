@@ -13,7 +13,7 @@ struct Spread {
   double min = 0;
   double p90 = 0;
   double max = 0;
-  double medianLow = 0;   // the true median lies in [medianLow, medianHigh] with 95 % confidence
+  double medianLow = 0;  // the true median lies in [medianLow, medianHigh] with 95 % confidence
   double medianHigh = 0;
 };
 

@@ -110,10 +110,10 @@ bool PlayOnEveryPlatform() {
   std::vector<Played> rounds;
   for (const Platform& platform : platforms.all()) {
     const bool real = platform.name != "offscreen";
-    rounds.push_back({platform.name + (real ? ", real dialog" : ", dialog stubbed"),
-                      std::make_unique<ChildProcess>(
-                          std::vector<std::string>{"/proc/self/exe", "--round", real ? "real" : "stubbed"},
-                          platform.environment)});
+    rounds.push_back(
+        {platform.name + (real ? ", real dialog" : ", dialog stubbed"),
+         std::make_unique<ChildProcess>(
+             std::vector<std::string>{"/proc/self/exe", "--round", real ? "real" : "stubbed"}, platform.environment)});
   }
   bool complete = true;
   for (Played& played : rounds) {

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QWidget>
 #include <QTest>
+#include <QWidget>
 #include <cstdint>
 
 #include "common/figurereporter.h"

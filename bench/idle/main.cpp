@@ -74,7 +74,7 @@ bool MeasureWindow(milliseconds wait) {
   const ImmediateDialogs& dialogs = game.dialogs;
   int running = window.roundTimer().isActive() ? 1 : 0;
   PlayOutARound(window);
-  if (window.round().phase != GamePhase::Idle || dialogs.unexpected != 0) {
+  if (window.round().phase() != GamePhase::Idle || dialogs.unexpected != 0) {
     std::cerr << "bench_idle: the round did not end in Idle\n";
     return false;
   }

@@ -66,8 +66,9 @@ bool SameEntries(const std::filesystem::path& folder, const MboxFacts& facts) {
   const long noCode = CountLines(folder / "report.txt", ": no score code; ");
   const bool same = floorEntries == facts.withCode && noCode == facts.mails - facts.withCode;
   if (!same) {
-    std::cerr << "bench_mailtable: of " << facts.mails << " mails " << facts.withCode << " carry a code; the floor found "
-              << floorEntries << ", the table left out " << noCode << " for having none\n";
+    std::cerr << "bench_mailtable: of " << facts.mails << " mails " << facts.withCode
+              << " carry a code; the floor found " << floorEntries << ", the table left out " << noCode
+              << " for having none\n";
   }
   return same;
 }
@@ -82,8 +83,10 @@ int main(int argc, char** argv) {
   const std::string mbox = (folder / "scores.mbox").string();
   const MboxFacts facts = WriteBenchMbox(mbox, options.mails);
 
-  const std::vector<std::string> table = {TABLE_PROGRAM, "table", "--format", "html", "--output",
-                                          (folder / "page.html").string(), "--report", (folder / "report.txt").string(),
+  const std::vector<std::string> table = {TABLE_PROGRAM, "table",
+                                          "--format",    "html",
+                                          "--output",    (folder / "page.html").string(),
+                                          "--report",    (folder / "report.txt").string(),
                                           mbox};
   const std::vector<std::string> floor = {"python3", FLOOR_SCRIPT, mbox, (folder / "floor.txt").string()};
   std::vector<double> tableTimes;

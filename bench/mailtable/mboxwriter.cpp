@@ -51,20 +51,23 @@ std::string Mail(long mail, const std::string& code) {
     case 7:
       return Headers(mail, player, ("\"Player " + number + "\"").c_str(),
                      "Content-Type: multipart/alternative; boundary=\"=-b" + number + "\"\n") +
-             "--=-b" + number + "\nContent-Type: text/plain; charset=us-ascii\n\nMy score code:\n" + code +
-             "\n--=-b" + number + "\nContent-Type: text/html; charset=us-ascii\n\n<html><body><p>My score code:</p><p>" +
-             code + "</p></body></html>\n--=-b" + number + "--\n\n";
+             "--=-b" + number + "\nContent-Type: text/plain; charset=us-ascii\n\nMy score code:\n" + code + "\n--=-b" +
+             number + "\nContent-Type: text/html; charset=us-ascii\n\n<html><body><p>My score code:</p><p>" + code +
+             "</p></body></html>\n--=-b" + number + "--\n\n";
     case 3:
     case 8:
       return Headers(mail, player, name.c_str(),
                      "Content-Type: text/html; charset=utf-8\nContent-Transfer-Encoding: base64\n") +
              Base64("<html><head><style>p { color: red }</style></head><body><div>Hello!</div><p>Code:<br>" + code +
-                    "</p><br><p>Gr\xc3\xbc\xc3\x9f" "e</p></body></html>\n") + "\n";
+                    "</p><br><p>Gr\xc3\xbc\xc3\x9f"
+                    "e</p></body></html>\n") +
+             "\n";
     case 4:
       return Headers(mail, player, ("Player " + number).c_str(), "Content-Type: multipart/mixed; boundary=mix\n") +
              "--mix\nContent-Type: text/plain\n\nMy code, and a picture of my best round:\n" + code +
              "\n--mix\nContent-Type: application/octet-stream\nContent-Disposition: attachment; filename=round.bin\n"
-             "Content-Transfer-Encoding: base64\n\n" + Base64(std::string(600, '\x7f')) + "--mix--\n\n";
+             "Content-Transfer-Encoding: base64\n\n" +
+             Base64(std::string(600, '\x7f')) + "--mix--\n\n";
     default:
       return Headers(mail, player, ("Player " + number).c_str(), "Content-Type: text/plain\n") +
              "Great game! I will send my code tomorrow.\n\n";

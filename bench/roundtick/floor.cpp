@@ -36,9 +36,9 @@ std::vector<Change> ReadRecord(const QString& name, const FloorWindow& window) {
     if (parts.size() != 6) continue;
     FloorPicture* picture = window.picture(QString::fromLatin1(parts[1]));
     if (!picture) continue;
-    changes.push_back({parts[0].toLongLong(), picture,
-                       QRect(parts[2].toInt(), parts[3].toInt(), parts[4].toInt(), parts[5].toInt()) &
-                           picture->surface().rect()});
+    changes.push_back(
+        {parts[0].toLongLong(), picture,
+         QRect(parts[2].toInt(), parts[3].toInt(), parts[4].toInt(), parts[5].toInt()) & picture->surface().rect()});
   }
   return changes;
 }

@@ -76,8 +76,9 @@ class Rounds {
     if (!game_ || windows_ == kWindowsARound) startRound();
     const auto played = AwaitWindow(*game_, server_);
     game_->pause();
-    ChildProcess floor({FLOOR_PROGRAM, record_}, {{"BENCH_ROUND_FD", "3"}, {"QT_QPA_PLATFORM", "xcb"},
-                                                  {"DISPLAY", platform_.environment.at("DISPLAY")}});
+    ChildProcess floor(
+        {FLOOR_PROGRAM, record_},
+        {{"BENCH_ROUND_FD", "3"}, {"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", platform_.environment.at("DISPLAY")}});
     const auto replayed = AwaitWindow(floor, server_);
     floor.finish(SIGKILL);
     game_->resume();
@@ -139,10 +140,12 @@ int main(int argc, char** argv) {
   if (!::mkdtemp(folder)) return 1;
   const std::string record = std::string(folder) + "/regions";
   Rounds rounds(xvfb, *platforms.xServer(), record);
-  const bool measured = RunPairsUntilDecided(plan, [&] { return rounds.pair(); }, [&] {
-    return std::vector<std::vector<double>>{PairRatios(rounds.game.both, rounds.floorSeries.both),
-                                            PairRatios(rounds.game.program, rounds.floorSeries.program)};
-  });
+  const bool measured = RunPairsUntilDecided(
+      plan, [&] { return rounds.pair(); },
+      [&] {
+        return std::vector<std::vector<double>>{PairRatios(rounds.game.both, rounds.floorSeries.both),
+                                                PairRatios(rounds.game.program, rounds.floorSeries.program)};
+      });
   std::remove(record.c_str());
   ::rmdir(folder);
   if (!measured) return 1;

@@ -66,7 +66,8 @@ bool Holds(const QString& out, qint64 bitmapBytes) { return QFileInfo(out).size(
 // Seconds for Next on the cursor page: the progress page, the whole build and the close. The output
 // of the run before is emptied first and the box of the run before forgotten, so that only a build
 // that wrote the whole set and said "Done." counts.
-double WizardBuild(SetWizard& wizard, SilentDialogs& dialogs, const QString& one, const QString& two, const QString& out) {
+double WizardBuild(SetWizard& wizard, SilentDialogs& dialogs, const QString& one, const QString& two,
+                   const QString& out) {
   auto* popUpStripEdit = wizard.findChild<QLineEdit*>(QStringLiteral("popUpStripEdit"));
   auto* pieStripEdit = wizard.findChild<QLineEdit*>(QStringLiteral("pieStripEdit"));
   auto* outputEdit = wizard.findChild<QLineEdit*>(QStringLiteral("outputEdit"));

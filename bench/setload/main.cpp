@@ -20,10 +20,10 @@
 #include "app/mainwindow.h"
 #include "common/figure.h"
 #include "common/immediatedialogs.h"
-#include "pictures/bitmapfile.h"
 #include "desktop/filenames.h"
 #include "imageset/builder.h"
 #include "imageset/format.h"
+#include "pictures/bitmapfile.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ bool CopySection(int from, std::int64_t offset, std::int64_t size, const char* t
   const int out = ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   std::vector<char> block(kCopyBlock);
   bool copied = out >= 0;
-  for (std::int64_t done = 0; copied && done < size; ) {
+  for (std::int64_t done = 0; copied && done < size;) {
     const auto want = static_cast<std::size_t>(std::min<std::int64_t>(size - done, kCopyBlock));
     const ssize_t got = ::pread(from, block.data(), want, offset + done);
     copied = got > 0 && ::write(out, block.data(), static_cast<std::size_t>(got)) == got;
@@ -194,10 +194,9 @@ int main(int argc, char** argv) {
   bool complete = true;
   // The first round is not counted: it brings the files into the cache for copy and loader alike.
   for (int run = -1; run < runs; ++run) {
-    const double floor = Seconds([&] { complete = LoadThroughTemporaryFiles(files->set, sections, folder.path()) && complete; });
-    const double copied = Seconds([&] {
-      complete = CopyBytes(files->set, copy) && complete;
-    });
+    const double floor =
+        Seconds([&] { complete = LoadThroughTemporaryFiles(files->set, sections, folder.path()) && complete; });
+    const double copied = Seconds([&] { complete = CopyBytes(files->set, copy) && complete; });
     QFile::remove(copy);
     const double loaded = Seconds([&] { LoadImageSet(PathOf(files->set), window, dialogs, state); });
     const double decoded = Seconds([&] { complete = Decode(files->bitmap1) && Decode(files->bitmap2) && complete; });

@@ -118,10 +118,12 @@ bool MeasurePlatform(const Platform& platform, const PairPlan& plan) {
     return true;
   };
   if (!turn(false)) return false;
-  const bool measured = RunPairsUntilDecided(plan, [&] { return turn(true); }, [&] {
-    return std::vector<std::vector<double>>{PairRatios(game.paintSeconds, widgets.paintSeconds),
-                                            PairRatios(game.settledSeconds, widgets.settledSeconds)};
-  });
+  const bool measured = RunPairsUntilDecided(
+      plan, [&] { return turn(true); },
+      [&] {
+        return std::vector<std::vector<double>>{PairRatios(game.paintSeconds, widgets.paintSeconds),
+                                                PairRatios(game.settledSeconds, widgets.settledSeconds)};
+      });
   if (!measured) return false;
   const double floorMiB = Median(widgets.settledPeakMiB);
   const std::string on = ", " + platform.name;

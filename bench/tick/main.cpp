@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr double kTickPeriod = 0.1;       // seconds
+constexpr double kTickPeriod = 0.1;  // seconds
 constexpr int kRepetitions = 15;
 
 // Counts the paint events of the thirteen holes.
@@ -104,9 +104,7 @@ void DisplayRoundTrip(benchmark::State& state) {
 
 void PlayingTickDrawn(benchmark::State& state) { BenchOnScreen(state, true); }
 
-Figure TickFigure(const std::string& name) {
-  return {.name = name, .floor = kTickPeriod, .unit = "s"};
-}
+Figure TickFigure(const std::string& name) { return {.name = name, .floor = kTickPeriod, .unit = "s"}; }
 
 }  // namespace
 
@@ -122,7 +120,8 @@ int main(int argc, char** argv) {
     platforms.emplace();
     for (const auto& [name, value] : platforms->all().back().environment) qputenv(name.c_str(), value.c_str());
   }
-  const std::string screen = platforms ? platforms->all().back().name : qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+  const std::string screen =
+      platforms ? platforms->all().back().name : qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

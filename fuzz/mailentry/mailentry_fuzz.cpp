@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto submission = ReadMailBytes(bytes, "fuzz");
   if (!submission) return 0;
   RequireCodeShaped(submission->code);
-  for (const std::string* field : {&submission->name, &submission->address, &submission->messageId, &submission->date}) {
+  for (const std::string* field :
+       {&submission->name, &submission->address, &submission->messageId, &submission->date}) {
     RequireShowable(*field);
   }
   Require(CharacterCount(submission->name) <= kMaxNameCharacters);

@@ -12,21 +12,21 @@ void Require(bool condition) {
 }
 
 bool TextsFit(const ImageSetRecord& record) {
-  bool fit = record.SetName.size() <= kTextCapacity && record.EndMessage1.size() <= kTextCapacity &&
-             record.EndMessage2.size() <= kTextCapacity;
-  for (const auto& comment : record.Comments) fit = fit && comment.size() <= kCommentCapacity;
+  bool fit = record.setName.size() <= kTextCapacity && record.endMessage1.size() <= kTextCapacity &&
+             record.endMessage2.size() <= kTextCapacity;
+  for (const auto& comment : record.comments) fit = fit && comment.size() <= kCommentCapacity;
   return fit;
 }
 
 void CheckAccepted(const ImageSetFile& file, std::int64_t size) {
   const ImageSetRecord& record = file.record;
   Require(TextsFit(record));
-  Require(record.Bitmap1Size >= 0 && record.Bitmap2Size >= 0);
+  Require(record.bitmap1Size >= 0 && record.bitmap2Size >= 0);
   // Each section lies inside the file behind the record on its own; the two may overlap.
-  Require(file.bitmap1Offset + record.Bitmap1Size <= size);
+  Require(file.bitmap1Offset + record.bitmap1Size <= size);
   Require(file.bitmap2Offset >= file.bitmap1Offset);
-  Require(file.bitmap2Offset + record.Bitmap2Size == size);
-  if (file.layout == SetLayout::Legacy) Require(record.CursorNumber == 1);
+  Require(file.bitmap2Offset + record.bitmap2Size == size);
+  if (file.layout == SetLayout::Legacy) Require(record.cursorNumber == 1);
 
   const auto header = EncodeHeader(record);
   const auto reread = DecodeRecord(ByteView(header).subspan(kMagicSize));

@@ -1,15 +1,14 @@
 // The main window's system menu, its four commands and the start-up command line.
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QKeyEvent>
 
 #include "app/commandline.h"
 #include "app/mainwindow.h"
+#include "buildsettings.h"
 #include "controls/gamemenu.h"
 #include "desktop/filenames.h"
 #include "desktop/userdialogs.h"
-#include "buildsettings.h"
 
 namespace {
 constexpr std::uint32_t kCommandMask = 0xFFF0;
@@ -37,14 +36,16 @@ void MainWindow::addMenuEntries() {
 
 // Right clicks on the banner and the white background reach here; the holes keep theirs.
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-  const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(QPoint(8, 8));
-  gameMenu_->popup(at);
+  if (event->reason() == QContextMenuEvent::Mouse)
+    gameMenu_->popup(event->globalPos());
+  else
+    gameMenu_->popupForKeyboard(mapToGlobal(QPoint(8, 8)));
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
   if (event->key() == Qt::Key_Menu || shiftF10) {
-    gameMenu_->popup(mapToGlobal(QPoint(8, 8)));
+    gameMenu_->popupForKeyboard(mapToGlobal(QPoint(8, 8)));
     return;
   }
   QWidget::keyPressEvent(event);
@@ -56,15 +57,14 @@ void MainWindow::handleSystemCommand(std::uint32_t command) {
       if (openLink) openLink(QString::fromUtf8(settings::kWebAddress), false);
       return;
     case cmdImageSetCompiler:
-      finishStartUp();
       if (QDialog* wizard = wizard_.get()) dialogs_.showModal(*wizard);
       return;
     case cmdChangeImages:
-      stopRound();
+      round_.stop();
       changeImages();
       return;
     case cmdLoadImageSet:
-      stopRound();
+      round_.stop();
       LoadImageSet({}, *this, dialogs_, loader_);
       return;
     default:
@@ -72,18 +72,13 @@ void MainWindow::handleSystemCommand(std::uint32_t command) {
   }
 }
 
-void MainWindow::stopRound() {
-  roundTimer_.stop();
-  round_.reset();
-  round_.phase = GamePhase::Idle;
-  playfield_->paintEndPictures();
-}
-
 void MainWindow::changeImages() {
-  const auto first = dialogs_.askFile(this, BitmapQuestion(QStringLiteral("Please select Bitmap file 1 (PICT1.BMP)"), lastBitmap_));
+  const auto first =
+      dialogs_.askFile(this, BitmapQuestion(QStringLiteral("Please select Bitmap file 1 (PICT1.BMP)"), lastBitmap_));
   if (!first) return;
   lastBitmap_ = *first;
-  const auto second = dialogs_.askFile(this, BitmapQuestion(QStringLiteral("Please select Bitmap file 2 (PICT2.BMP)"), lastBitmap_));
+  const auto second =
+      dialogs_.askFile(this, BitmapQuestion(QStringLiteral("Please select Bitmap file 2 (PICT2.BMP)"), lastBitmap_));
   if (second) {
     lastBitmap_ = *second;
     if (!loadStripOrReport(Strip::PopUp, PathOf(*first)) || !loadStripOrReport(Strip::Pie, PathOf(*second))) return;
@@ -104,7 +99,6 @@ void MainWindow::readCommandLine() {
   const auto parameter = [this](std::size_t number) {
     return number < arguments_.size() ? arguments_[number] : std::string();
   };
-  QCoreApplication::processEvents();
   const StartRequest request = ParseCommandLine(parameter(1), parameter(2));
   if (request.loadSet) {
     LoadImageSet(PathOfArgument(request.setName), *this, dialogs_, loader_);

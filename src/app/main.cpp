@@ -9,14 +9,17 @@
 #include <vector>
 
 #include "app/mainwindow.h"
-#include "desktop/gamecursors.h"
+#include "app/programinfo.h"
 #include "desktop/centreonscreen.h"
+#include "desktop/dialoglook.h"
+#include "desktop/gamecursors.h"
 #include "desktop/mainframe.h"
 #include "desktop/modalframe.h"
-#include "app/programinfo.h"
+#include "desktop/runtimefolder.h"
 #include "desktop/userdialogs.h"
-#include "gameover/openlink.h"
+#include "desktop/windowsystem.h"
 #include "gameover/gameoverdialog.h"
+#include "gameover/openlink.h"
 #include "imageset/setwizard.h"
 
 #ifdef Q_OS_WIN
@@ -61,18 +64,27 @@ void WarnAboutUnknownOption(const QStringList& arguments) {
   }
 }
 
+bool PlatformOnCommandLine(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0) return true;
+  return false;
+}
+
 // Qt cannot start without a display and then aborts with advice about reinstalling; this says
 // what is missing instead. A platform chosen through QT_QPA_PLATFORM or -platform is Qt's to try.
 bool DisplayMissing([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     if (!qEnvironmentVariableIsEmpty(name)) return false;
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "-platform") == 0) return false;
-  return true;
+  return !PlatformOnCommandLine(argc, argv);
 #else
   return false;
 #endif
+}
+
+// Qt aborts just as loudly when DISPLAY names an X server that does not answer.
+bool XDisplayUnreachable(int argc, char** argv) {
+  return qgetenv("QT_QPA_PLATFORM") == "xcb" && !PlatformOnCommandLine(argc, argv) && !XDisplayAnswers();
 }
 
 // With an X display the game runs on X11, through XWayland in a Wayland session: there it can
@@ -120,7 +132,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   const bool chosePlatform = ChoosePlatform();
+  if (XDisplayUnreachable(argc, argv)) {
+    std::fprintf(stderr, "splatto: cannot reach the graphical display \"%s\"\n", qgetenv("DISPLAY").constData());
+    return 1;
+  }
+  RuntimeFolderStandIn runtimeFolder;
   QApplication app(argc, argv);
+  runtimeFolder.end();
   // Programs the game starts, the browser among them, see the environment it was given.
   if (chosePlatform) qunsetenv("QT_QPA_PLATFORM");
   WarnAboutUnknownOption(QApplication::arguments());
@@ -142,7 +160,11 @@ int main(int argc, char** argv) {
     KeepInReach(*wizard);
     return *wizard;
   });
-  mainWindow.finishStartUpAfterFirstPaint([] { QApplication::setWindowIcon(ApplicationIcon()); });
+  // The menu's texts, too, are drawn where the system has no font; out of the first paint's way.
+  mainWindow.finishStartUpAfterFirstPaint([] {
+    QApplication::setWindowIcon(ApplicationIcon());
+    RegisterShippedFaces();
+  });
 
   CentreOnScreenOnceFramed(mainWindow);
   mainWindow.show();

@@ -6,10 +6,12 @@
 #include <QResizeEvent>
 #include <utility>
 
-#include "desktop/gamecursors.h"
-#include "game/singlebyte.h"
-#include "desktop/userdialogs.h"
 #include "controls/gamemenu.h"
+#include "desktop/accessibleaction.h"
+#include "desktop/gamecursors.h"
+#include "desktop/userdialogs.h"
+#include "desktop/windowsystem.h"
+#include "game/singlebyte.h"
 #include "gameover/endreport.h"
 #include "gameover/gameoverdialog.h"
 
@@ -23,9 +25,12 @@ constexpr int kSizeSettleMs = 100;
 
 MainWindow::MainWindow(UserDialogs& dialogs, std::vector<std::string> arguments)
     : dialogs_(dialogs), arguments_(std::move(arguments)) {
+  // Assistive tools know the game's window as a frame, like any application's main window.
+  InstallAccessible<MainWindow, &WithRole<MainWindow, QAccessible::Window>>();
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kClientWidth, kClientHeight);
-  setFocusPolicy(Qt::StrongFocus);
+  // The keys reach the window from the start hole, which holds the focus; Tab stays there.
+  setFocusPolicy(Qt::ClickFocus);
   setAutoFillBackground(true);
   QPalette background = palette();
   background.setColor(QPalette::Window, Qt::white);
@@ -45,31 +50,62 @@ MainWindow::MainWindow(UserDialogs& dialogs, std::vector<std::string> arguments)
   connect(&sizeCheck_, &QTimer::timeout, this, &MainWindow::keepFixedSize);
 }
 
-// The menu's tip shows where a right click opens the menu: over the banner, the counters and the
-// white background, not over the holes.
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (shown_) return;
-  shown_ = true;
-  startUp();
+  runStartUpThrough(StartUpStage::Shown);
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  if (painted_) return;
-  painted_ = true;
-  // Queued, so that the window reaches the screen first.
-  QMetaObject::invokeMethod(this, &MainWindow::startUpOnScreen, Qt::QueuedConnection);
-  QMetaObject::invokeMethod(this, &MainWindow::finishStartUp, Qt::QueuedConnection);
+  runStartUpThrough(StartUpStage::Painted);
+}
+
+void MainWindow::runStartUpThrough(StartUpStage last) {
+  while (startUpStage_ < last) {
+    startUpStage_ = static_cast<StartUpStage>(static_cast<int>(startUpStage_) + 1);
+    runStartUpStage(startUpStage_);
+  }
+}
+
+void MainWindow::queueStartUpThrough(StartUpStage last) {
+  QMetaObject::invokeMethod(
+      this, [this, last] { runStartUpThrough(last); }, Qt::QueuedConnection);
+}
+
+// The busy cursor covers the start-up work that can take a while: decoding the cursors and the
+// command line, which may load a set or ask for one. It is set once the window is on screen,
+// where it shows; loading the desktop's animated busy cursor earlier, with no window to show it
+// on, would only delay the first picture.
+void MainWindow::runStartUpStage(StartUpStage stage) {
+  switch (stage) {
+    case StartUpStage::NotStarted:
+      return;
+    case StartUpStage::Shown:
+      startUp();
+      return;
+    case StartUpStage::Painted:
+      queueStartUpThrough(StartUpStage::OnScreen);
+      return;
+    case StartUpStage::OnScreen:
+      queueStartUpThrough(StartUpStage::CommandLine);
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      registerGameCursors();
+      return;
+    case StartUpStage::CommandLine:
+      queueStartUpThrough(StartUpStage::Deferred);
+      readCommandLine();
+      centreContent();
+      QApplication::restoreOverrideCursor();
+      return;
+    case StartUpStage::Deferred:
+      if (const auto finish = std::exchange(finishStartUp_, {})) finish();
+      return;
+  }
 }
 
 void MainWindow::attach(GameOverDialog& gameOver, QDialog& wizard) {
   gameOverDialog_.adopt(gameOver);
   wizard_.adopt(wizard);
-}
-
-void MainWindow::finishStartUp() {
-  if (const auto finish = std::exchange(finishStartUp_, {})) finish();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -80,38 +116,27 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::keepFixedSize() {
-  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) || TilingCompositor()) return;
+  // KWin ignores a size asked for while the player drags the frame, and keeps the dragged one:
+  // the size is put back once the button is let go.
+  if (PointerButtonHeld()) return sizeCheck_.start();
   resize(kClientWidth, kClientHeight);
 }
 
 void MainWindow::startUp() {
   addMenuEntries();
   QGuiApplication::setApplicationDisplayName(windowTitle());
-  round_.phase = GamePhase::Idle;
-  round_.playerScore = 0;
+  round_.resetToIdle();
   LoadDefaultTexts(texts_);
   setGameCursor(1);
-  round_.timeLeft = kRoundSeconds;
-  playfield_->preparePlayfield(round_.playerScore, round_.timeLeft);
+  playfield_->preparePlayfield(round_.playerScore(), round_.timeLeft());
   updateCaption();
-}
-
-// The busy cursor covers the start-up work that can take a while: decoding the cursors and the
-// command line, which may load a set or ask for one. It is set once the window is on screen,
-// where it shows; loading the desktop's animated busy cursor earlier, with no window to show it
-// on, would only delay the first picture.
-void MainWindow::startUpOnScreen() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  registerGameCursors();
-  readCommandLine();
-  centreContent();
-  QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::centreContent() { playfield_->centreContent(width(), height()); }
 
 // Decoded once the window is on screen: until the busy cursor ends no control shows its own, so
-// the controls given a number before (cursor 1) take their cursor from the registry now.
+// the controls given a number before (cursor 1) take their cursor from the registry here.
 void MainWindow::registerGameCursors() {
   for (int number = 1; number <= 7; ++number)
     if (const auto cursor = LoadGameCursor(number)) cursors_.registerCursor(number, *cursor);
@@ -122,7 +147,7 @@ void MainWindow::setGameCursor(std::uint8_t number) { playfield_->setGameCursor(
 
 // Qt takes "[*]" in a title for its mark of unsaved changes; doubled, it shows as written.
 void MainWindow::updateCaption() {
-  setWindowTitle(FromSingleByte(CaptionFor(texts_)).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+  setWindowTitle(DisplayText(CaptionFor(texts_)).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 std::optional<QString> MainWindow::loadStrip(Strip strip, const std::filesystem::path& fileName) {
@@ -130,7 +155,6 @@ std::optional<QString> MainWindow::loadStrip(Strip strip, const std::filesystem:
 }
 
 void MainWindow::showEndReport(std::int32_t score) {
-  finishStartUp();
   GameOverDialog* gameOver = gameOverDialog_.get();
   if (!gameOver) return;
   // A round that runs out behind the wizard, which stays on top, opens its dialog above it.

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "desktop/cursorregistry.h"
 #include "app/madeonfirstuse.h"
-#include "game/randomsource.h"
+#include "desktop/cursorregistry.h"
 #include "game/playfield.h"
+#include "game/randomsource.h"
 #include "game/round.h"
 #include "game/texts.h"
 #include "imageset/loader.h"
@@ -35,14 +35,16 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   MainWindow(UserDialogs& dialogs, std::vector<std::string> arguments);
   // The other two windows, reached through this one and made on their first use, by the round's
   // end report and the compiler command, never before: their texts start the font system, which
-  // costs more time and memory than all the rest of start-up. Each factory runs once.
-  void makeGameOverDialogWith(std::function<GameOverDialog&()> make) { gameOverDialog_.makeWith(std::move(make)); }
-  void makeWizardWith(std::function<QDialog&()> make) { wizard_.makeWith(std::move(make)); }
+  // costs more time and memory than all the rest of start-up. Each factory runs once, after what
+  // is left of start-up has run, so that no window comes before the window icon.
+  void makeGameOverDialogWith(std::function<GameOverDialog&()> make) {
+    gameOverDialog_.makeWith(afterStartUp(std::move(make)));
+  }
+  void makeWizardWith(std::function<QDialog&()> make) { wizard_.makeWith(afterStartUp(std::move(make))); }
   // Windows that exist already, for those who make their own.
   void attach(GameOverDialog& gameOver, QDialog& wizard);
-  // The rest of start-up, left until this window is first painted so that it reaches the screen
-  // sooner: the window icon. Run once, right after that paint, or earlier if the round ends or a
-  // command needs the wizard.
+  // The last stage of start-up, StartUpStage::Deferred: what the first picture does not need, the
+  // window icon. Runs once.
   void finishStartUpAfterFirstPaint(std::function<void()> finish) { finishStartUp_ = std::move(finish); }
   // Hands an address to the desktop: the web site (mail false) or a mail address.
   std::function<void(const QString& address, bool mail)> openLink;
@@ -79,15 +81,35 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  // On Windows the real system menu's commands arrive as native messages.
 
  private:
-  // The first showing: menu entries, the idle round, texts, playfield and caption.
+  // Start-up in stages, in the order they run; each runs once. The first showing runs Shown and
+  // the first paint Painted. Each later stage is queued by the one before as that begins, so that
+  // the event loop first handles what has come meanwhile: the first picture reaches the screen
+  // before the busy cursor, events from the window system before the command line, and the
+  // deferred work runs behind a box that the command line opens.
+  enum class StartUpStage : std::uint8_t {
+    NotStarted,
+    Shown,        // menu entries, the idle round, texts, playfield, caption
+    Painted,      // nothing more, so that the window reaches the screen first
+    OnScreen,     // the busy cursor on; the game cursors
+    CommandLine,  // the command line, the centring; the busy cursor off
+    Deferred,     // what the first picture does not need: the window icon
+  };
+  // Runs, in order, every stage up to `last` that has not run yet.
+  void runStartUpThrough(StartUpStage last);
+  void queueStartUpThrough(StartUpStage last);
+  void runStartUpStage(StartUpStage stage);
+  // `make`, run once all of start-up has.
+  template <typename T>
+  std::function<T&()> afterStartUp(std::function<T&()> make) {
+    return [this, make = std::move(make)]() -> T& {
+      runStartUpThrough(StartUpStage::Deferred);
+      return make();
+    };
+  }
+  // Stage Shown.
   void startUp();
-  // The start-up steps that follow once the window is on screen, so that any box they show has
-  // the window behind it, under the busy cursor: the game cursors, the command line, the centring.
-  void startUpOnScreen();
-  void finishStartUp();
   // The border is fixed: a size change that is not a maximise is undone.
   void keepFixedSize();
   // Centres the playfield's content in the window's current size.
@@ -95,8 +117,6 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   void registerGameCursors();
   void addMenuEntries();
   void readCommandLine();
-  // Ends whatever the game was doing, without a report, before a command replaces pictures.
-  void stopRound();
   void changeImages();
   // Loads a strip, showing the picture loader's message when it fails.
   bool loadStripOrReport(Strip strip, const std::filesystem::path& fileName);
@@ -116,6 +136,5 @@ class MainWindow final : public QWidget, public RoundView, public ImageSetTarget
   MadeOnFirstUse<GameOverDialog> gameOverDialog_;
   MadeOnFirstUse<QDialog> wizard_;
   std::function<void()> finishStartUp_;
-  bool shown_ = false;
-  bool painted_ = false;
+  StartUpStage startUpStage_ = StartUpStage::NotStarted;  // the last stage run
 };

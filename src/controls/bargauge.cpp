@@ -8,9 +8,7 @@ namespace {
 
 constexpr int kCreationSize = 100;
 
-QRect ToQRect(const GaugeRect& r) {
-  return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-}
+QRect ToQRect(const GaugeRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
 
 // Fills r solidly; an empty or inverted rectangle draws nothing.
 void Fill(QPainter& painter, const GaugeRect& r, const QColor& color) {

@@ -25,6 +25,9 @@ class GameMenu final : public QObject {
   void addSeparator();
   // Opens the popup at a point of the screen.
   void popup(const QPoint& globalPos);
+  // The same for the keyboard: the first entry is highlighted at once, so that the arrow keys
+  // start there and a screen reader says where the focus is.
+  void popupForKeyboard(const QPoint& globalPos);
   // Whether `command` is one of the entries added here.
   bool ownsCommand(std::uint16_t command) const {
     return std::find(commands_.begin(), commands_.end(), command) != commands_.end();

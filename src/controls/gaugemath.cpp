@@ -18,8 +18,8 @@ std::int32_t ClampTo(std::int64_t value, std::int32_t low, std::int32_t high) {
 }
 
 GaugeRect CutTo(const GaugeRect& r, const GaugeRect& bounds) {
-  return {std::max(r.left, bounds.left), std::max(r.top, bounds.top),
-          std::min(r.right, bounds.right), std::min(r.bottom, bounds.bottom)};
+  return {std::max(r.left, bounds.left), std::max(r.top, bounds.top), std::min(r.right, bounds.right),
+          std::min(r.bottom, bounds.bottom)};
 }
 
 }  // namespace
@@ -39,8 +39,7 @@ std::int64_t BarExtent(std::int32_t size, std::int16_t percent) {
   return (product + half) / 100;
 }
 
-BarFills SplitBar(const GaugeRect& control, const GaugeRect& inner, BarKind kind,
-                  std::int16_t percent) {
+BarFills SplitBar(const GaugeRect& control, const GaugeRect& inner, BarKind kind, std::int16_t percent) {
   BarFills fills{inner, inner};
   if (kind == BarKind::Horizontal) {
     const std::int64_t edge = inner.left + BarExtent(inner.right - inner.left, percent);

@@ -34,8 +34,7 @@ std::int64_t BarExtent(std::int32_t size, std::int16_t percent);
 
 // The foreground and background fills of the bar inside `inner`, growing from the left or from
 // the bottom, unclamped by percent but cut to `control` (the bounds every drawing is clipped to).
-BarFills SplitBar(const GaugeRect& control, const GaugeRect& inner, BarKind kind,
-                  std::int16_t percent);
+BarFills SplitBar(const GaugeRect& control, const GaugeRect& inner, BarKind kind, std::int16_t percent);
 
 // The percentage as "%d%%", cut to four characters.
 std::string GaugeText(std::int16_t percent);

@@ -1,25 +1,23 @@
 // The link label: its activation, its focus mark and its accessible role.
 #include "controls/linklabel.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <mutex>
 
-#include "controls/activation.h"
+#include "desktop/accessibleaction.h"
+#include "desktop/activation.h"
 
 namespace {
 
-QAccessibleInterface* AccessibleLink(const QString& className, QObject* object) {
-  if (className != QLatin1String(LinkLabel::staticMetaObject.className())) return nullptr;
-  return new QAccessibleWidget(static_cast<LinkLabel*>(object), QAccessible::Link);
+// Its press action opens the link, as a click does.
+QAccessibleInterface* AccessibleLink(LinkLabel* link) {
+  return new PressableAccessible(link, QAccessible::Link, [link] { emit link->activated(); });
 }
 
 }  // namespace
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
-  static std::once_flag once;
-  std::call_once(once, [] { QAccessible::installFactory(AccessibleLink); });
+  InstallAccessible<LinkLabel, &AccessibleLink>();
   setFocusPolicy(Qt::TabFocus);
 }
 
@@ -30,13 +28,17 @@ void LinkLabel::mousePressEvent(QMouseEvent* event) {
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) QLabel::mouseReleaseEvent(event);
-  else if (IsActivatingRelease(*this, *event)) emit activated();
+  if (event->button() != Qt::LeftButton)
+    QLabel::mouseReleaseEvent(event);
+  else if (IsActivatingRelease(*this, *event))
+    emit activated();
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event) {
-  if (IsActivatingKey(*event)) emit activated();
-  else QLabel::keyPressEvent(event);
+  if (IsActivatingKey(*event))
+    emit activated();
+  else
+    QLabel::keyPressEvent(event);
 }
 
 void LinkLabel::paintEvent(QPaintEvent* event) {

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -13,25 +14,33 @@ namespace {
 
 bool FrameKnown(const QWidget& window) { return window.frameGeometry().size() != window.size(); }
 
+// How long a window manager may take to frame a new window. KWin moves the window into its frame
+// after the window's first paint, and says how large the frame is later still.
+constexpr int kFramingMs = 2000;
+
 // Centres the window once more as soon as the window manager's frame is around it, and gives
-// up at the window's first paint.
+// up when no frame comes in time.
 class CentreWhenFramed final : public QObject {
  public:
-  explicit CentreWhenFramed(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+  explicit CentreWhenFramed(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+    QTimer::singleShot(kFramingMs, this, &CentreWhenFramed::stop);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != &window_ || (event->type() != QEvent::Move && event->type() != QEvent::Paint)) return false;
-    const bool framed = FrameKnown(window_);
-    if (framed || event->type() == QEvent::Paint) {
-      window_.removeEventFilter(this);
-      deleteLater();
-    }
-    if (framed) CentreOnScreen(window_);
+    if (watched != &window_ || event->type() != QEvent::Move || !FrameKnown(window_)) return false;
+    stop();
+    CentreOnScreen(window_);
     return false;
   }
 
  private:
+  void stop() {
+    window_.removeEventFilter(this);
+    deleteLater();
+  }
+
   QWidget& window_;
 };
 

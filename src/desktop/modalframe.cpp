@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "desktop/insideowner.h"
 #include "desktop/owntitlebar.h"
 #include "desktop/windowsystem.h"
 
@@ -22,7 +23,8 @@ namespace {
 #if QT_CONFIG(xcb)
 // The Motif window manager hints, the one X11 property that names the boxes of a frame. Qt
 // writes only their functions for a window with a title and no boxes, and a window manager then
-// draws every box; this writes the decorations too.
+// draws every box; this writes the decorations too. The one function besides moving is closing,
+// so that every window manager draws the close box alone, and a box that is drawn works.
 struct MotifWmHints {
   std::uint32_t flags;
   std::uint32_t functions;
@@ -33,6 +35,7 @@ struct MotifWmHints {
 constexpr std::uint32_t kHintsFunctions = 1U << 0;
 constexpr std::uint32_t kHintsDecorations = 1U << 1;
 constexpr std::uint32_t kFunctionMove = 1U << 2;
+constexpr std::uint32_t kFunctionClose = 1U << 5;
 constexpr std::uint32_t kDecorationBorder = 1U << 1;
 constexpr std::uint32_t kDecorationTitle = 1U << 3;
 
@@ -50,7 +53,8 @@ void AskForTitleAndBorder(const QWindow& window) {
   xcb_connection_t* connection = x11->connection();
   const xcb_atom_t atom = MotifHintsAtom(connection);
   if (atom == XCB_ATOM_NONE) return;
-  const MotifWmHints hints{kHintsFunctions | kHintsDecorations, kFunctionMove, kDecorationBorder | kDecorationTitle, 0, 0};
+  const MotifWmHints hints{kHintsFunctions | kHintsDecorations, kFunctionMove | kFunctionClose,
+                           kDecorationBorder | kDecorationTitle, 0, 0};
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), atom, atom, 32,
                       sizeof hints / sizeof(std::uint32_t), &hints);
   xcb_flush(connection);
@@ -59,36 +63,53 @@ void AskForTitleAndBorder(const QWindow& window) {
 void AskForTitleAndBorder(const QWindow&) {}
 #endif
 
+// A modal window and the window it blocks go out of sight together: a minimise of the modal
+// window (the box KWin and openbox draw whatever the hints say, or a shortcut) minimises its
+// owner with it, and the owner's return brings the modal window back in front. One alone on
+// screen would leave the game locked.
 class ModalFrame final : public QObject {
  public:
-  explicit ModalFrame(QDialog& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
+  explicit ModalFrame(QDialog& dialog) : QObject(&dialog), dialog_(dialog), owner_(dialog.parentWidget()) {
+    dialog.installEventFilter(this);
+    if (owner_) owner_->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != &dialog_) return false;
     // The platform window exists by the show event and is mapped after it, so the window
     // manager reads these hints when it frames the window; Qt rewrites its own whenever the
     // window is made anew, so they are given at every showing.
-    if (event->type() == QEvent::Show && dialog_.windowHandle()) AskForTitleAndBorder(*dialog_.windowHandle());
-    if (event->type() == QEvent::WindowStateChange && dialog_.isMinimized())
-      QMetaObject::invokeMethod(this, &ModalFrame::bringBack, Qt::QueuedConnection);
+    if (watched == &dialog_ && event->type() == QEvent::Show && dialog_.windowHandle())
+      AskForTitleAndBorder(*dialog_.windowHandle());
+    if (event->type() == QEvent::WindowStateChange && dialog_.isVisible())
+      QMetaObject::invokeMethod(this, &ModalFrame::keepTogether, Qt::QueuedConnection);
     return false;
   }
 
  private:
-  void bringBack() {
+  void keepTogether() {
     if (!dialog_.isVisible()) return;
-    dialog_.setWindowState(dialog_.windowState() & ~Qt::WindowMinimized);
+    if (owner_ && !owner_->isMinimized() && dialog_.isMinimized()) return owner_->showMinimized();
+    if (!owner_ || !owner_->isMinimized()) bringBack();
+  }
+
+  void bringBack() {
+    if (dialog_.isMinimized()) dialog_.setWindowState(dialog_.windowState() & ~Qt::WindowMinimized);
     dialog_.raise();
     dialog_.activateWindow();
   }
 
   QDialog& dialog_;
+  QWidget* owner_;
 };
 
 }  // namespace
 
 void KeepInReach(QDialog& dialog) {
-  if (OnWayland()) GiveOwnTitleBar(dialog);
+  if (OnWayland()) {
+    GiveOwnTitleBar(dialog);
+    ShowInsideOwner(dialog);
+    return;
+  }
   new ModalFrame(dialog);
 }

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QWindow>
 
 namespace {
@@ -41,7 +42,8 @@ class OwnTitleBar final : public QWidget {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), colours.color(QPalette::Active, QPalette::Window));
-    painter.setPen(colours.color(dialog_.isActiveWindow() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(
+        colours.color(dialog_.isActiveWindow() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     paintIcon(painter);
     paintTitle(painter);
     paintCloseBox(painter);
@@ -51,7 +53,7 @@ class OwnTitleBar final : public QWidget {
     if (event->button() != Qt::LeftButton) return;
     if (closeBox().contains(event->position())) {
       pressedOnClose_ = true;
-    } else if (QWindow* window = dialog_.windowHandle()) {
+    } else if (QWindow* window = dialog_.window()->windowHandle()) {
       window->startSystemMove();
     }
   }
@@ -59,15 +61,26 @@ class OwnTitleBar final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override {
     const bool close = pressedOnClose_ && closeBox().contains(event->position());
     pressedOnClose_ = false;
-    if (close) dialog_.close();
+    if (close) closeAsAsked();
   }
 
  private:
+  // The close box does what the window's Cancel button does, while that may be used; a window
+  // without one is closed.
+  void closeAsAsked() {
+    if (auto* cancel = dialog_.findChild<QPushButton*>(QStringLiteral("cancelButton"))) {
+      if (cancel->isEnabled()) cancel->click();
+      return;
+    }
+    dialog_.close();
+  }
+
   void paintIcon(QPainter& painter) const {
     const QIcon icon = dialog_.windowIcon();
     if (icon.isNull()) return;
     const QPixmap large = icon.pixmap(QSize(128, 128));
-    painter.drawPixmap(kIconLeft, kIconTop, large.scaled(kIconSide, kIconSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawPixmap(kIconLeft, kIconTop,
+                       large.scaled(kIconSide, kIconSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   }
 
   void paintTitle(QPainter& painter) const {

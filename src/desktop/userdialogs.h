@@ -11,12 +11,12 @@ class QWidget;
 // A file question, as the file dialog shows it.
 struct FileQuestion {
   QString title;
-  QString filter;         // Qt form: "Bitmap Files (*.BMP);;All Files (*.*)"
-  QString defaultSuffix;  // without the dot
-  QString start;          // the file chosen last time, or empty
-  bool save = false;             // a save dialog instead of an open dialog
-  bool confirmOverwrite = false; // save only: ask before replacing a file
-  bool fileMustExist = true;     // open only
+  QString filter;                 // Qt form: "Bitmap Files (*.BMP);;All Files (*.*)"
+  QString defaultSuffix;          // without the dot
+  QString start;                  // the file chosen last time, or empty
+  bool save = false;              // a save dialog instead of an open dialog
+  bool confirmOverwrite = false;  // save only: ask before replacing a file
+  bool fileMustExist = true;      // open only
 };
 
 class UserDialogs {

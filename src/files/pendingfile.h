@@ -25,10 +25,15 @@ class PendingFile {
   const std::filesystem::path& temporaryName() const { return temporary_; }
 
   // Gives the file the mode and, where permitted, the owner and group of the regular file
-  // that has the final name now, waits until its bytes are on the disk, closes it and renames
-  // it over that name (a link there is replaced, not followed). On failure the temporary file
-  // goes with this object.
+  // that has the final name now, waits until its bytes are on the disk and closes it. Done at
+  // most once; commit does it when it was not done.
+  std::error_code finish();
+  // Finishes, and renames the file over the final name (a link there is replaced, not
+  // followed). On failure the temporary file goes with this object.
   std::error_code commit();
+  // The same for a final name that was free: when another file has taken it meanwhile, that
+  // file stays and the error is EEXIST.
+  std::error_code commitNew();
 
  private:
   PendingFile(BufferedFile file, std::filesystem::path temporary, std::filesystem::path finalName);
@@ -37,6 +42,7 @@ class PendingFile {
   std::filesystem::path temporary_;  // empty once committed
   std::filesystem::path final_;
   std::optional<RemoveOnSignal> removal_;
+  bool finished_ = false;
 };
 
 // Removes what builds ended by a crash or SIGKILL left in `folder`: regular files named as

@@ -11,9 +11,7 @@
 inline constexpr std::size_t kShortStringMax = 255;
 
 // A text cut to the 255 characters a short string holds.
-inline std::string ShortString(std::string_view text) {
-  return std::string(text.substr(0, kShortStringMax));
-}
+inline std::string ShortString(std::string_view text) { return std::string(text.substr(0, kShortStringMax)); }
 
 struct GameTexts {
   std::string setName;

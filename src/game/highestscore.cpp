@@ -34,8 +34,8 @@ std::int32_t HighestRoundScore() {
   round.press(kStartHole);
   while (!view.ended) {
     round.tick();
-    if (round.phase != GamePhase::Playing) continue;
+    if (round.phase() != GamePhase::Playing) continue;
     for (int hole = 1; hole <= kHoleCount; ++hole) round.press(hole);
   }
-  return round.playerScore;
+  return round.playerScore();
 }

@@ -4,10 +4,10 @@
 #include <QWidget>
 #include <string>
 
-#include "pictures/bitmapfile.h"
 #include "desktop/cursorregistry.h"
 #include "game/framecopy.h"
 #include "game/holeview.h"
+#include "pictures/bitmapfile.h"
 
 namespace {
 constexpr int kHoleWidth = 111;
@@ -22,14 +22,23 @@ struct HolePlace {
   int top;
 };
 // Hole 1 to 13: rows of 4, 5 and 4.
-constexpr std::array<HolePlace, kHoleCount> kHolePlaces{{{56, 2},    {168, 2},   {280, 2},   {392, 2},  {0, 132},
-                                                         {112, 132}, {224, 132}, {336, 132}, {448, 132}, {48, 262},
-                                                         {160, 262}, {272, 262}, {384, 262}}};
+constexpr std::array<HolePlace, kHoleCount> kHolePlaces{{{56, 2},
+                                                         {168, 2},
+                                                         {280, 2},
+                                                         {392, 2},
+                                                         {0, 132},
+                                                         {112, 132},
+                                                         {224, 132},
+                                                         {336, 132},
+                                                         {448, 132},
+                                                         {48, 262},
+                                                         {160, 262},
+                                                         {272, 262},
+                                                         {384, 262}}};
 
-constexpr std::array<const char*, 7> kStoreFiles{":/pictures/mole.bmp",    ":/pictures/pie.bmp",
-                                                  ":/pictures/count.bmp",   ":/pictures/numbers.bmp",
-                                                  ":/pictures/again.bmp",   ":/pictures/over.bmp",
-                                                  ":/pictures/foot.bmp"};
+constexpr std::array<const char*, 7> kStoreFiles{
+    ":/pictures/mole.bmp",  ":/pictures/pie.bmp",  ":/pictures/count.bmp", ":/pictures/numbers.bmp",
+    ":/pictures/again.bmp", ":/pictures/over.bmp", ":/pictures/foot.bmp"};
 
 QWidget* MakePanel(QWidget* parent, const char* name, QRect geometry, Qt::GlobalColor colour) {
   auto* panel = new QWidget(parent);
@@ -79,12 +88,16 @@ Playfield::Playfield(QWidget& window) : QObject(&window), window_(window) {
     connect(box, &HoleView::pressed, this, &Playfield::holePressed);
     holes_[static_cast<std::size_t>(hole - 1)] = box;
   }
+  // The start hole is the one control of the window that the keyboard reaches: Enter, Return or
+  // Space on it starts a round, as a click does.
+  holeView(kStartHole)->setFocusPolicy(Qt::TabFocus);
   describeForScreenReaders();
 }
 
 // The counters' names carry their values and change with them (DrawScore, DrawTime).
 void Playfield::describeForScreenReaders() {
-  const QString startHoleUse = QStringLiteral("Click here to start a round; in a round, click the face to throw a pie");
+  const QString startHoleUse =
+      QStringLiteral("Click here or press Space to start a round; in a round, click the face to throw a pie");
   const QString holeUse = QStringLiteral("In a round, click the face when it pops up here to throw a pie");
   banner->setAccessibleName(QStringLiteral("Splatto"));
   banner->setAccessibleDescription(QStringLiteral("The game's title; a right click on it opens the game menu"));

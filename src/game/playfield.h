@@ -30,14 +30,14 @@ class Playfield final : public QObject {
 
   // The controls, each with an object name that is its member's name; the holes are "hole1"
   // to "hole13".
-  QWidget* bannerPanel = nullptr;      // the black strip across the top
+  QWidget* bannerPanel = nullptr;       // the black strip across the top
   PictureView* banner = nullptr;        // the game's title
-  QWidget* counterPanel = nullptr;     // holds the two words and the two counters
+  QWidget* counterPanel = nullptr;      // holds the two words and the two counters
   PictureView* scoreWord = nullptr;     // the word Score:
   PictureView* scoreCounter = nullptr;  // four digit cells
   PictureView* timeWord = nullptr;      // the word Time:
   PictureView* timeCounter = nullptr;   // two digit cells
-  QWidget* holeArea = nullptr;         // the white playfield that holds the thirteen holes
+  QWidget* holeArea = nullptr;          // the white playfield that holds the thirteen holes
 
   // The hole control for numbers 1 to 13, nullptr for any other number.
   HoleView* holeView(int hole) const;

@@ -3,9 +3,7 @@
 
 #include <chrono>
 
-int ClockRandomSource::uniform(int n) {
-  return std::uniform_int_distribution<int>(0, n - 1)(engine_);
-}
+int ClockRandomSource::uniform(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
 
 void ClockRandomSource::reseedFromTimeOfDay() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();

@@ -39,25 +39,32 @@ class Round {
  public:
   Round(RoundView& view, RandomSource& random) : view_(view), random_(random) {}
 
-  // Clears the board for a new round; leaves the phase and the timer to the caller.
-  void reset();
   // One tick of the 100 ms timer.
   void tick();
   // A mouse button pressed on hole 1 to 13; any button throws.
   void press(int hole);
+  // The state the first showing of the window gives the game: Idle, score 0 and a full clock.
+  // Paints nothing; the window prepares the counters from these values.
+  void resetToIdle();
+  // Ends whatever the round is doing, without a report, before a command replaces the pictures:
+  // the timer stopped, the board cleared, Idle, and the end pictures in the holes.
+  void stop();
 
-  GamePhase phase = GamePhase::Idle;
-  std::int32_t playerScore = 0;
-  std::int32_t timeLeft = 0;
-  std::int32_t tickCount = 0;
-  std::uint8_t activeCount = 0;
-  std::uint8_t countdownTick = 0;
-  std::uint8_t countdownStep = 0;
-
+  GamePhase phase() const { return phase_; }
+  std::int32_t playerScore() const { return playerScore_; }
+  std::int32_t timeLeft() const { return timeLeft_; }
+  // The holes whose state is not free; a pop-up starts only while fewer than ten are.
+  std::uint8_t activeCount() const { return activeCount_; }
+  // Where hole 1 to 13 is in its animation: 0 free, 1 to 13 the face rising and sinking, 20 to 31
+  // the pie.
   std::uint8_t holeState(int hole) const { return holeState_[static_cast<std::size_t>(hole)]; }
-  void setHoleState(int hole, std::uint8_t state) { holeState_[static_cast<std::size_t>(hole)] = state; }
+  // Puts hole 1 to 13 into one of those states, as a round in progress would have it, and counts it
+  // busy or free: a board in mid-round for tests and benchmarks. Other holes and states are ignored.
+  void setHoleState(int hole, std::uint8_t state);
 
  private:
+  // Clears the board for a new round; leaves the phase and the timer to the caller.
+  void reset();
   void advanceCountdown();
   void advancePlaying();
   void endRound();
@@ -65,5 +72,12 @@ class Round {
 
   RoundView& view_;
   RandomSource& random_;
+  GamePhase phase_ = GamePhase::Idle;
+  std::int32_t playerScore_ = 0;
+  std::int32_t timeLeft_ = 0;
+  std::int32_t tickCount_ = 0;
+  std::uint8_t activeCount_ = 0;
+  std::uint8_t countdownTick_ = 0;
+  std::uint8_t countdownStep_ = 0;
   std::array<std::uint8_t, kHoleCount + 1> holeState_{};  // index 0 unused: holes are numbered 1 to 13
 };

@@ -37,12 +37,23 @@ QString FromSingleByte(std::string_view bytes) {
   return text;
 }
 
+bool IsControlByte(char byte) { return FromByte(static_cast<unsigned char>(byte)).category() == QChar::Other_Control; }
+
+QString DisplayText(std::string_view bytes) {
+  QString text = FromSingleByte(bytes);
+  for (QChar& unit : text) {
+    if (unit.category() == QChar::Other_Control) unit = QChar::ReplacementCharacter;
+  }
+  return text;
+}
+
 std::string ToSingleByte(const QString& text) {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(text.size()));
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar unit = text.at(i);
-    if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;  // one character, one '?'
+    if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+      ++i;  // one character, one '?'
     bytes += ToByte(unit.unicode());
   }
   return bytes;

@@ -17,11 +17,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "desktop/gamecursors.h"
 #include "buildsettings.h"
+#include "controls/linklabel.h"
+#include "desktop/accessibleaction.h"
 #include "desktop/centreonscreen.h"
 #include "desktop/dialoglook.h"
-#include "controls/linklabel.h"
+#include "desktop/gamecursors.h"
 
 namespace {
 
@@ -178,9 +179,15 @@ void ForceCapitals(QLineEdit* edit) {
 
 QString Setting(const char* value) { return QString::fromUtf8(value); }
 
+QAccessibleInterface* AccessibleDialog(GameOverDialog* dialog) {
+  return new AccessibleWithoutDecoration(dialog, QAccessible::Dialog);
+}
+
 }  // namespace
 
-GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+GameOverDialog::GameOverDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  InstallAccessible<GameOverDialog, &AccessibleDialog>();
   setWindowTitle(QStringLiteral("Splatto - Game Over"));
   setFixedSize(kClientWidth, kClientHeight);
   setFont(DialogFont(kTextPixels));
@@ -200,7 +207,8 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
   AddBevel(this, "readmeHintFrame", {288, 272, 129, 73}, QFrame::Raised);
   AddBevel(this, "authorNoteFrame", {288, 96, 129, 169}, QFrame::Raised);
   AddBevel(this, "titleFrame", {8, 8, 417, 41}, QFrame::Sunken);
-  MakeLabel(this, "titleShadowLabel", {128, 11, 174, 37}, QStringLiteral("Game Over"), shadow);
+  // The shadow repeats the title; assistive tools read the title alone.
+  HideFromAssistiveTools(*MakeLabel(this, "titleShadowLabel", {128, 11, 174, 37}, QStringLiteral("Game Over"), shadow));
   MakeLabel(this, "titleLabel", {127, 10, 174, 37}, QStringLiteral("Game Over"), titleRed);
   AddBevel(this, "reportFrame", {8, 56, 265, 249}, QFrame::Sunken);
   reportLabel_ = MakeLabel(this, "reportLabel", {16, 64, 249, 57}, QString(), centredWrapped);
@@ -222,10 +230,9 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
             {.alignment = Qt::AlignHCenter, .wordWrap = true, .sizedToText = true, .bold = true});
   QLabel* authorNote =
       MakeLabel(this, "authorNoteLabel", {296, 136, 113, 121}, Setting(settings::kAuthorNote), centredWrapped);
-  QLabel* readmeHint =
-      MakeLabel(this, "readmeHintLabel", {296, 281, 113, 57},
-                QStringLiteral("See README.TXT with this program for how to change the picture used to pie."),
-                centredWrapped);
+  QLabel* readmeHint = MakeLabel(
+      this, "readmeHintLabel", {296, 281, 113, 57},
+      QStringLiteral("See README.TXT with this program for how to change the picture used to pie."), centredWrapped);
   AddBevel(this, "scoreCodeFrame", {16, 176, 249, 89}, QFrame::Raised);
   QLabel* highScoreTable =
       MakeLabel(this, "highScoreTableLabel", {24, 184, 233, 57},
@@ -236,7 +243,7 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
 
   for (QLabel* label : {disclaimer, updates, authorNote, readmeHint, highScoreTable}) TightenToFit(label);
 
-  okButton_ = new GlyphButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("OK"), this);
+  okButton_ = new GlyphButton(QStringLiteral("OK"), this);
   okButton_->setObjectName(QStringLiteral("okButton"));
   okButton_->setGeometry(17, 272, 248, 25);
   okButton_->setDefault(true);
@@ -246,13 +253,16 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
   codeEdit_->setObjectName(QStringLiteral("codeEdit"));
   codeEdit_->setGeometry(24, 240, 233, 20);
   ForceCapitals(codeEdit_);
-  // OK and the code first, as designed; then the links, which the design left to the mouse.
+  // OK first, where the focus starts, then the code to copy; then the two links, so that
+  // they can be opened from the keyboard too.
   setTabOrder(okButton_, codeEdit_);
   setTabOrder(codeEdit_, mailLink_);
   setTabOrder(mailLink_, webLink_);
   connect(mailLink_, &LinkLabel::activated, this, &GameOverDialog::mailAuthor);
   connect(webLink_, &LinkLabel::activated, this, &GameOverDialog::openWebSite);
   describeForScreenReaders();
+  GiveDesignedStyle(*this);
+  okButton_->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
 
   setLinkCursor(LoadGameCursor(kHandCursor).value_or(QCursor(Qt::ArrowCursor)));
 }

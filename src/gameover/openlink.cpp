@@ -12,8 +12,8 @@
 #include "buildsettings.h"
 #include "desktop/filenames.h"
 #include "files/pendingfile.h"
-#include "game/singlebyte.h"
 #include "files/tempdir.h"
+#include "game/singlebyte.h"
 #include "gameover/redirectpage.h"
 
 namespace {
@@ -66,7 +66,8 @@ void OpenLink(const QString& address, bool mail, const LinkPlatform& platform) {
   }
   // The page is the same for both kinds of address.
   const std::string authorMail = ToSingleByte(QString::fromUtf8(settings::kAuthorMail));
-  const std::optional<QString> page = PlaceRedirectPage(platform.tempDir, RedirectPage(ToSingleByte(address), authorMail));
+  const std::optional<QString> page =
+      PlaceRedirectPage(platform.tempDir, RedirectPage(ToSingleByte(address), authorMail));
   if (!page) return;
   platform.openUrl(QUrl::fromLocalFile(*page));
 }

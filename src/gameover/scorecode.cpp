@@ -85,6 +85,12 @@ std::string Quoted(std::string_view text, std::size_t position) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
+// The rule a code of this many letters breaks: longer than any code, or not a length codes have.
+std::string LengthRule(std::size_t letters) {
+  if (letters > kMaxCodeLength) return "a code has at most " + std::to_string(kMaxCodeLength) + " letters";
+  return "a code has 8, 12, 16 or another multiple of 4 letters";
+}
+
 }  // namespace
 
 std::string ExpandScoreText(std::string_view text) { return ExpandOnce(ExpandOnce(text)); }
@@ -141,8 +147,7 @@ std::string DescribeScoreCode(std::string_view code, const DecodedScoreCode& dec
     case ScoreCodeFault::None:
       return shown + ": score " + std::to_string(decoded.score);
     case ScoreCodeFault::WrongLength:
-      return shown + ": not valid: " + std::to_string(shown.size()) +
-             " letters; a code has 8, 12, 16 or another multiple of 4 letters";
+      return shown + ": not valid: " + std::to_string(shown.size()) + " letters; " + LengthRule(shown.size());
     case ScoreCodeFault::ForeignLetter:
       return shown + ": not valid: character " + std::to_string(decoded.position) + Quoted(shown, decoded.position) +
              " is not a letter of the code alphabet";

@@ -31,8 +31,8 @@ enum class ScoreCodeFault {
 
 struct DecodedScoreCode {
   ScoreCodeFault fault = ScoreCodeFault::None;
-  std::int32_t score = 0;     // the encoded score when fault is None
-  std::size_t position = 0;   // the 1-based position of a foreign letter
+  std::int32_t score = 0;    // the encoded score when fault is None
+  std::size_t position = 0;  // the 1-based position of a foreign letter
 };
 
 // Reads a code the way the verifier does; accepts blanks around it and lower case.

@@ -12,9 +12,9 @@
 
 #include "files/bufferedfile.h"
 #include "files/folderof.h"
+#include "files/namedoutput.h"
 #include "files/pendingfile.h"
 #include "files/regularfile.h"
-#include "files/replacedfile.h"
 #include "files/systemerror.h"
 #include "files/uniquefile.h"
 
@@ -39,7 +39,7 @@ struct InputFile {
 std::optional<InputFile> OpenInput(const fs::path& name, BuildResult& failure) {
   std::error_code error;
   const int descriptor = OpenRegularFile(name, error);
-  const std::int64_t size = descriptor < 0 ? -1 : OpenFileSize(descriptor, error);
+  const std::int64_t size = descriptor < 0 ? -1 : SizeOfOpenFile(descriptor, error);
   if (size < 0) {
     failure = Failure(BuildOutcome::CannotOpen, name, error.message());
     if (descriptor >= 0) CloseDescriptor(descriptor);
@@ -53,102 +53,16 @@ std::optional<InputFile> OpenInput(const fs::path& name, BuildResult& failure) {
   return input;
 }
 
-// The file the new set replaces, if there is one. It must be a regular file that this process
-// may write, as the build may have to write it in place.
-struct OldOutput {
-  ReplacedFile file;
-  OldOutput() = default;
-  OldOutput(const OldOutput&) = delete;
-  OldOutput& operator=(const OldOutput&) = delete;
-  ~OldOutput() {
-    if (file.descriptor >= 0) CloseDescriptor(file.descriptor);
-  }
-  bool exists() const { return file.descriptor >= 0; }
-  std::int64_t blockBytes() const { return exists() ? file.diskBytes : 0; }
-};
-
-bool OpenOldOutput(const fs::path& finalName, OldOutput& old, BuildResult& failure) {
-  std::error_code error;
-  if (auto opened = OpenReplacedFile(finalName, error)) {
-    old.file = *opened;
-    return true;
-  }
-  if (!error) return true;
-  const bool notFile = error == std::error_code(kNotRegularFile, RegularFileCategory());
-  failure = Failure(BuildOutcome::CannotOpen, finalName, notFile ? "not a file" : error.message());
-  return false;
+// The set's output: links followed, rebuilt in place when the old set has other hard links or
+// its folder refuses the new file, never one of the bitmaps.
+OutputRules SetOutputRules(const BuildRequest& request) {
+  OutputRules rules;
+  rules.replace = request.mayReplace;
+  rules.followLinks = true;
+  rules.inPlace = InPlace::WhenShared;
+  rules.inputs = {request.bitmap1, request.bitmap2};
+  return rules;
 }
-
-// Where the new set is written: a pending file that takes the final name when complete, or,
-// where that cannot be, the old file itself, emptied only once the space check has passed.
-class SetOutput {
- public:
-  SetOutput() = default;
-  SetOutput(const SetOutput&) = delete;
-  SetOutput& operator=(const SetOutput&) = delete;
-  ~SetOutput() {
-    if (inPlaceDescriptor_ >= 0) CloseDescriptor(inPlaceDescriptor_);
-  }
-
-  // In place for a file with other hard links, which should all see the new set, and for a
-  // writable file in a folder that refuses the pending file.
-  bool open(const fs::path& finalName, OldOutput& old, BuildResult& failure) {
-    final_ = finalName;
-    if (old.exists() && old.file.linkCount > 1) return takeInPlace(old);
-    std::error_code error;
-    pending_ = PendingFile::create(finalName, error);
-    if (pending_) return true;
-    if (old.exists()) return takeInPlace(old);
-    failure = Failure(BuildOutcome::CannotOpen, finalName, error.message());
-    return false;
-  }
-
-  // Empties the old file when writing in place.
-  bool begin(BuildResult& failure) {
-    if (pending_) return true;
-    const int descriptor = inPlaceDescriptor_;
-    inPlaceDescriptor_ = -1;
-    if (const std::error_code error = EmptyForWriting(descriptor)) {
-      failure = Failure(BuildOutcome::WriteFailed, final_, error.message());
-      CloseDescriptor(descriptor);
-      return false;
-    }
-    emptiedOld_ = true;
-    inPlace_ = BufferedFile(descriptor, "wb");
-    if (inPlace_) return true;
-    failure = Failure(BuildOutcome::WriteFailed, final_, SystemError().message());
-    return false;
-  }
-
-  std::FILE* file() const { return pending_ ? pending_->file() : inPlace_.get(); }
-  // True once Begin has emptied the old file to write in place.
-  bool emptiedOld() const { return emptiedOld_; }
-  const fs::path& finalName() const { return final_; }
-
-  bool commit(BuildResult& failure) {
-    if (pending_) {
-      const std::error_code error = pending_->commit();
-      if (error) failure = Failure(BuildOutcome::WriteFailed, final_, error.message());
-      return !error;
-    }
-    if (inPlace_.close()) return true;
-    failure = Failure(BuildOutcome::WriteFailed, final_, SystemError().message());
-    return false;
-  }
-
- private:
-  bool takeInPlace(OldOutput& old) {
-    inPlaceDescriptor_ = old.file.descriptor;
-    old.file.descriptor = -1;
-    return true;
-  }
-
-  fs::path final_;
-  std::unique_ptr<PendingFile> pending_;
-  int inPlaceDescriptor_ = -1;  // until Begin
-  BufferedFile inPlace_;
-  bool emptiedOld_ = false;
-};
 
 // Tells the caller, skipping what it did not ask for.
 class Reporter {
@@ -169,16 +83,16 @@ class Reporter {
 };
 
 // Writes all of `bytes` to the new set; a failure names the output and the system's reason.
-bool WriteAll(const SetOutput& output, ByteView bytes, const BuildServices& services, BuildResult& failure) {
+bool WriteAll(const NamedOutput& output, ByteView bytes, const BuildServices& services, BuildResult& failure) {
   errno = 0;
   if (services.write(output.file(), bytes) == bytes.size()) return true;
-  failure = Failure(BuildOutcome::WriteFailed, output.finalName(),
+  failure = Failure(BuildOutcome::WriteFailed, output.name(),
                     errno != 0 ? SystemError().message() : "a write stored fewer bytes than asked");
   return false;
 }
 
 // Copies exactly the bitmap's recorded size in blocks, reporting each block.
-std::optional<BuildResult> CopyBitmap(const fs::path& name, const InputFile& input, SetOutput& output,
+std::optional<BuildResult> CopyBitmap(const fs::path& name, const InputFile& input, NamedOutput& output,
                                       const BuildServices& services, const Reporter& reporter, std::int64_t& done) {
   BuildResult failure;
   std::array<std::uint8_t, kCopyBlockSize> buffer{};
@@ -201,9 +115,10 @@ std::optional<BuildResult> CopyBitmap(const fs::path& name, const InputFile& inp
 // From the space check on: empties the old set when writing in place, then writes header and
 // both bitmaps and gives the set its name.
 BuildResult WriteSet(const BuildRequest& request, const InputFile& bitmap1, const InputFile& bitmap2,
-                     SetOutput& output, const BuildServices& services, const Reporter& reporter) {
+                     NamedOutput& output, const BuildServices& services, const Reporter& reporter) {
+  if (const std::error_code error = output.begin())
+    return Failure(BuildOutcome::WriteFailed, output.name(), error.message());
   BuildResult failure;
-  if (!output.begin(failure)) return failure;
   reporter.progress(0);
 
   ImageSetRecord record = request.record;
@@ -217,7 +132,8 @@ BuildResult WriteSet(const BuildRequest& request, const InputFile& bitmap1, cons
 
   if (auto copyFailure = CopyBitmap(request.bitmap1, bitmap1, output, services, reporter, done)) return *copyFailure;
   if (auto copyFailure = CopyBitmap(request.bitmap2, bitmap2, output, services, reporter, done)) return *copyFailure;
-  if (!output.commit(failure)) return failure;
+  if (const std::error_code error = output.commit())
+    return Failure(BuildOutcome::WriteFailed, output.name(), error.message());
   return {};
 }
 
@@ -237,11 +153,6 @@ std::int64_t FreeSpaceFor(const fs::path& output) {
 
 std::size_t WriteBytes(std::FILE* file, ByteView bytes) { return std::fwrite(bytes.data(), 1, bytes.size(), file); }
 
-bool SameFile(const fs::path& a, const fs::path& b) {
-  std::error_code error;
-  return fs::equivalent(a, b, error) && !error;
-}
-
 bool OutputIsAnInput(const BuildRequest& request) {
   return SameFile(request.output, request.bitmap1) || SameFile(request.output, request.bitmap2);
 }
@@ -259,30 +170,27 @@ BuildResult BuildImageSet(const BuildRequest& request, const BuildProgress& prog
     return Failure(BuildOutcome::TooLarge, request.output, "the bitmap files are too large for an image set");
   }
 
-  std::string why;
-  const auto finalName = FileBehindLinks(request.output, why);
-  if (!finalName) return {BuildOutcome::CannotOpen, why};
-  OldOutput old;
-  if (!OpenOldOutput(*finalName, old, failure)) return failure;
-  SetOutput output;
-  if (!output.open(*finalName, old, failure)) return failure;
+  std::error_code error;
+  const auto output = NamedOutput::open(request.output, SetOutputRules(request), error);
+  if (!output) return Failure(BuildOutcome::CannotOpen, request.output, error.message());
 
   const Reporter reporter(progress);
   const std::int64_t bitmaps = bitmap1->size + bitmap2->size;
   reporter.maxValue(bitmaps + kHeaderSteps);
   const std::int64_t needed = bitmaps + kSpaceMargin;
-  // The old set's blocks come back when the new one replaces it.
-  if (const std::int64_t free = services.freeSpace(*finalName); free < 0 || free + old.blockBytes() < needed) {
-    return Failure(BuildOutcome::NotEnoughSpace, *finalName,
-                   "needs " + std::to_string(needed) + " free bytes, " + std::to_string(std::max<std::int64_t>(free, 0)) +
-                       " available");
+  // The old set's blocks come back when the new one replaces it; a stream takes what it gets.
+  if (const std::int64_t free = output->isStream() ? needed : services.freeSpace(output->name());
+      free < 0 || free + output->replacedBytes() < needed) {
+    return Failure(BuildOutcome::NotEnoughSpace, output->name(),
+                   "needs " + std::to_string(needed) + " free bytes, " +
+                       std::to_string(std::max<std::int64_t>(free, 0)) + " available");
   }
-  BuildResult result = WriteSet(request, *bitmap1, *bitmap2, output, services, reporter);
+  BuildResult result = WriteSet(request, *bitmap1, *bitmap2, *output, services, reporter);
   if (result.outcome != BuildOutcome::Done) {
-    result.oldSetLost = output.emptiedOld();
+    result.oldSetLost = output->emptiedOld();
     return result;
   }
   // Only now, so that a failed build leaves the folder as it was.
-  RemoveStaleTemporaries(FolderOf(*finalName));
+  if (!output->isStream()) RemoveStaleTemporaries(FolderOf(output->name()));
   return result;
 }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "files/fileidentity.h"
 #include "imageset/format.h"
 
 // Bitmap bytes are copied in blocks of this size, by the builder and the loader alike; the
@@ -30,6 +31,7 @@ struct BuildRequest {
   std::filesystem::path bitmap2;  // the pie strip's bitmap file
   std::filesystem::path output;   // the set file to write
   ImageSetRecord record;          // texts and cursor; the build fills in the two sizes
+  bool mayReplace = true;         // false: an output name that is taken is refused, even one taken during the build
 };
 
 enum class BuildOutcome : std::uint8_t {
@@ -73,8 +75,6 @@ struct BuildServices {
   std::function<std::size_t(std::FILE*, ByteView)> write = WriteBytes;
 };
 
-// True when both names lead to the same existing file (links and case-folding included).
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 // True when writing the output would replace one of the bitmap files it is built from.
 bool OutputIsAnInput(const BuildRequest& request);
 

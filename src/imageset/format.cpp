@@ -9,8 +9,7 @@ namespace {
 constexpr std::size_t kSizeBytes = 4;
 
 // Fields lie one directly behind the other, so both records are walked field by field.
-static_assert(2 * kSizeBytes + 3 * (1 + kTextCapacity) + kCommentCount * (1 + kCommentCapacity) + 1 ==
-              kRecordSize);
+static_assert(2 * kSizeBytes + 3 * (1 + kTextCapacity) + kCommentCount * (1 + kCommentCapacity) + 1 == kRecordSize);
 static_assert(2 * kSizeBytes + (3 + kCommentCount) * (1 + kLegacyTextCapacity) == kLegacyRecordSize);
 
 // Reads fields in order from bytes the caller has checked to hold the whole record.

@@ -10,10 +10,10 @@
 #include <variant>
 
 #include "desktop/filenames.h"
-#include "game/gametexts.h"
+#include "desktop/userdialogs.h"
 #include "files/signalcleanup.h"
 #include "files/tempdir.h"
-#include "desktop/userdialogs.h"
+#include "game/gametexts.h"
 #include "imageset/bytearrayview.h"
 #include "imageset/format.h"
 

@@ -41,7 +41,7 @@ using CopyBuffer = std::array<char, kCopyBufferSize>;
 
 // What lives across loads.
 struct SetLoaderState {
-  QString lastFile;  // the file the open dialog chose last time
+  QString lastFile;       // the file the open dialog chose last time
   CopyBuffer copyBuffer;  // what a copy left in it is never read again
 };
 

@@ -1,11 +1,12 @@
-// Converting the strips of a build request to bitmap files in a private temporary folder.
+// Converting the strips of a build request to bitmap files in the temporary folder.
 #include "imageset/picturestrips.h"
 
-#include <QDir>
+#include <cstdio>
 #include <optional>
 
+#include "files/systemerror.h"
+#include "files/tempdir.h"
 #include "pictures/bitmapwriter.h"
-#include "desktop/filenames.h"
 #include "pictures/picturefile.h"
 
 namespace {
@@ -15,33 +16,37 @@ bool NeedsConversion(const std::filesystem::path& strip) {
   return !format.isEmpty() && format != "bmp";
 }
 
-// Replaces `strip` with a bitmap file `name` in the folder; the failure when it cannot.
-std::optional<BuildResult> Convert(std::filesystem::path& strip, const QDir& folder, const QString& name) {
+// Replaces `strip` with a bitmap file converted from it: a pending file in the temporary folder
+// that is never given its name, so that it goes when the build is done or the process is ended.
+std::optional<BuildResult> Convert(std::filesystem::path& strip, BitmapStrips& strips) {
   const PicturesRead read = ReadPictures(strip, 1);
   if (read.pictures.empty()) return BuildResult{BuildOutcome::ReadFailed, read.error.toStdString()};
-  const std::filesystem::path converted = PathOf(folder.filePath(name));
-  if (const auto problem = WriteBitmapFile(read.pictures.front(), converted)) {
-    return BuildResult{BuildOutcome::WriteFailed, problem->toStdString()};
-  }
-  strip = converted;
+  QString reason;
+  const auto bytes = EncodePicture(FlattenedOnto(read.pictures.front(), Qt::white), "bmp", reason);
+  const std::filesystem::path folder(GetTempDir());
+  const auto failure = [&folder](const std::string& why) {
+    return BuildResult{BuildOutcome::WriteFailed, "temporary folder " + folder.string() + ": " + why};
+  };
+  if (!bytes) return failure(reason.toStdString());
+  std::error_code error;
+  auto scratch = PendingFile::create(folder / "strip.bmp", error);
+  if (!scratch) return failure(error.message());
+  const std::size_t size = std::size_t(bytes->size());
+  if (std::fwrite(bytes->constData(), 1, size, scratch->file()) != size) error = SystemError();
+  if (!error) error = scratch->finish();
+  if (error) return failure(error.message());
+  strip = scratch->temporaryName();
+  strips.converted.push_back(std::move(scratch));
   return std::nullopt;
 }
 
 }  // namespace
 
 std::variant<BitmapStrips, BuildResult> WithBitmapStrips(const BuildRequest& request) {
-  BitmapStrips strips{request, nullptr};
-  const std::pair<std::filesystem::path*, QString> targets[] = {{&strips.request.bitmap1, QStringLiteral("PICT1.BMP")},
-                                                                {&strips.request.bitmap2, QStringLiteral("PICT2.BMP")}};
-  for (const auto& [strip, name] : targets) {
+  BitmapStrips strips{request, {}};
+  for (std::filesystem::path* strip : {&strips.request.bitmap1, &strips.request.bitmap2}) {
     if (!NeedsConversion(*strip)) continue;
-    if (!strips.folder) {
-      strips.folder = std::make_unique<QTemporaryDir>();
-      if (!strips.folder->isValid()) {
-        return BuildResult{BuildOutcome::WriteFailed, "temporary folder: " + strips.folder->errorString().toStdString()};
-      }
-    }
-    if (auto failure = Convert(*strip, QDir(strips.folder->path()), name)) return *failure;
+    if (auto failure = Convert(*strip, strips)) return *failure;
   }
   return strips;
 }

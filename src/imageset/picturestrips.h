@@ -5,16 +5,19 @@
 // as it is; any other picture is converted to an uncompressed 24-bit bitmap first.
 #pragma once
 
-#include <QTemporaryDir>
 #include <memory>
 #include <variant>
+#include <vector>
 
+#include "files/pendingfile.h"
 #include "imageset/builder.h"
 
-// The request with every strip a bitmap file; the converted ones live in `folder` as long as it.
+// The request with every strip a bitmap file; the converted ones are scratch files in the
+// temporary folder that live as long as this, and are removed by a signal that ends the
+// process first.
 struct BitmapStrips {
   BuildRequest request;
-  std::unique_ptr<QTemporaryDir> folder;
+  std::vector<std::unique_ptr<PendingFile>> converted;
 };
 
 // The converted request, or a ReadFailed or WriteFailed result naming the picture and why.

@@ -21,8 +21,9 @@
 #include "desktop/cursorregistry.h"
 #include "desktop/dialoglook.h"
 #include "desktop/filenames.h"
-#include "game/singlebyte.h"
 #include "game/gametexts.h"
+#include "game/singlebyte.h"
+#include "game/texts.h"
 #include "imageset/cursorcaptions.h"
 #include "imageset/picturestrips.h"
 
@@ -98,7 +99,7 @@ void PutText(QLineEdit* edit, const QString& text) {
   edit->setCursorPosition(0);
 }
 
-// Buttons are never default, so Enter in an edit presses none of them.
+// Buttons are never default; Enter in a field presses Next, which the constructor connects.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place, const QString& text) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -120,6 +121,22 @@ QFrame* MakeBevel(QWidget* page, const char* name, const QRect& place) {
 void AddStepLabel(QWidget* page, int pageIndex) {
   MakeLabel(page, "stepLabel", Line(368, 8, 81), QStringLiteral("Step %1 of %2").arg(pageIndex + 1).arg(kPageCount),
             {.alignment = Qt::AlignRight});
+}
+
+// The scores of comment `index` (0 to 7) as the game's bands have them, written with `closed`
+// (lowest and highest score) for the first seven and `open` (lowest score) for the last.
+QString BandText(std::size_t index, const QString& closed, const QString& open) {
+  if (index < kScoreBands.size()) return closed.arg(kScoreBands[index].from).arg(kScoreBands[index].to);
+  return open.arg(kScoreBands.back().to + 1);
+}
+
+// "0-5:" to "231+:", beside the comment fields.
+QString BandCaption(std::size_t index) { return BandText(index, QStringLiteral("%1-%2:"), QStringLiteral("%1+:")); }
+
+// What a screen reader calls the field of comment `index`.
+QString CommentFieldName(std::size_t index) {
+  return BandText(index, QStringLiteral("Comment for scores %1 to %2"),
+                  QStringLiteral("Comment for scores %1 and above"));
 }
 
 // What follows the last backslash, slash or colon.
@@ -147,12 +164,13 @@ Message MessageFor(const BuildResult& result) {
     case BuildOutcome::NotEnoughSpace:
       return {kErrorTitle, QStringLiteral("Error, not enough disk space available...")};
     case BuildOutcome::ReadFailed:
-      return {kErrorTitle, QStringLiteral("Error, a BMP file could not be read completely. ") + Consequence(result.oldSetLost)};
+      return {kErrorTitle,
+              QStringLiteral("Error, a BMP file could not be read completely. ") + Consequence(result.oldSetLost)};
     case BuildOutcome::WriteFailed:
       break;
   }
-  return {kErrorTitle,
-          QStringLiteral("Error, the image set file could not be written completely. ") + Consequence(result.oldSetLost)};
+  return {kErrorTitle, QStringLiteral("Error, the image set file could not be written completely. ") +
+                           Consequence(result.oldSetLost)};
 }
 
 }  // namespace
@@ -188,6 +206,13 @@ SetWizard::SetWizard(UserDialogs& dialogs, const CursorRegistry& cursors, QWidge
   connect(nextButton_, &QPushButton::clicked, this, &SetWizard::goNext);
   connect(cancelButton_, &QPushButton::clicked, this, &SetWizard::cancel);
   setTabOrders();
+  // Enter in a field goes on to the next page, as Next does.
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+    connect(edit, &QLineEdit::returnPressed, this, [this] {
+      if (nextButton_->isEnabled()) nextButton_->click();
+    });
+  }
+  GiveDesignedStyle(*this);
   for (QLabel* label : findChildren<QLabel*>()) FitIntoRoom(label);
 
   bitmapQuestion_.filter = QStringLiteral("Windows Bitmap (*.BMP);;All Files (*.*)");
@@ -221,6 +246,9 @@ void SetWizard::buildFilesPage(QWidget* page) {
   popUpStripLabel->setBuddy(popUpStripEdit_);
   pieStripLabel->setBuddy(pieStripEdit_);
   outputLabel->setBuddy(outputEdit_);
+  popUpStripBrowse_->setAccessibleName(QStringLiteral("Browse for BMP File 1 (PICT1.BMP)"));
+  pieStripBrowse_->setAccessibleName(QStringLiteral("Browse for BMP File 2 (PICT2.BMP)"));
+  outputBrowse_->setAccessibleName(QStringLiteral("Browse for the Output File (.SET File)"));
   connect(popUpStripBrowse_, &QPushButton::clicked, this, &SetWizard::browsePopUpStrip);
   connect(pieStripBrowse_, &QPushButton::clicked, this, &SetWizard::browsePieStrip);
   connect(outputBrowse_, &QPushButton::clicked, this, &SetWizard::browseOutput);
@@ -232,8 +260,8 @@ void SetWizard::buildDataPage(QWidget* page) {
   MakeBevel(page, "rightCommentsBevel", {230, 120, 219, 125});
   MakeLabel(page, "dataIntroLabel", Line(8, 32, 441),
             QStringLiteral("This screen allows you to customize the messages that appear on Splatto:"));
-  QLabel* setNameLabel =
-      MakeLabel(page, "setNameLabel", LineBefore(8, 59, 200), QStringLiteral("Image Set &Name (Appears in Title Bar):"));
+  QLabel* setNameLabel = MakeLabel(page, "setNameLabel", LineBefore(8, 59, 200),
+                                   QStringLiteral("Image Set &Name (Appears in Title Bar):"));
   setNameEdit_ = MakeEdit(page, "setNameEdit", {200, 56, 249, 20}, int(kTextCapacity));
   QLabel* message1Label =
       MakeLabel(page, "message1Label", LineBefore(8, 83, 120), QStringLiteral("&End of game Message:"));
@@ -251,9 +279,9 @@ void SetWizard::buildDataPage(QWidget* page) {
   setNameLabel->setBuddy(setNameEdit_);
   message1Label->setBuddy(message1Edit_);
   pieCountSampleLabel->setBuddy(message2Edit_);
+  message1Edit_->setAccessibleName(QStringLiteral("End-of-game message, first part"));
+  message2Edit_->setAccessibleName(QStringLiteral("End-of-game message, second part"));
 
-  constexpr std::array<const char*, kCommentCount> kBands = {"0-5:",    "6-20:",    "21-40:",   "41-80:",
-                                                             "81-130:", "131-190:", "191-230:", "231+:"};
   for (std::size_t i = 0; i < kCommentCount; ++i) {
     const bool left = i < kCommentCount / 2;
     const int top = 144 + 24 * int(i % 4);
@@ -261,10 +289,11 @@ void SetWizard::buildDataPage(QWidget* page) {
     const int bandStart = left ? 9 : 231;
     const int bandEnd = left ? 51 : 275;
     const QByteArray band = QByteArray::number(int(i) + 1);
-    commentEdits_[i] = MakeEdit(page, ("commentEdit" + band).constData(), {left ? 56 : 280, top, 161, 20},
-                                int(kCommentCapacity));
+    commentEdits_[i] =
+        MakeEdit(page, ("commentEdit" + band).constData(), {left ? 56 : 280, top, 161, 20}, int(kCommentCapacity));
+    commentEdits_[i]->setAccessibleName(CommentFieldName(i));
     MakeLabel(page, ("commentBandLabel" + band).constData(), Line(bandStart, top + 3, bandEnd - bandStart),
-              QString::fromLatin1(kBands[i]), {.alignment = Qt::AlignRight});
+              BandCaption(i), {.alignment = Qt::AlignRight});
   }
 }
 
@@ -283,8 +312,12 @@ void SetWizard::buildOutputPage(QWidget* page) {
     panel->setGeometry(left, 72, 49, 49);
     panel->setAccessibleName(caption);
     panel->setAccessibleDescription(
-        QStringLiteral("Cursor %1 of %2 for the new image set; Enter or Space chooses it").arg(n).arg(kCursorCount));
+        QStringLiteral("Cursor %1 of %2 for the new image set; the arrow keys choose the one beside it")
+            .arg(n)
+            .arg(kCursorCount));
     connect(panel, &ChoicePanel::clicked, this, [this, n] { chooseCursor(n); });
+    connect(panel, &ChoicePanel::stepped, this,
+            [this, n](int step) { chooseCursor(std::clamp(n + step, 1, kCursorCount)); });
     cursorPanels_[index] = panel;
     MakeLabel(page, ("cursorCaptionLabel" + QByteArray::number(n)).constData(), {left, 128, 49, 41}, caption,
               {.alignment = Qt::AlignHCenter, .wordWrap = true});
@@ -307,15 +340,16 @@ void SetWizard::buildProgressPage(QWidget* page) {
             {.alignment = Qt::AlignHCenter});
 }
 
-// Each page's controls in turn, then Cancel, Back, Next; then the cursor panels, which the
-// design left to the mouse.
+// Each page's controls in turn, then Cancel, Back, Next; then the cursor panels, so that a cursor
+// can be chosen from the keyboard too: the chosen one alone is a stop.
 void SetWizard::setTabOrders() {
-  std::vector<QWidget*> chain = {popUpStripEdit_, pieStripEdit_, outputEdit_,  popUpStripBrowse_, pieStripBrowse_,
+  std::vector<QWidget*> chain = {popUpStripEdit_, pieStripEdit_, outputEdit_,   popUpStripBrowse_, pieStripBrowse_,
                                  outputBrowse_,   setNameEdit_,  message1Edit_, message2Edit_};
   chain.insert(chain.end(), commentEdits_.begin(), commentEdits_.end());
   chain.insert(chain.end(), {cancelButton_, backButton_, nextButton_});
   chain.insert(chain.end(), cursorPanels_.begin(), cursorPanels_.end());
   for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+  for (ChoicePanel* panel : cursorPanels_) panel->setChosen(false);  // until the first showing chooses one
 }
 
 void SetWizard::startAfresh() {
@@ -343,10 +377,18 @@ void SetWizard::markCursorPanel(int number, bool lowered) {
   cursorPanels_[std::size_t(number - 1)]->setChosen(lowered);
 }
 
+// The focus, where it was on the panel chosen before, goes with the choice.
 void SetWizard::chooseCursor(int number) {
+  const bool focused = chosenPanel() && chosenPanel()->hasFocus();
   markCursorPanel(selectedCursor_, false);
   selectedCursor_ = static_cast<std::uint8_t>(number);
   markCursorPanel(selectedCursor_, true);
+  if (focused && chosenPanel()) chosenPanel()->setFocus(Qt::OtherFocusReason);
+}
+
+ChoicePanel* SetWizard::chosenPanel() const {
+  if (selectedCursor_ < 1 || selectedCursor_ > kCursorCount) return nullptr;
+  return cursorPanels_[std::size_t(selectedCursor_ - 1)];
 }
 
 bool SetWizard::fileFound(const QString& name) { return !name.isEmpty() && QFileInfo(name).isFile(); }
@@ -354,7 +396,8 @@ bool SetWizard::fileFound(const QString& name) { return !name.isEmpty() && QFile
 void SetWizard::takeFileName(QLineEdit* edit, const std::optional<QString>& chosen) {
   if (!chosen) return;
   if (chosen->size() > edit->maxLength()) {
-    errorBox(kErrorTitle, QStringLiteral("Error, the name of this file is longer than %1 characters...").arg(kPathLength));
+    errorBox(kErrorTitle,
+             QStringLiteral("Error, the name of this file is longer than %1 characters...").arg(kPathLength));
     return;
   }
   PutText(edit, *chosen);
@@ -384,7 +427,8 @@ bool SetWizard::filesPageAccepted() {
   for (const QLineEdit* bitmap : {popUpStripEdit_, pieStripEdit_}) {
     if (!fileFound(bitmap->text())) {
       errorBox(QStringLiteral("Error, File Not Found..."),
-               (QStringLiteral("Error, file ") + bitmap->text() + QStringLiteral(" does not exist...")).left(kShortStringMax));
+               (QStringLiteral("Error, file ") + bitmap->text() + QStringLiteral(" does not exist..."))
+                   .left(kShortStringMax));
       return false;
     }
   }
@@ -402,7 +446,7 @@ bool SetWizard::filesPageAccepted() {
 
 void SetWizard::goNext() {
   const int page = pages_->currentIndex();
-  if (page > 0 || filesPageAccepted()) pages_->setCurrentIndex(std::min(page + 1, kLastPage));
+  if (page > 0 || filesPageAccepted()) showPage(std::min(page + 1, kLastPage));
   updateButtons();
   if (pages_->currentIndex() == kLastPage) {
     pages_->repaint();
@@ -411,8 +455,15 @@ void SetWizard::goNext() {
 }
 
 void SetWizard::goBack() {
-  pages_->setCurrentIndex(std::max(pages_->currentIndex() - 1, 0));
+  showPage(std::max(pages_->currentIndex() - 1, 0));
   updateButtons();
+}
+
+// A page shown puts the focus on its first field: an edit, or the chosen cursor panel.
+void SetWizard::showPage(int page) {
+  pages_->setCurrentIndex(page);
+  const std::array<QWidget*, kPageCount> firstFields = {popUpStripEdit_, setNameEdit_, chosenPanel(), nullptr};
+  if (QWidget* first = firstFields[std::size_t(page)]) first->setFocus(Qt::OtherFocusReason);
 }
 
 void SetWizard::cancel() {
@@ -480,7 +531,10 @@ void SetWizard::showEvent(QShowEvent* event) {
   CentreOnScreen(*this);
 }
 
+// The close box of the window manager's frame (a close request from the window system) does
+// what Cancel does, and only while Cancel may be used: not while a set is being built.
 void SetWizard::closeEvent(QCloseEvent* event) {
+  if (event->spontaneous() && cancelButton_->isEnabled()) mayClose_ = true;
   if (!mayClose()) {
     event->ignore();
     return;

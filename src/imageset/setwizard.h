@@ -65,6 +65,9 @@ class SetWizard final : public QDialog {
   void buildProgressPage(QWidget* page);
   void setTabOrders();
   void updateButtons();
+  void showPage(int page);
+  // The panel of the chosen cursor; none before the first showing.
+  ChoicePanel* chosenPanel() const;
   // The page 0 checks in order; true when all pass, else the first failure's box is shown.
   bool filesPageAccepted();
   // Puts a chosen file name into `edit`, or says why it does not fit there.

@@ -8,11 +8,10 @@ namespace {
 constexpr StripShape kPopUpShape{"pop-up strip", 107, 110, 6, {5, 6}};
 constexpr StripShape kPieShape{"pie strip", 106, 111, 10, {9, 10}};
 
-constexpr std::array<std::string_view, 6> kPopUpCaptions{"empty hole", "rising", "rising",
+constexpr std::array<std::string_view, 6> kPopUpCaptions{"empty hole", "rising",   "rising",
                                                          "rising",     "fully up", "held up"};
-constexpr std::array<std::string_view, 10> kPieCaptions{"pie flies in", "splat",   "covered", "sliding",
-                                                        "sliding",      "sinking", "sinking", "sinking",
-                                                        "nearly gone",  "gone"};
+constexpr std::array<std::string_view, 10> kPieCaptions{"pie flies in", "splat",   "covered", "sliding",     "sliding",
+                                                        "sinking",      "sinking", "sinking", "nearly gone", "gone"};
 
 std::string Text(int number) { return std::to_string(number); }
 
@@ -39,8 +38,8 @@ void AddFrameWarnings(Strip kind, int width, std::vector<std::string>& warnings)
       warnings.push_back("frame " + Text(frame) + " (" + std::string(FrameCaption(kind, frame)) +
                          ") lies beyond the picture: the hole keeps showing the frame before it");
     } else {
-      warnings.push_back("frame " + Text(frame) + " has only " + Text(present) + " of its " +
-                         Text(shape.columnsRead) + " columns: the rest of the hole keeps the frame before it");
+      warnings.push_back("frame " + Text(frame) + " has only " + Text(present) + " of its " + Text(shape.columnsRead) +
+                         " columns: the rest of the hole keeps the frame before it");
     }
   }
 }
@@ -122,9 +121,10 @@ std::optional<std::string> BottomRowWarning(int pieHeight, std::span<const std::
   if (differing.empty()) return std::nullopt;
   std::string frames;
   for (std::size_t i = 0; i < differing.size(); ++i) frames += (i == 0 ? "" : ", ") + differing[i];
-  return "the pie strip has no row " + Text(kFrameRowsRead - 1) + ", so while a pie flies the hole's bottom row keeps "
-         "that row of the pop-up frame it hit, and pop-up frame" + (differing.size() == 1 ? " " : "s ") + frames +
-         " differ" + (differing.size() == 1 ? "s" : "") + " there from the empty hole: draw row " +
-         Text(kFrameRowsRead - 1) + " of every pop-up frame as in frame 0, or give the pie strip " +
-         Text(kFrameRowsRead) + " rows";
+  return "the pie strip has no row " + Text(kFrameRowsRead - 1) +
+         ", so while a pie flies the hole's bottom row keeps "
+         "that row of the pop-up frame it hit, and pop-up frame" +
+         (differing.size() == 1 ? " " : "s ") + frames + " differ" + (differing.size() == 1 ? "s" : "") +
+         " there from the empty hole: draw row " + Text(kFrameRowsRead - 1) +
+         " of every pop-up frame as in frame 0, or give the pie strip " + Text(kFrameRowsRead) + " rows";
 }

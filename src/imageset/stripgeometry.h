@@ -17,7 +17,6 @@
 
 #include "game/strip.h"
 
-
 inline constexpr int kStripFrameWidth = 111;
 inline constexpr int kStripFramePitch = 112;
 // The rows a frame source covers in the hole; the game's own pie strip has one fewer.
@@ -27,10 +26,10 @@ inline constexpr int kFrameRowsRead = 107;
 inline constexpr int kRimFrontRow = 91;
 
 struct StripShape {
-  std::string_view role;  // "pop-up strip" or "pie strip"
-  int frameHeight;        // the rows of the game's own strip: 107 or 106
-  int columnsRead;        // the columns of a frame that reach the hole: 110 or 111
-  int framesAsked;        // the frames the round asks for: 6 or 10
+  std::string_view role;           // "pop-up strip" or "pie strip"
+  int frameHeight;                 // the rows of the game's own strip: 107 or 106
+  int columnsRead;                 // the columns of a frame that reach the hole: 110 or 111
+  int framesAsked;                 // the frames the round asks for: 6 or 10
   std::array<int, 2> frameCounts;  // the counts a strip may hold: the game's own, and one more
 };
 

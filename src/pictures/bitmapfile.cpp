@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "pictures/bmplayout.h"
 #include "desktop/filenames.h"
+#include "pictures/bmplayout.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ BitmapRead ReadWithQt(QIODevice& device) {
   QBuffer file;
   file.setData(ReadPictureBytes(device));
   const QByteArray& bytes = file.data();
-  if (!HoldsAllPixelData(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()))))
+  if (!HoldsAllPixelData(
+          std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()))))
     return {{}, kCutShort};
   file.open(QIODevice::ReadOnly);
   QImageReader reader(&file, "bmp");

@@ -1,13 +1,13 @@
 // Reading a Windows bitmap file, and nothing else, into a picture of 32 bits a pixel.
 #pragma once
 
-#include <QImage>
 #include <QIODevice>
+#include <QImage>
 #include <QString>
 #include <filesystem>
 
 struct BitmapRead {
-  QImage image;  // Format_RGB32; null when the file could not be read
+  QImage image;   // Format_RGB32; null when the file could not be read
   QString error;  // why, when the image is null: the system's or the reader's reason
 };
 

@@ -1,12 +1,11 @@
-// Writing picture files with Qt's writers into a pending file that takes the name when complete.
+// Writing picture files: encoded by Qt's writers, then written as a named output.
 #include "pictures/bitmapwriter.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
 
 #include "desktop/filenames.h"
-#include "files/pendingfile.h"
 
 QImage FlattenedOnto(const QImage& picture, const QColor& background) {
   QImage flat(picture.size(), QImage::Format_RGB32);
@@ -16,25 +15,33 @@ QImage FlattenedOnto(const QImage& picture, const QColor& background) {
   return flat;
 }
 
-std::optional<QString> WritePictureFile(const QImage& picture, const std::filesystem::path& name, const char* format) {
-  const auto failure = [&name](const QString& reason) { return DisplayName(name) + QStringLiteral(": ") + reason; };
-  std::error_code error;
-  const auto pending = PendingFile::create(name, error);
-  if (!pending) return failure(QString::fromStdString(error.message()));
-  QFile file;
-  if (!file.open(pending->file(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-    return failure(file.errorString());
+std::optional<QByteArray> EncodePicture(const QImage& picture, const char* format, QString& reason) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  if (!writer.write(picture)) {
+    reason = writer.errorString();
+    return std::nullopt;
   }
-  QImageWriter writer(&file, format);
-  if (!writer.write(picture)) return failure(writer.errorString());
-  if (!file.flush()) return failure(file.errorString());
-  file.close();
-  error = pending->commit();
+  return bytes;
+}
+
+std::optional<QString> WritePictureFile(const QImage& picture, const std::filesystem::path& name, const char* format,
+                                        const OutputRules& rules) {
+  const auto failure = [&name](const QString& reason) { return DisplayName(name) + QStringLiteral(": ") + reason; };
+  QString reason;
+  const auto bytes = EncodePicture(picture, format, reason);
+  if (!bytes) return failure(reason);
+  // Encoded whole first, so that a full disk is named by the system's reason.
+  const std::error_code error =
+      WriteNamedFile(name, std::string_view(bytes->constData(), std::size_t(bytes->size())), rules);
   if (error) return failure(QString::fromStdString(error.message()));
   return std::nullopt;
 }
 
-std::optional<QString> WriteBitmapFile(const QImage& picture, const std::filesystem::path& name) {
+std::optional<QString> WriteBitmapFile(const QImage& picture, const std::filesystem::path& name,
+                                       const OutputRules& rules) {
   // Qt's bitmap writer stores pictures of more than 8 bits a pixel as uncompressed 24-bit rows.
-  return WritePictureFile(FlattenedOnto(picture, Qt::white), name, "bmp");
+  return WritePictureFile(FlattenedOnto(picture, Qt::white), name, "bmp", rules);
 }

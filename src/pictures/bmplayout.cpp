@@ -16,7 +16,8 @@ struct ClassicHeader {
   std::uint32_t size;
   bool generalReaderTakes;
 };
-constexpr std::array<ClassicHeader, 5> kClassicHeaders{{{40, true}, {52, false}, {56, false}, {108, true}, {124, true}}};
+constexpr std::array<ClassicHeader, 5> kClassicHeaders{
+    {{40, true}, {52, false}, {56, false}, {108, true}, {124, true}}};
 constexpr std::uint32_t kUncompressedRgb = 0;
 constexpr std::uint32_t kRle8 = 1;
 constexpr std::uint32_t kRle4 = 2;
@@ -46,9 +47,9 @@ struct PixelData {
   std::uint64_t headersEnd = 0;  // where the info header ends
   std::uint64_t width = 0;
   std::uint64_t height = 0;
-  bool topDown = false;               // rows stored from the top (a negative height in the file)
-  bool core = false;                  // the OS/2 core header, which has no compression field
-  bool generalReaderTakes = true;     // the general reader knows this header
+  bool topDown = false;            // rows stored from the top (a negative height in the file)
+  bool core = false;               // the OS/2 core header, which has no compression field
+  bool generalReaderTakes = true;  // the general reader knows this header
   std::uint32_t planes = 1;
   std::uint32_t bits = 0;
   std::uint32_t compression = kUncompressedRgb;

@@ -166,7 +166,8 @@ TEST(Bgr24RowTest, WideRowsWidenEveryPixel) {
     std::vector<std::uint32_t> pixels(count, 0);
     ExpandBgr24Row(row, pixels);
     for (std::size_t x = 0; x < count; ++x)
-      EXPECT_EQ(pixels[x], 0xFF000000u | row[3 * x] | std::uint32_t{row[3 * x + 1]} << 8 | std::uint32_t{row[3 * x + 2]} << 16)
+      EXPECT_EQ(pixels[x],
+                0xFF000000u | row[3 * x] | std::uint32_t{row[3 * x + 1]} << 8 | std::uint32_t{row[3 * x + 2]} << 16)
           << count << " pixels, pixel " << x;
   }
 }
@@ -268,4 +269,38 @@ TEST(PixelDataTest, FindsEveryFileCutBeforeItsPixelsEnd) {
       {"empty", {}, true},
   };
   for (const auto& c : cases) EXPECT_EQ(HoldsAllPixelData(c.file), c.whole) << c.name;
+}
+
+// A literal run takes its pixels' bytes (one a pixel, or two pixels a byte) padded to a whole
+// word, whatever the pad byte holds. Each stream here ends with the end mark right behind such a
+// run, in a picture of two lines of which only the first is reached: a reader that skips one
+// byte too few or too many lands elsewhere, runs out of bytes before the second line and calls
+// the file cut short.
+TEST(PixelDataTest, LiteralRunsArePaddedToAWord) {
+  Header rle8;
+  rle8.bits = 8;
+  rle8.compression = 1;
+  rle8.width = 20;
+  rle8.height = 2;
+  Header rle4 = rle8;
+  rle4.bits = 4;
+  rle4.compression = 2;
+  struct Case {
+    const char* name;
+    Header header;
+    Bytes codes;
+  };
+  const Case cases[] = {
+      {"RLE8, three pixels and a pad byte", rle8, {0, 3, 7, 8, 0, 0xFF, 0, 1}},
+      {"RLE8, five pixels and a pad byte", rle8, {0, 5, 7, 8, 9, 10, 0, 0xFF, 0, 1}},
+      {"RLE8, four pixels, no pad byte", rle8, {0, 4, 7, 8, 9, 10, 0, 1}},
+      {"RLE4, five pixels in three bytes and a pad byte", rle4, {0, 5, 0x12, 0x34, 0x00, 0xFF, 0, 1}},
+      {"RLE4, six pixels in three bytes and a pad byte", rle4, {0, 6, 0x12, 0x34, 0x00, 0xFF, 0, 1}},
+      {"RLE4, three pixels in two bytes, no pad byte", rle4, {0, 3, 0x12, 0x30, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(HoldsAllPixelData(FileOf(c.header, c.codes))) << c.name;
+    // Without its end mark the stream stops inside the first line.
+    EXPECT_FALSE(HoldsAllPixelData(Cut(FileOf(c.header, c.codes), 2))) << c.name << ", no end mark";
+  }
 }

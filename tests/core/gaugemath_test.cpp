@@ -43,8 +43,7 @@ TEST(GaugeMath, GetPercentFollowsTheQuotientTruncationAndWrappingRules) {
       {kLowest, kHighest, 1, -100},  // both differences wrap in 32 bits
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(GetPercent(c.min, c.max, c.progress), c.percent)
-        << c.min << ".." << c.max << " at " << c.progress;
+    EXPECT_EQ(GetPercent(c.min, c.max, c.progress), c.percent) << c.min << ".." << c.max << " at " << c.progress;
   }
 }
 
@@ -56,9 +55,8 @@ TEST(GaugeMath, BarExtentRoundsToTheNearest) {
     std::int64_t extent;
   };
   const Case cases[] = {
-      {96, 0, 0},     {96, 50, 48}, {96, 100, 96},   {96, 150, 144},
-      {437, 50, 219}, {441, 1, 4},  {25, 2, 1},      {25, 6, 2},
-      {96, -1, -1},   {25, -2, -1}, {96, -100, -96}, {16777215, 32767, 5497390039},
+      {96, 0, 0},   {96, 50, 48}, {96, 100, 96}, {96, 150, 144}, {437, 50, 219},  {441, 1, 4},
+      {25, 2, 1},   {25, 6, 2},   {96, -1, -1},  {25, -2, -1},   {96, -100, -96}, {16777215, 32767, 5497390039},
       {-3, 50, -2},
   };
   for (const Case& c : cases) {
@@ -83,28 +81,10 @@ TEST(GaugeMath, SplitBarFillsFromTheStartSideAndCutsToTheControl) {
       {"empty", box, inside, BarKind::Horizontal, 0, {2, 2, 2, 98}, {2, 2, 98, 98}},
       {"half", box, inside, BarKind::Horizontal, 50, {2, 2, 50, 98}, {50, 2, 98, 98}},
       {"full", box, inside, BarKind::Horizontal, 100, {2, 2, 98, 98}, {98, 2, 98, 98}},
-      {"over-full covers the right frame",
-       box,
-       inside,
-       BarKind::Horizontal,
-       150,
-       {2, 2, 100, 98},
-       {100, 2, 98, 98}},
-      {"negative backs over the left frame",
-       box,
-       inside,
-       BarKind::Horizontal,
-       -100,
-       {2, 2, 0, 98},
-       {0, 2, 98, 98}},
+      {"over-full covers the right frame", box, inside, BarKind::Horizontal, 150, {2, 2, 100, 98}, {100, 2, 98, 98}},
+      {"negative backs over the left frame", box, inside, BarKind::Horizontal, -100, {2, 2, 0, 98}, {0, 2, 98, 98}},
       {"vertical quarter", box, inside, BarKind::Vertical, 25, {2, 74, 98, 98}, {2, 2, 98, 74}},
-      {"vertical over-full covers the top frame",
-       box,
-       inside,
-       BarKind::Vertical,
-       150,
-       {2, 0, 98, 98},
-       {2, 2, 98, 0}},
+      {"vertical over-full covers the top frame", box, inside, BarKind::Vertical, 150, {2, 0, 98, 98}, {2, 2, 98, 0}},
       {"vertical negative backs over the bottom frame",
        box,
        inside,
@@ -112,20 +92,8 @@ TEST(GaugeMath, SplitBarFillsFromTheStartSideAndCutsToTheControl) {
        -50,
        {2, 100, 98, 98},
        {2, 2, 98, 100}},
-      {"wizard gauge",
-       {0, 0, 441, 25},
-       {2, 2, 439, 23},
-       BarKind::Horizontal,
-       50,
-       {2, 2, 221, 23},
-       {221, 2, 439, 23}},
-      {"extent beyond 32 bits",
-       huge,
-       huge,
-       BarKind::Horizontal,
-       32767,
-       huge,
-       {16777215, 0, 16777215, 100}},
+      {"wizard gauge", {0, 0, 441, 25}, {2, 2, 439, 23}, BarKind::Horizontal, 50, {2, 2, 221, 23}, {221, 2, 439, 23}},
+      {"extent beyond 32 bits", huge, huge, BarKind::Horizontal, 32767, huge, {16777215, 0, 16777215, 100}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -24,9 +24,7 @@ class SeededRandom final : public RandomSource {
  public:
   explicit SeededRandom(std::mt19937& engine) : engine_(engine) {}
   void setFloor(int floor) { floor_ = floor; }
-  int uniform(int n) override {
-    return std::uniform_int_distribution<int>(std::min(floor_, n - 1), n - 1)(engine_);
-  }
+  int uniform(int n) override { return std::uniform_int_distribution<int>(std::min(floor_, n - 1), n - 1)(engine_); }
   void reseedFromTimeOfDay() override {}
 
  private:
@@ -71,13 +69,13 @@ std::string BoardFault(const Round& round, const Shown& shown, int hits) {
     if (!ValidState(state)) return "hole " + std::to_string(hole) + " in state " + std::to_string(state);
     if (state != 0) ++busy;
   }
-  if (round.activeCount != busy)
-    return "ActiveCount " + std::to_string(round.activeCount) + " with " + std::to_string(busy) + " busy holes";
+  if (round.activeCount() != busy)
+    return "ActiveCount " + std::to_string(round.activeCount()) + " with " + std::to_string(busy) + " busy holes";
   if (busy > kMaxActive) return std::to_string(busy) + " holes busy at once";
-  if (round.playerScore != 2 * hits)
-    return "score " + std::to_string(round.playerScore) + " after " + std::to_string(hits) + " hits";
-  if (shown.score != round.playerScore)
-    return "counter shows " + std::to_string(shown.score) + ", score is " + std::to_string(round.playerScore);
+  if (round.playerScore() != 2 * hits)
+    return "score " + std::to_string(round.playerScore()) + " after " + std::to_string(hits) + " hits";
+  if (shown.score != round.playerScore())
+    return "counter shows " + std::to_string(shown.score) + ", score is " + std::to_string(round.playerScore());
   return {};
 }
 
@@ -98,7 +96,7 @@ class RoundSoak : public ::testing::Test {
     hits_ = 0;
 
     round_.press(kStartHole);
-    if (round_.phase != GamePhase::Countdown || !view_.shown.timerOn) return "a click on hole 7 did not start";
+    if (round_.phase() != GamePhase::Countdown || !view_.shown.timerOn) return "a click on hole 7 did not start";
 
     int countdownTicks = 0;
     int playingTicks = 0;
@@ -107,12 +105,12 @@ class RoundSoak : public ::testing::Test {
       for (int clicks = pick(0, maxClicksPerTick); clicks > 0; --clicks) {
         if (std::string fault = click(pick(1, kHoleCount)); !fault.empty()) return fault;
       }
-      countdownTicks += round_.phase == GamePhase::Countdown;
-      playingTicks += round_.phase == GamePhase::Playing;
+      countdownTicks += round_.phase() == GamePhase::Countdown;
+      playingTicks += round_.phase() == GamePhase::Playing;
       round_.tick();
       if (std::string fault = BoardFault(round_, view_.shown, hits_); !fault.empty())
         return "tick " + std::to_string(tick) + ": " + fault;
-      ticksAtCap_ += round_.activeCount == kMaxActive;
+      ticksAtCap_ += round_.activeCount() == kMaxActive;
     }
     return roundEndFault(countdownTicks, playingTicks);
   }
@@ -125,11 +123,11 @@ class RoundSoak : public ::testing::Test {
 
   // Clicks a hole; a click may only turn a face shown in Playing (state 1 to 9) into a pie.
   std::string click(int hole) {
-    const GamePhase phase = round_.phase;
+    const GamePhase phase = round_.phase();
     const int before = round_.holeState(hole);
     round_.press(hole);
     const int after = round_.holeState(hole);
-    if (round_.phase != phase) return "a click on hole " + std::to_string(hole) + " changed the phase";
+    if (round_.phase() != phase) return "a click on hole " + std::to_string(hole) + " changed the phase";
     if (after != before) {
       const bool hit = phase == GamePhase::Playing && before >= 1 && before <= 9 && after == 20;
       if (!hit)
@@ -142,7 +140,7 @@ class RoundSoak : public ::testing::Test {
 
   std::string roundEndFault(int countdownTicks, int playingTicks) const {
     const Shown& shown = view_.shown;
-    if (round_.phase != GamePhase::Idle) return "the timer stopped outside Idle";
+    if (round_.phase() != GamePhase::Idle) return "the timer stopped outside Idle";
     if (countdownTicks != kCountdownTicks) return std::to_string(countdownTicks) + " countdown ticks";
     if (playingTicks != kPlayingTicks) return std::to_string(playingTicks) + " Playing ticks";
     if (shown.reports != 1) return std::to_string(shown.reports) + " end reports";

@@ -1,6 +1,6 @@
 // The round's state machine, driven tick by tick with a recording view.
-#include "game/highestscore.h"
 #include "game/round.h"
+#include "game/highestscore.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,7 @@ class RoundTest : public ::testing::Test {
 // A click on hole 7 in Idle resets the board, starts the timer and shows the 3 on hole 7 at once.
 TEST_F(RoundTest, ClickOnStartHoleStartsCountdownWithTheThree) {
   round_.press(kStartHole);
-  EXPECT_EQ(round_.phase, GamePhase::Countdown);
+  EXPECT_EQ(round_.phase(), GamePhase::Countdown);
   EXPECT_TRUE(view_.timerOn);
   EXPECT_EQ(random_.reseeds, 1);
   EXPECT_EQ(view_.shownScore, 0);
@@ -112,7 +112,7 @@ TEST_F(RoundTest, ClickOnOtherHoleInIdleDoesNothing) {
     if (h == kStartHole) continue;
     round_.press(h);
   }
-  EXPECT_EQ(round_.phase, GamePhase::Idle);
+  EXPECT_EQ(round_.phase(), GamePhase::Idle);
   EXPECT_TRUE(view_.paints.empty());
   EXPECT_TRUE(view_.events.empty());
 }
@@ -134,7 +134,7 @@ TEST_F(RoundTest, CountdownTimeline) {
     EXPECT_EQ(view_.paints[0], expected) << "tick " << tick;
     view_.clear();
   }
-  EXPECT_EQ(round_.phase, GamePhase::Playing);
+  EXPECT_EQ(round_.phase(), GamePhase::Playing);
   EXPECT_EQ(random_.drawCount, 0);
   EXPECT_EQ(random_.reseeds, 1);
 }
@@ -143,7 +143,7 @@ TEST_F(RoundTest, CountdownTimeline) {
 TEST_F(RoundTest, RoundLastsThreeHundredTicksAndEndsWithReport) {
   startPlaying();
   int playingTicks = 0;
-  while (round_.phase == GamePhase::Playing) {
+  while (round_.phase() == GamePhase::Playing) {
     round_.tick();
     ++playingTicks;
     ASSERT_LE(playingTicks, 300);
@@ -153,13 +153,13 @@ TEST_F(RoundTest, RoundLastsThreeHundredTicksAndEndsWithReport) {
   const std::vector<std::string> tail(view_.events.end() - 6, view_.events.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"time 0", "end pictures", "stop", "report 0 timer off", "start",
                                             "end pictures"}));
-  EXPECT_EQ(round_.phase, GamePhase::Ended);
+  EXPECT_EQ(round_.phase(), GamePhase::Ended);
   // The next tick restores the end pictures, goes Idle and stops the timer, with no hole pass.
   view_.clear();
   const int drawsBefore = random_.drawCount;
   round_.tick();
   EXPECT_EQ(view_.events, (std::vector<std::string>{"end pictures", "stop"}));
-  EXPECT_EQ(round_.phase, GamePhase::Idle);
+  EXPECT_EQ(round_.phase(), GamePhase::Idle);
   EXPECT_EQ(random_.drawCount, drawsBefore);
 }
 
@@ -190,12 +190,12 @@ TEST_F(RoundTest, PopUpFrameSequence) {
       }
     frames.push_back(frame);
     if (t < 12) {
-      EXPECT_EQ(round_.activeCount, 1) << "tick " << t;
+      EXPECT_EQ(round_.activeCount(), 1) << "tick " << t;
     }
   }
   EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4, 5, -1, 4, 3, 2, 1, 0, -1, -1}));
   EXPECT_EQ(round_.holeState(3), 0);
-  EXPECT_EQ(round_.activeCount, 0);
+  EXPECT_EQ(round_.activeCount(), 0);
 }
 
 // States 1 to 9 can be hit: score +2 and the counter repaints at once; other states score nothing.
@@ -204,14 +204,14 @@ TEST_F(RoundTest, HitWindow) {
   for (int state = 0; state <= 31; ++state) {
     if (state >= 14 && state <= 19) continue;
     round_.setHoleState(5, static_cast<std::uint8_t>(state));
-    const std::int32_t before = round_.playerScore;
+    const std::int32_t before = round_.playerScore();
     view_.clear();
     round_.press(5);
     const bool hit = state >= 1 && state <= 9;
-    EXPECT_EQ(round_.playerScore, before + (hit ? 2 : 0)) << "state " << state;
+    EXPECT_EQ(round_.playerScore(), before + (hit ? 2 : 0)) << "state " << state;
     EXPECT_EQ(round_.holeState(5), hit ? 20 : state) << "state " << state;
-    EXPECT_EQ(view_.events, hit ? std::vector<std::string>{"score " + std::to_string(before + 2)}
-                               : std::vector<std::string>{})
+    EXPECT_EQ(view_.events,
+              hit ? std::vector<std::string>{"score " + std::to_string(before + 2)} : std::vector<std::string>{})
         << "state " << state;
   }
 }
@@ -223,7 +223,7 @@ TEST_F(RoundTest, PieFrameSequence) {
   round_.tick();
   round_.press(9);
   round_.press(9);  // a second click on a face already hit scores nothing
-  EXPECT_EQ(round_.playerScore, 2);
+  EXPECT_EQ(round_.playerScore(), 2);
   std::vector<Paint> painted;
   for (int t = 0; t < 12; ++t) {
     view_.clear();
@@ -236,7 +236,7 @@ TEST_F(RoundTest, PieFrameSequence) {
   expected.push_back({9, FrameSource::PopUp, 0});
   EXPECT_EQ(painted, expected);
   EXPECT_EQ(round_.holeState(9), 0);
-  EXPECT_EQ(round_.activeCount, 0);
+  EXPECT_EQ(round_.activeCount(), 0);
 }
 
 // With ten holes active no pop-up starts, but the draw is still made for every idle hole.
@@ -244,14 +244,14 @@ TEST_F(RoundTest, TenHoleCapStillDrawsForEveryIdleHole) {
   startPlaying();
   for (int i = 0; i < kHoleCount; ++i) random_.draws.push_back(99);
   round_.tick();
-  EXPECT_EQ(round_.activeCount, 10);
+  EXPECT_EQ(round_.activeCount(), 10);
   for (int h = 1; h <= 10; ++h) EXPECT_EQ(round_.holeState(h), 2) << "hole " << h;
   for (int h = 11; h <= kHoleCount; ++h) EXPECT_EQ(round_.holeState(h), 0) << "hole " << h;
   EXPECT_EQ(random_.drawCount, kHoleCount);
   for (int i = 0; i < 3; ++i) random_.draws.push_back(99);
   round_.tick();
   EXPECT_EQ(random_.drawCount, kHoleCount + 3);
-  EXPECT_EQ(round_.activeCount, 10);
+  EXPECT_EQ(round_.activeCount(), 10);
 }
 
 // A draw of 91 or more starts a pop-up; 90 does not.
@@ -268,10 +268,10 @@ TEST_F(RoundTest, AfterDialogHolePassPaintsOverEndPictures) {
   startPlaying();
   ticks(299);
   round_.setHoleState(4, 3);
-  round_.activeCount = 1;
+  ASSERT_EQ(round_.activeCount(), 1);
   view_.clear();
   round_.tick();
-  ASSERT_EQ(round_.phase, GamePhase::Ended);
+  ASSERT_EQ(round_.phase(), GamePhase::Ended);
   EXPECT_EQ(view_.events.back(), "end pictures");
   bool hole4 = false;
   for (const Paint& p : view_.paints) hole4 = hole4 || (p == Paint{4, FrameSource::PopUp, 3});
@@ -279,8 +279,8 @@ TEST_F(RoundTest, AfterDialogHolePassPaintsOverEndPictures) {
   // No click counts in Ended, and hole 7 does not restart the round.
   round_.press(4);
   round_.press(kStartHole);
-  EXPECT_EQ(round_.playerScore, 0);
-  EXPECT_EQ(round_.phase, GamePhase::Ended);
+  EXPECT_EQ(round_.playerScore(), 0);
+  EXPECT_EQ(round_.phase(), GamePhase::Ended);
 }
 
 // A new round after a finished one clears every hole and both counters before the countdown.
@@ -289,14 +289,97 @@ TEST_F(RoundTest, NewRoundClearsTheBoard) {
   popUpOnNextTick(2);
   round_.tick();
   round_.press(2);
-  while (round_.phase != GamePhase::Idle) round_.tick();
-  EXPECT_EQ(round_.playerScore, 2);
+  while (round_.phase() != GamePhase::Idle) round_.tick();
+  EXPECT_EQ(round_.playerScore(), 2);
   round_.press(kStartHole);
-  EXPECT_EQ(round_.playerScore, 0);
-  EXPECT_EQ(round_.activeCount, 0);
+  EXPECT_EQ(round_.playerScore(), 0);
+  EXPECT_EQ(round_.activeCount(), 0);
   for (int h = 1; h <= kHoleCount; ++h) EXPECT_EQ(round_.holeState(h), 0);
   EXPECT_EQ(view_.shownScore, 0);
   EXPECT_EQ(view_.shownTime, 30);
+}
+
+// Stopping a round from any phase stops the timer, clears the board and both counters, shows the
+// end pictures and leaves the game Idle, where hole 7 starts a fresh round.
+TEST_F(RoundTest, StopEndsTheRoundFromEveryPhase) {
+  struct Case {
+    const char* name;
+    int ticksAfterClick;  // -1: no round started
+    GamePhase before;
+  };
+  const Case cases[] = {
+      {"idle", -1, GamePhase::Idle},
+      {"countdown", 15, GamePhase::Countdown},
+      {"playing", 60, GamePhase::Playing},
+      {"ended", 340, GamePhase::Ended},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Round round(view_, random_);
+    if (c.ticksAfterClick >= 0) {
+      round.press(kStartHole);
+      for (int t = 0; t < c.ticksAfterClick; ++t) {
+        for (int i = 0; i < kHoleCount; ++i) random_.draws.push_back(99);
+        round.tick();
+        if (round.phase() == GamePhase::Playing) round.press(1);
+      }
+    }
+    ASSERT_EQ(round.phase(), c.before);
+    view_.clear();
+    round.stop();
+    EXPECT_EQ(round.phase(), GamePhase::Idle);
+    EXPECT_FALSE(view_.timerOn);
+    EXPECT_EQ(view_.events.front(), "stop");
+    EXPECT_EQ(view_.events.back(), "end pictures");
+    EXPECT_EQ(view_.shownScore, 0);
+    EXPECT_EQ(view_.shownTime, 30);
+    EXPECT_EQ(round.playerScore(), 0);
+    EXPECT_EQ(round.activeCount(), 0);
+    for (int h = 1; h <= kHoleCount; ++h) EXPECT_EQ(round.holeState(h), 0) << "hole " << h;
+    round.press(kStartHole);
+    EXPECT_EQ(round.phase(), GamePhase::Countdown);
+    random_.draws.clear();
+  }
+}
+
+// Start-up's state: Idle, score 0 and a full clock after any round, with nothing painted.
+TEST_F(RoundTest, ResetToIdleGivesStartUpsState) {
+  startPlaying();
+  popUpOnNextTick(6);
+  round_.tick();
+  round_.press(6);
+  ticks(25);
+  ASSERT_EQ(round_.playerScore(), 2);
+  view_.clear();
+  round_.resetToIdle();
+  EXPECT_EQ(round_.phase(), GamePhase::Idle);
+  EXPECT_EQ(round_.playerScore(), 0);
+  EXPECT_EQ(round_.timeLeft(), 30);
+  EXPECT_TRUE(view_.paints.empty());
+  EXPECT_TRUE(view_.events.empty());
+}
+
+// A hole put into a state counts as busy or free, so the ten-hole cap holds; states that never
+// occur and holes outside 1 to 13 are refused.
+TEST_F(RoundTest, SetHoleStateKeepsTheCountOfBusyHoles) {
+  startPlaying();
+  for (int h = 1; h <= 9; ++h) round_.setHoleState(h, 12);
+  round_.setHoleState(9, 25);  // busy already
+  EXPECT_EQ(round_.activeCount(), 9);
+  round_.setHoleState(8, 0);
+  EXPECT_EQ(round_.activeCount(), 8);
+  for (const int state : {14, 19, 32, 255}) round_.setHoleState(10, static_cast<std::uint8_t>(state));
+  round_.setHoleState(0, 3);
+  round_.setHoleState(kHoleCount + 1, 3);
+  EXPECT_EQ(round_.holeState(10), 0);
+  EXPECT_EQ(round_.activeCount(), 8);
+  // Two places are free: every idle hole draws a pop-up, and only the first two, 8 and 10, start.
+  for (int i = 0; i < 5; ++i) random_.draws.push_back(99);
+  round_.tick();
+  EXPECT_EQ(round_.activeCount(), 10);
+  EXPECT_EQ(round_.holeState(8), 2);
+  EXPECT_EQ(round_.holeState(10), 2);
+  EXPECT_EQ(round_.holeState(11), 0);
 }
 }  // namespace
 

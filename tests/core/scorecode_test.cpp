@@ -57,8 +57,8 @@ TEST(ScoreCode, CodesHaveTheirLengthAndVerifyBackToTheScore) {
   const struct {
     std::int32_t score;
     std::size_t length;
-  } cases[] = {{0, 8},     {2, 8},     {10, 12},   {38, 12},   {98, 12},          {100, 16},         {999, 16},
-               {1000, 20}, {1234, 20}, {9998, 20}, {65536, 24}, {2147483647, 44}, {-5, 12}, {-2147483647 - 1, 48}};
+  } cases[] = {{0, 8},     {2, 8},     {10, 12},   {38, 12},    {98, 12},         {100, 16}, {999, 16},
+               {1000, 20}, {1234, 20}, {9998, 20}, {65536, 24}, {2147483647, 44}, {-5, 12},  {-2147483647 - 1, 48}};
   for (const auto& c : cases) {
     for (int draw = 0; draw < 16; draw += 5) {
       const std::string code = CodeFor(c.score, draw, 15 - draw);
@@ -122,8 +122,8 @@ TEST(ScoreCode, AChangedBodyLetterIsRejected) {
 
 // With matching check letters, a body must still decode to a score as the game writes it.
 TEST(ScoreCode, ForgedBodiesThatAreNoScoreAreRejected) {
-  for (const std::string_view text : {"007", "00", "+5", "-0", "-", "1a", " 5", "5 ", "2147483648", "-2147483649",
-                                      "99999999999", "1.5"}) {
+  for (const std::string_view text :
+       {"007", "00", "+5", "-0", "-", "1a", " 5", "5 ", "2147483648", "-2147483649", "99999999999", "1.5"}) {
     EXPECT_EQ(DecodeScoreCode(ForgedCode(text)).fault, ScoreCodeFault::NotANumber) << text;
   }
   // Letter pairs that decode to a byte outside the alphabet.

@@ -165,8 +165,8 @@ TEST_F(SetBuilder, ReportsRangeHeaderStepsAndEveryBlock) {
   progress.processPendingEvents = [&log] { log.push_back("events"); };
 
   ASSERT_EQ(BuildImageSet(request_, progress).outcome, BuildOutcome::Done);
-  const std::vector<std::string> expected = {"max 2534", "0", "5", "10", "events", "1034", "events",
-                                             "1510", "events", "2534", "events"};
+  const std::vector<std::string> expected = {"max 2534", "0",    "5",      "10",   "events", "1034",
+                                             "events",   "1510", "events", "2534", "events"};
   EXPECT_EQ(log, expected);
 }
 
@@ -338,8 +338,8 @@ TEST_F(SetBuilder, FollowsADanglingLinkAndRefusesALoop) {
   EXPECT_EQ(loop.outcome, BuildOutcome::CannotOpen);
   EXPECT_NE(loop.detail.find("loop"), std::string::npos) << loop.detail;
   EXPECT_EQ(fs::read_symlink(folder_ / "loop1.set"), "loop2.set");
-  EXPECT_EQ(listing(), (std::set<std::string>{"pict1.bmp", "pict2.bmp", "dangling.set", "target.set", "loop1.set",
-                                              "loop2.set"}));
+  EXPECT_EQ(listing(),
+            (std::set<std::string>{"pict1.bmp", "pict2.bmp", "dangling.set", "target.set", "loop1.set", "loop2.set"}));
 }
 
 // In a shared sticky folder another user's link is not followed, as the system would not
@@ -354,7 +354,8 @@ TEST_F(SetBuilder, FollowsNoOtherUsersLinkInASharedFolder) {
     uid_t owner;
     BuildOutcome outcome;
   };
-  for (const Case c : {Case{"planted.set", kNobody, BuildOutcome::CannotOpen}, Case{"mine.set", 0, BuildOutcome::Done}}) {
+  for (const Case c :
+       {Case{"planted.set", kNobody, BuildOutcome::CannotOpen}, Case{"mine.set", 0, BuildOutcome::Done}}) {
     SCOPED_TRACE(c.link);
     const fs::path target = folder_ / (std::string("target-") + c.link);
     fs::create_symlink(target, shared / c.link);

@@ -19,10 +19,9 @@ inline constexpr std::size_t kSize1Offset = 18;
 inline constexpr std::size_t kSize2Offset = 22;
 inline constexpr std::size_t kCursorOffset = 2557;
 // File offsets of the length bytes of SetName, EndMessage1, EndMessage2 and Comments 1 to 8.
-inline constexpr std::array<std::size_t, 11> kTextOffsets = {26, 227, 428, 629, 870, 1111,
+inline constexpr std::array<std::size_t, 11> kTextOffsets = {26,   227,  428,  629,  870, 1111,
                                                              1352, 1593, 1834, 2075, 2316};
-inline constexpr std::array<std::size_t, 11> kLegacyTextOffsets = {26, 67, 108, 149, 190, 231,
-                                                                   272, 313, 354, 395, 436};
+inline constexpr std::array<std::size_t, 11> kLegacyTextOffsets = {26, 67, 108, 149, 190, 231, 272, 313, 354, 395, 436};
 
 inline void PutInt32(Bytes& bytes, std::size_t at, std::int32_t value) {
   const auto bits = static_cast<std::uint32_t>(value);

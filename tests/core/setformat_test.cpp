@@ -152,7 +152,7 @@ TEST(SetFormat, OverlongLengthBytesAreClippedToTheirField) {
     std::size_t capacity;
   };
   const Case cases[] = {
-      {false, 0, 201, 200}, {false, 2, 255, 200}, {false, 3, 241, 240},
+      {false, 0, 201, 200},  {false, 2, 255, 200}, {false, 3, 241, 240},
       {false, 10, 255, 240}, {true, 0, 41, 40},    {true, 10, 255, 40},
   };
   for (const auto& c : cases) {

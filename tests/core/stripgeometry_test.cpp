@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-
 TEST(StripGeometry, FramesLieAt112ColumnsWithOneSeparatorBetween) {
   EXPECT_EQ(FrameLeft(4), 448);
   EXPECT_EQ(StripWidth(5), 559);
@@ -39,28 +38,43 @@ TEST_P(StripSize, WarnsWithWhatTheHolesShow) {
 INSTANTIATE_TEST_SUITE_P(
     Sizes, StripSize,
     testing::Values(
-        SizeCase{Strip::PopUp, 559, 107, {}}, SizeCase{Strip::PopUp, 671, 107, {}},
-        SizeCase{Strip::Pie, 1007, 106, {}}, SizeCase{Strip::Pie, 1119, 106, {}},
-        SizeCase{Strip::PopUp, 500, 107,
+        SizeCase{Strip::PopUp, 559, 107, {}}, SizeCase{Strip::PopUp, 671, 107, {}}, SizeCase{Strip::Pie, 1007, 106, {}},
+        SizeCase{Strip::Pie, 1119, 106, {}},
+        SizeCase{Strip::PopUp,
+                 500,
+                 107,
                  {"frame 4 has only 52 of its 110 columns: the rest of the hole keeps the frame before it"}},
-        SizeCase{Strip::PopUp, 400, 107,
+        SizeCase{Strip::PopUp,
+                 400,
+                 107,
                  {"frame 3 has only 64 of its 110 columns: the rest of the hole keeps the frame before it",
                   "frame 4 (fully up) lies beyond the picture: the hole keeps showing the frame before it"}},
-        SizeCase{Strip::PopUp, 600, 107,
+        SizeCase{Strip::PopUp,
+                 600,
+                 107,
                  {"frame 5 has only 40 of its 110 columns: the rest of the hole keeps the frame before it"}},
-        SizeCase{Strip::PopUp, 559, 106,
+        SizeCase{Strip::PopUp,
+                 559,
+                 106,
                  {"row 106 is missing from every frame: the hole keeps what it showed there before"}},
         SizeCase{Strip::PopUp, 672, 107, {"column 671 is never shown"}},
         SizeCase{Strip::PopUp, 559, 108, {"row 107 is never shown"}},
-        SizeCase{Strip::PopUp, 559, 100,
+        SizeCase{Strip::PopUp,
+                 559,
+                 100,
                  {"rows 100 to 106 are missing from every frame: the hole keeps what it showed there before"}},
-        SizeCase{Strip::PopUp, 800, 120,
-                 {"rows 107 to 119 are never shown", "columns 671 to 799 are never shown"}},
-        SizeCase{Strip::PopUp, 670, 107,
+        SizeCase{Strip::PopUp, 800, 120, {"rows 107 to 119 are never shown", "columns 671 to 799 are never shown"}},
+        SizeCase{Strip::PopUp,
+                 670,
+                 107,
                  {"the frames do not line up with the frame boxes of 5 or 6 frames (559 or 671 columns)"}},
-        SizeCase{Strip::Pie, 1007, 107,
+        SizeCase{Strip::Pie,
+                 1007,
+                 107,
                  {"row 106 is shown in every frame, where the game's own strip leaves the frame before it"}},
-        SizeCase{Strip::Pie, 559, 107,
+        SizeCase{Strip::Pie,
+                 559,
+                 107,
                  {"frame 5 (sinking) lies beyond the picture: the hole keeps showing the frame before it",
                   "frame 6 (sinking) lies beyond the picture: the hole keeps showing the frame before it",
                   "frame 7 (sinking) lies beyond the picture: the hole keeps showing the frame before it",
@@ -88,8 +102,8 @@ struct VerdictCase {
 // "Smaller" means smaller in one way and larger in none; a strip wider but lower is another size.
 TEST(StripGeometry, OnlyAStripLargerInNoWayIsCalledSmaller) {
   const VerdictCase cases[] = {
-      {Strip::PopUp, 559, 107, StripSizeVerdict::Ok},      {Strip::Pie, 1119, 106, StripSizeVerdict::Ok},
-      {Strip::PopUp, 500, 107, StripSizeVerdict::Smaller}, {Strip::PopUp, 559, 100, StripSizeVerdict::Smaller},
+      {Strip::PopUp, 559, 107, StripSizeVerdict::Ok},        {Strip::Pie, 1119, 106, StripSizeVerdict::Ok},
+      {Strip::PopUp, 500, 107, StripSizeVerdict::Smaller},   {Strip::PopUp, 559, 100, StripSizeVerdict::Smaller},
       {Strip::PopUp, 600, 107, StripSizeVerdict::OtherSize}, {Strip::PopUp, 1007, 106, StripSizeVerdict::OtherSize},
       {Strip::Pie, 559, 107, StripSizeVerdict::OtherSize},   {Strip::Pie, 1200, 100, StripSizeVerdict::OtherSize},
   };

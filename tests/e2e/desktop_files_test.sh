@@ -18,6 +18,11 @@ ROOT="$WORK/root"
 SHARE="$ROOT/usr/share"
 cmake --install "$BUILD" --prefix "$ROOT/usr" >"$WORK/install.log" 2>&1 || { cat "$WORK/install.log"; exit 1; }
 
+# Rule: the files of the Debian package alone stay out of a plain install.
+for file in share/lintian/overrides/splatto share/doc/splatto/changelog.Debian.gz; do
+  [[ -e "$ROOT/usr/$file" ]] && fail "a plain install puts usr/$file in place, which only the package carries"
+done
+
 # Runs a command as a desktop session whose only data folder is the scratch root's, with a
 # recording `splatto` first on the path in place of the game.
 mkdir -p "$WORK/bin" "$WORK/home" "$WORK/config"

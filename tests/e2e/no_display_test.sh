@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Without any display the game says so and exits 1; -h, --help and --version answer all the same,
-# and -h is --help.
+# Without any display, or with a DISPLAY where no X server answers, the game says so in one line
+# and exits 1; -h, --help and --version answer all the same, and -h is --help.
 source "$(dirname "$0")/lib.sh"
 GAME="$1"
 
@@ -14,6 +14,15 @@ run_without_display
 [[ $STATUS -eq 1 ]] || fail "without a display the game exited $STATUS: $(cat "$WORK/err")"
 [[ "$(cat "$WORK/err")" == "splatto: no graphical display (DISPLAY is not set)" ]] ||
   fail "without a display the game said \"$(cat "$WORK/err")\""
+
+# A display number no server listens on.
+NOWHERE=:5999
+[[ ! -e /tmp/.X11-unix/X5999 ]] || skip "an X server runs on $NOWHERE"
+STATUS=0
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=$NOWHERE timeout 10 "$GAME" >"$WORK/out" 2>"$WORK/err" || STATUS=$?
+[[ $STATUS -eq 1 ]] || fail "with DISPLAY=$NOWHERE the game exited $STATUS: $(cat "$WORK/err")"
+[[ "$(cat "$WORK/err")" == "splatto: cannot reach the graphical display \"$NOWHERE\"" ]] ||
+  fail "with DISPLAY=$NOWHERE the game said \"$(cat "$WORK/err")\""
 
 run_without_display --help
 [[ $STATUS -eq 0 ]] || fail "--help exited $STATUS without a display"

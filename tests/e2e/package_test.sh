@@ -63,6 +63,14 @@ for readme in README.md README.TXT; do
   cmp -s "$doc/$readme" "$SOURCE/README.md" || fail "usr/share/doc/splatto/$readme is not the README"
 done
 
+# Rule: every file that the packaged README and the documents it leads to link to is in the package.
+for page in "$doc/README.md" "$doc/docs/MAKING-SETS.md"; do
+  [[ -f "$page" ]] || { fail "${page#"$ROOT"} is not in the package"; continue; }
+  for link in $(grep -o -E '\]\([^)#:]+\)' "$page" | sed -E 's/^\]\((.*)\)$/\1/'); do
+    [[ -f "$(dirname "$page")/$link" ]] || fail "${page#"$ROOT"} links to $link, which the package does not hold"
+  done
+done
+
 # Rule: lintian finds no error and no warning, but those the committed overrides explain, each
 # override after a comment that gives its reason.
 lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$WORK/lintian.log" 2>&1 \

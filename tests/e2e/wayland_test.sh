@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # As a native Wayland client (under headless Weston) the game starts without a word on its
-# output, draws its playfield, and shows the wizard and the game-over dialog with a close box
-# and no minimise or maximise box, while the main window keeps them.
+# output, draws its playfield, and shows the wizard and the game-over dialog inside the main
+# window with a close box and no minimise or maximise box, while the main window keeps them.
 #
 # Weston's headless back end has no input devices and no tool sends it input, so the game is
 # driven through the e2edriver plugin (keys and clicks as Qt events); and since Wayland tells no
@@ -78,17 +78,19 @@ drive click okButton
 close_game_on_wayland
 [[ ! -s "$WORK/game.log" ]] || fail "the game printed: $(head -n 5 "$WORK/game.log")"
 
-# The wizard is transient for the main window, so that the compositor keeps it over it: seen in
-# the requests to the compositor, which Wayland's own debugging prints.
+# The wizard is part of the main window's surface, so that no compositor can minimise it on its
+# own: no window of its own is asked for, and its close box lies inside the main window's client area.
 WAYLAND_DEBUG=client start_game_on_wayland "$GAME" "$BUILD"
 drive key Menu
 sleep 0.5
 drive key O
+MAIN_CLOSE="$((WIN_X + 591 + 3 - 26)) $((WIN_Y - 26))"  # this run's main window
 wait_for_dialog wizard-again 10
-main=$(grep -m 1 -o 'xdg_toplevel@[0-9]*\.set_title("Splatto")' "$WORK/game.log" | cut -d. -f1)
-wizard=$(grep -m 1 -o 'xdg_toplevel@[0-9]*\.set_title("Splatto - Create New Image Set Wizard")' "$WORK/game.log" | cut -d. -f1)
-[[ -n "$main" && -n "$wizard" ]] || fail "the windows' titles are not in the requests"
-grep -q "$wizard\.set_parent($main)" "$WORK/game.log" || fail "the wizard is not transient for the main window"
+grep -q 'xdg_toplevel@[0-9]*\.set_title("Splatto")' "$WORK/game.log" || fail "the main window's title is not in the requests"
+! grep -q 'set_title("Splatto - Create New Image Set Wizard")' "$WORK/game.log" || fail "the wizard is a window of its own"
+read -r x y <<<"$(dialog_close_boxes wizard-again | head -n 1)"
+((x > WIN_X && x + 20 < WIN_X + 591 && y > WIN_Y && y + 20 < WIN_Y + 477)) ||
+  fail "the wizard's close box at $x,$y is outside the main window at $WIN_X,$WIN_Y"
 drive click cancelButton
 close_game_on_wayland
 echo "PASS"

@@ -1,9 +1,9 @@
 // The built-in pictures, cursors and icon: sizes, frame layout, hot spots and pixel kinds.
 #include "desktop/gamecursors.h"
 
+#include <gtest/gtest.h>
 #include <QBitmap>
 #include <QImage>
-#include <gtest/gtest.h>
 #include <map>
 
 namespace {
@@ -15,11 +15,10 @@ struct PictureCase {
 };
 
 constexpr PictureCase kPictures[] = {
-    {":/pictures/mole.bmp", 559, 107},    {":/pictures/pie.bmp", 1007, 106},
-    {":/pictures/count.bmp", 444, 107},   {":/pictures/numbers.bmp", 300, 51},
-    {":/pictures/again.bmp", 111, 107},   {":/pictures/over.bmp", 111, 107},
-    {":/pictures/foot.bmp", 111, 24},     {":/pictures/banner.bmp", 594, 31},
-    {":/pictures/scoreword.bmp", 119, 51}, {":/pictures/timeword.bmp", 119, 51},
+    {":/pictures/mole.bmp", 559, 107},    {":/pictures/pie.bmp", 1007, 106},  {":/pictures/count.bmp", 444, 107},
+    {":/pictures/numbers.bmp", 300, 51},  {":/pictures/again.bmp", 111, 107}, {":/pictures/over.bmp", 111, 107},
+    {":/pictures/foot.bmp", 111, 24},     {":/pictures/banner.bmp", 594, 31}, {":/pictures/scoreword.bmp", 119, 51},
+    {":/pictures/timeword.bmp", 119, 51},
 };
 
 QImage Picture(const char* path) { return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB32); }
@@ -113,19 +112,15 @@ struct CursorPixelCase {
   Kind kind;
 };
 const CursorPixelCase kCursorPixels[] = {
-    {1, {16, 16}, Kind::Black},  // the cross at the pie's centre
-    {1, {16, 10}, Kind::White},  // cream
-    {1, {0, 0}, Kind::Clear},
-    {2, {7, 3}, Kind::White},    // the finger tip
-    {3, {15, 14}, Kind::Clear},  // the gap at the centre of the cross hair
-    {3, {15, 5}, Kind::Black},
-    {4, {10, 0}, Kind::Black},   // the muzzles' tip
-    {5, {15, 15}, Kind::Invert}, // the centre dot
-    {5, {15, 8}, Kind::White},
-    {5, {15, 5}, Kind::Black},
-    {6, {15, 15}, Kind::Invert},
-    {6, {15, 1}, Kind::White},   // the outer ring
-    {7, {13, 4}, Kind::Black},   // the apex
+    {1, {16, 16}, Kind::Black},                              // the cross at the pie's centre
+    {1, {16, 10}, Kind::White},                              // cream
+    {1, {0, 0}, Kind::Clear},    {2, {7, 3}, Kind::White},   // the finger tip
+    {3, {15, 14}, Kind::Clear},                              // the gap at the centre of the cross hair
+    {3, {15, 5}, Kind::Black},   {4, {10, 0}, Kind::Black},  // the muzzles' tip
+    {5, {15, 15}, Kind::Invert},                             // the centre dot
+    {5, {15, 8}, Kind::White},   {5, {15, 5}, Kind::Black},
+    {6, {15, 15}, Kind::Invert}, {6, {15, 1}, Kind::White},  // the outer ring
+    {7, {13, 4}, Kind::Black},                               // the apex
 };
 
 }  // namespace

@@ -61,8 +61,7 @@ std::vector<Fill> operator+(std::vector<Fill> a, const std::vector<Fill>& b) {
   return a;
 }
 
-QImage Expected(const BarGauge& gauge, const std::vector<Fill>& fills, QRect inside,
-                const std::optional<Text>& text) {
+QImage Expected(const BarGauge& gauge, const std::vector<Fill>& fills, QRect inside, const std::optional<Text>& text) {
   QImage image(gauge.size(), QImage::Format_RGB32);
   image.fill(kUnpainted);
   QPainter painter(&image);
@@ -136,8 +135,7 @@ TEST(BarGauge, PaintsFramesBarAndCentredText) {
   };
   const std::vector<Fill> framed = Frames(square);
   const std::vector<Fill> blank = framed + std::vector<Fill>{{inside, Qt::white}};
-  const std::vector<Fill> overFullWhite =
-      framed + std::vector<Fill>{{QRect(2, 2, 98, 96), Qt::white}};
+  const std::vector<Fill> overFullWhite = framed + std::vector<Fill>{{QRect(2, 2, 98, 96), Qt::white}};
   const Case cases[] = {
       {"defaults", square, [](BarGauge&) {}, blank, inside, Text{"0%"}},
       {"defaults without text", square, [](BarGauge& g) { g.setShowText(false); }, blank, inside,
@@ -270,28 +268,22 @@ TEST(BarGaugeWrites, EveryWriteRepaintsOnceUnlessTheValueIsTheSame) {
     std::function<bool(const BarGauge&)> stored;
   };
   const Case cases[] = {
-      {"showText", [](BarGauge& g) { g.setShowText(true); },
-       [](BarGauge& g) { g.setShowText(false); },
+      {"showText", [](BarGauge& g) { g.setShowText(true); }, [](BarGauge& g) { g.setShowText(false); },
        [](const BarGauge& g) { return !g.showText(); }},
       {"borderStyle", [](BarGauge& g) { g.setBorderStyle(BarGauge::BorderStyle::Single); },
        [](BarGauge& g) { g.setBorderStyle(BarGauge::BorderStyle::None); },
        [](const BarGauge& g) { return g.borderStyle() == BarGauge::BorderStyle::None; }},
-      {"foreColor", [](BarGauge& g) { g.setForeColor(Qt::black); },
-       [](BarGauge& g) { g.setForeColor(kPurple); },
+      {"foreColor", [](BarGauge& g) { g.setForeColor(Qt::black); }, [](BarGauge& g) { g.setForeColor(kPurple); },
        [](const BarGauge& g) { return g.foreColor() == kPurple; }},
-      {"backColor", [](BarGauge& g) { g.setBackColor(Qt::white); },
-       [](BarGauge& g) { g.setBackColor(kBack); },
+      {"backColor", [](BarGauge& g) { g.setBackColor(Qt::white); }, [](BarGauge& g) { g.setBackColor(kBack); },
        [](const BarGauge& g) { return g.backColor() == kBack; }},
-      {"minValue leaves progress", [](BarGauge& g) { g.setMinValue(0); },
-       [](BarGauge& g) { g.setMinValue(500); },
+      {"minValue leaves progress", [](BarGauge& g) { g.setMinValue(0); }, [](BarGauge& g) { g.setMinValue(500); },
        [](const BarGauge& g) { return g.minValue() == 500 && g.progress() == 0; }},
-      {"maxValue leaves progress", [](BarGauge& g) { g.setMaxValue(100); },
-       [](BarGauge& g) { g.setMaxValue(-7); },
+      {"maxValue leaves progress", [](BarGauge& g) { g.setMaxValue(100); }, [](BarGauge& g) { g.setMaxValue(-7); },
        [](const BarGauge& g) { return g.maxValue() == -7 && g.progress() == 0; }},
       {"sunkenEdge", [](BarGauge& g) { g.setSunkenEdge(true); }, [](BarGauge& g) { g.setSunkenEdge(false); },
        [](const BarGauge& g) { return !g.sunkenEdge(); }},
-      {"kind", [](BarGauge& g) { g.setKind(BarKind::Horizontal); },
-       [](BarGauge& g) { g.setKind(BarKind::Vertical); },
+      {"kind", [](BarGauge& g) { g.setKind(BarKind::Horizontal); }, [](BarGauge& g) { g.setKind(BarKind::Vertical); },
        [](const BarGauge& g) { return g.kind() == BarKind::Vertical; }},
       {"progress", [](BarGauge& g) { g.setProgress(0); }, [](BarGauge& g) { g.setProgress(40); },
        [](const BarGauge& g) { return g.progress() == 40; }},

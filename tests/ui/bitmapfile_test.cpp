@@ -3,11 +3,11 @@
 #include "pictures/bitmapfile.h"
 #include "desktop/filenames.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <gtest/gtest.h>
 
 #include "testbitmaps.h"
 
@@ -105,7 +105,8 @@ namespace {
 QByteArray Rle8File(const QImage& image) {
   QByteArray codes;
   for (int y = image.height() - 1; y >= 0; --y) {
-    for (int x = 0; x < image.width(); ++x) codes += QByteArray::fromRawData("\x01", 1) + char(qBlue(image.pixel(x, y)));
+    for (int x = 0; x < image.width(); ++x)
+      codes += QByteArray::fromRawData("\x01", 1) + char(qBlue(image.pixel(x, y)));
     codes += QByteArray(2, '\0');
   }
   codes += QByteArray("\0\x01", 2);
@@ -178,8 +179,8 @@ TEST_F(BitmapFileTest, FileWithMissingPixelDataIsRefused) {
 // held: a freed picture full of another colour, which the reader would otherwise reuse, shows nowhere.
 TEST_F(BitmapFileTest, LinesSkippedByTheCodesAreBlack) {
   QByteArray bytes = Rle8File(Greys(40, 30));
-  bytes.chop(2 + 2 + 2 * 40 + 2);  // the last line, its end of line, and the end mark...
-  bytes += QByteArray("\0\x01", 2);   // ...ended early by the end mark
+  bytes.chop(2 + 2 + 2 * 40 + 2);    // the last line, its end of line, and the end mark...
+  bytes += QByteArray("\0\x01", 2);  // ...ended early by the end mark
   {
     QImage stale(40, 30, QImage::Format_ARGB32);
     stale.fill(qRgb(0xAB, 0xCD, 0xEF));

@@ -2,10 +2,10 @@
 // with its title bar and left edge still on it.
 #include "desktop/centreonscreen.h"
 
+#include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 TEST(CentreOnScreenTest, CentresAWindowAndKeepsALargerOneReachable) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

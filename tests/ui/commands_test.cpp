@@ -1,6 +1,7 @@
 // The system menu's commands and the start-up command line, with scripted answers from the user.
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -11,17 +12,16 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 
-#include "desktop/filenames.h"
 #include "app/mainwindow.h"
 #include "controls/gamemenu.h"
-#include "fakedialogs.h"
-#include "startedwindow.h"
 #include "desktop/cursorregistry.h"
+#include "desktop/filenames.h"
+#include "fakedialogs.h"
 #include "game/holeview.h"
 #include "gameover/gameoverdialog.h"
 #include "imageset/format.h"
+#include "startedwindow.h"
 #include "testbitmaps.h"
 
 namespace {
@@ -80,14 +80,12 @@ class CommandsTest : public ::testing::Test {
     for (int i = 0; i < ticks; ++i) window_->round().tick();
   }
   QImage frameArea(int h) { return window_->playfield().holeView(h)->surface().copy(0, 0, 111, 107); }
-  QImage endPicture(Store store) {
-    return window_->playfield().picture(store).convertToFormat(QImage::Format_RGB32);
-  }
+  QImage endPicture(Store store) { return window_->playfield().picture(store).convertToFormat(QImage::Format_RGB32); }
   void expectResetToIdle() {
     EXPECT_FALSE(window_->roundTimer().isActive());
-    EXPECT_EQ(window_->round().phase, GamePhase::Idle);
-    EXPECT_EQ(window_->round().playerScore, 0);
-    EXPECT_EQ(window_->round().timeLeft, 30);
+    EXPECT_EQ(window_->round().phase(), GamePhase::Idle);
+    EXPECT_EQ(window_->round().playerScore(), 0);
+    EXPECT_EQ(window_->round().timeLeft(), 30);
     EXPECT_EQ(frameArea(7), endPicture(Store::Again));
     EXPECT_EQ(frameArea(2), endPicture(Store::Over));
   }
@@ -97,7 +95,8 @@ class CommandsTest : public ::testing::Test {
 TEST_F(CommandsTest, MenuEntriesAndWhereTheMenuOpens) {
   start();
   QStringList texts;
-  for (QAction* action : window_->gameMenu().popupMenu()->actions()) texts << (action->isSeparator() ? "-" : action->text());
+  for (QAction* action : window_->gameMenu().popupMenu()->actions())
+    texts << (action->isSeparator() ? "-" : action->text());
   EXPECT_EQ(texts, (QStringList{"-", "&Load NEW Custom Image SET...", "Use Image Set C&ompiler...", "-",
                                 "&Change Images to New BMP Files...", "&Goto Splatto WebSite..."}));
   QMenu& menu = *window_->gameMenu().popupMenu();
@@ -119,13 +118,60 @@ TEST_F(CommandsTest, LoadImageSetEndsTheRoundWithoutReport) {
   runRound(100);
   window_->round().setHoleState(4, 3);
   QTest::mousePress(window_->playfield().holeView(4), Qt::LeftButton);
-  ASSERT_EQ(window_->round().playerScore, 2);
+  ASSERT_EQ(window_->round().playerScore(), 2);
   dialogs_.fileAnswers = {std::nullopt};
   window_->handleSystemCommand(cmdLoadImageSet | 0x7);
   expectResetToIdle();
   ASSERT_EQ(dialogs_.questions.size(), 1u);
   EXPECT_EQ(dialogs_.questions[0].title, QStringLiteral("Please select a Splatto image set to use:"));
   EXPECT_TRUE(dialogs_.shown.empty());
+}
+
+// Both commands that replace the pictures end a round in any of its phases, before they ask for
+// a file, so that no tick runs behind the question: the timer is off, every hole shows its end
+// picture, the counters show 0000 and 30 as after start-up, and no game-over dialog opens.
+TEST_F(CommandsTest, ChangeImagesAndLoadImageSetEndARoundInProgress) {
+  struct Case {
+    const char* name;
+    int ticks;  // after the click on hole 7
+    GamePhase phase;
+  };
+  const Case cases[] = {
+      {"countdown", 25, GamePhase::Countdown},
+      {"playing", 100, GamePhase::Playing},
+      {"ended", 40 + 300, GamePhase::Ended},
+  };
+  for (const std::uint16_t command : {cmdChangeImages, cmdLoadImageSet}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(command == cmdChangeImages ? "Change Images, " : "Load Image Set, ") + c.name);
+      start();
+      const QImage score = window_->playfield().scoreCounter->surface().copy();
+      const QImage time = window_->playfield().timeCounter->surface().copy();
+      runRound(c.ticks);
+      if (c.phase == GamePhase::Playing) {
+        window_->round().setHoleState(4, 3);
+        QTest::mousePress(window_->playfield().holeView(4), Qt::LeftButton);
+        ASSERT_EQ(window_->round().playerScore(), 2);
+      }
+      ASSERT_EQ(window_->round().phase(), c.phase);
+      ASSERT_TRUE(window_->roundTimer().isActive());
+      const std::size_t dialogsShown = dialogs_.shown.size();
+      bool stoppedWhenAsked = false;
+      dialogs_.whileAsked = [&] {
+        stoppedWhenAsked = !window_->roundTimer().isActive() && window_->round().phase() == GamePhase::Idle;
+      };
+      dialogs_.fileAnswers = {std::nullopt};
+      window_->handleSystemCommand(command);
+      dialogs_.whileAsked = {};
+      EXPECT_TRUE(stoppedWhenAsked);
+      expectResetToIdle();
+      for (int h = 1; h <= kHoleCount; ++h)
+        EXPECT_EQ(frameArea(h), endPicture(h == kStartHole ? Store::Again : Store::Over)) << "hole " << h;
+      EXPECT_EQ(window_->playfield().scoreCounter->surface(), score);
+      EXPECT_EQ(window_->playfield().timeCounter->surface(), time);
+      EXPECT_EQ(dialogs_.shown.size(), dialogsShown);
+    }
+  }
 }
 
 // Change Images: both files confirmed replace both strips and restore the built-in texts and cursor 1.
@@ -171,7 +217,8 @@ TEST_F(CommandsTest, ChangeImagesWithBadFirstBitmap) {
   dialogs_.fileAnswers = {dir_.filePath("missing.bmp"), bitmap("two.bmp", qRgb(1, 2, 3))};
   window_->handleSystemCommand(cmdChangeImages);
   ASSERT_EQ(dialogs_.boxes.size(), 1u);
-  EXPECT_EQ(dialogs_.boxes[0].text, '"' + dir_.filePath("missing.bmp") + "\" is not a readable bitmap file: No such file or directory.");
+  EXPECT_EQ(dialogs_.boxes[0].text,
+            '"' + dir_.filePath("missing.bmp") + "\" is not a readable bitmap file: No such file or directory.");
   EXPECT_EQ(window_->texts().setName, "Cats");
 }
 
@@ -221,6 +268,28 @@ TEST_F(CommandsTest, CommandLineNamesThatAreNotUtf8) {
   EXPECT_EQ(window_->playfield().picture(Store::Pie).pixel(0, 0), qRgb(4, 5, 6));
 }
 
+// A crafted set cannot steer the title bar: its control characters (C0, DEL, and the code
+// page's unassigned bytes, which read as C1 controls) show as U+FFFD; its other characters as
+// they are.
+TEST_F(CommandsTest, ControlCharactersOfASetShowAsReplacementCharactersInTheCaption) {
+  const struct {
+    std::string name;
+    const char* caption;
+  } cases[] = {
+      {"\x1b]0;Fake\x07", "[\uFFFD]0;Fake\uFFFD] Splatto"},
+      {"Two\r\nLines\t\x7f", "[Two\uFFFD\uFFFDLines\uFFFD\uFFFD] Splatto"},
+      {std::string("A\0B", 3), "[A\uFFFDB] Splatto"},
+      {"\x81\x8d\x8f\x90\x9d", "[\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD] Splatto"},
+      {"\x80\x9b \xa0\xff", "[\u20AC\u203A \u00A0\u00FF] Splatto"},
+  };
+  for (const auto& c : cases) {
+    window_.reset();
+    startWithBytes({"-K", PathOf(setFile(c.name)).string()});
+    EXPECT_TRUE(dialogs_.boxes.empty());
+    EXPECT_EQ(window_->windowTitle(), QString::fromUtf8(c.caption)) << c.caption;
+  }
+}
+
 // The wizard and the web site leave a running round going.
 TEST_F(CommandsTest, WizardAndWebSiteKeepTheRoundRunning) {
   start();
@@ -235,7 +304,7 @@ TEST_F(CommandsTest, WizardAndWebSiteKeepTheRoundRunning) {
   EXPECT_EQ(opened[0].first, gameOver_.webAddress());
   EXPECT_FALSE(opened[0].second);
   EXPECT_TRUE(window_->roundTimer().isActive());
-  EXPECT_EQ(window_->round().phase, GamePhase::Playing);
+  EXPECT_EQ(window_->round().phase(), GamePhase::Playing);
 }
 
 // A round that runs out while the wizard is open shows the game-over dialog above the wizard.
@@ -283,6 +352,24 @@ TEST_F(CommandsTest, CommandLineIsReadUnderTheBusyCursor) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// Start-up's later stages in their order: the game cursors before the command line, which asks
+// for a set here, and the deferred work after it.
+TEST_F(CommandsTest, StartUpStagesFollowTheFirstPaintInOrder) {
+  window_ = std::make_unique<MainWindow>(dialogs_, std::vector<std::string>{"splatto", "-s"});
+  window_->attach(gameOver_, wizard_);
+  std::vector<std::string> order;
+  dialogs_.whileAsked = [&] {
+    order.push_back(window_->cursors().cursor(1).shape() == Qt::BitmapCursor ? "question after the cursors"
+                                                                             : "question before the cursors");
+  };
+  window_->finishStartUpAfterFirstPaint([&] { order.push_back("deferred work"); });
+  window_->show();
+  EXPECT_TRUE(order.empty());
+  QTRY_COMPARE(order.size(), 2u);
+  EXPECT_EQ(order, (std::vector<std::string>{"question after the cursors", "deferred work"}));
+  dialogs_.whileAsked = {};
+}
+
 // A set named with -K is loaded before the first round; the busy cursor is gone afterwards.
 TEST_F(CommandsTest, CommandLineLoadsASet) {
   start({QStringLiteral("-K"), setFile("Cats")});
@@ -306,7 +393,7 @@ TEST_F(CommandsTest, CommandLineBitmaps) {
 }  // namespace
 
 // A set or a bitmap on the command line that is a named pipe or a device is refused at once with
-// the usual box, and start-up finishes: a pipe without a writer no longer hangs the game.
+// the usual box, and start-up finishes: the game never waits for a writer to a pipe.
 TEST_F(CommandsTest, CommandLinePipesAndDevicesAreRefused) {
   const QString setFifo = dir_.filePath("fifo.SET");
   const QString bitmapFifo = dir_.filePath("fifo.BMP");

@@ -1,7 +1,7 @@
 // Copying a bitmap section between files: exactly the bytes asked for, whatever their number,
 // and a short source or a full destination reported.
-#include <QBuffer>
 #include <gtest/gtest.h>
+#include <QBuffer>
 
 #include "imageset/loader.h"
 

@@ -10,27 +10,15 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <algorithm>
-#include <cmath>
 #include <map>
 
+#include "contrast.h"
 #include "desktop/cursorregistry.h"
 #include "fakedialogs.h"
 #include "gameover/gameoverdialog.h"
 #include "imageset/setwizard.h"
 
 namespace {
-
-// Relative luminance, as the contrast ratio of the accessibility guidelines defines it.
-double Luminance(QColor colour) {
-  const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double Contrast(QColor a, QColor b) {
-  const double la = Luminance(a);
-  const double lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The colour most pixels of the picture have: a label's background.
 QColor Background(const QImage& picture) {
@@ -94,9 +82,9 @@ TEST_F(DarkThemeTest, DialogsKeepTheirLightBackgroundAndReadableText) {
     const char* label;
     double minimumContrast;  // black text 7:1, the blue 4.5:1, the red 3:1
   };
-  const std::vector<Case> cases{{&gameOver, "disclaimerLabel", 7},   {&gameOver, "authorNoteLabel", 7},
-                                {&gameOver, "webLink", 4.5},         {&gameOver, "updatesLabel", 3},
-                                {&wizard, "filesIntroLabel", 7},     {&wizard, "bitmapsLabel", 7}};
+  const std::vector<Case> cases{{&gameOver, "disclaimerLabel", 7}, {&gameOver, "authorNoteLabel", 7},
+                                {&gameOver, "webLink", 4.5},       {&gameOver, "updatesLabel", 3},
+                                {&wizard, "filesIntroLabel", 7},   {&wizard, "bitmapsLabel", 7}};
   for (const Case& c : cases) {
     const QImage label = shown(*c.window, c.label);
     const QColor background = Background(label);

@@ -1,9 +1,9 @@
 // The deferred icon names its sizes without making its pictures, and makes them once, for every
 // copy, when the first is needed.
+#include <gtest/gtest.h>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <gtest/gtest.h>
 
 #include "desktop/deferredicon.h"
 

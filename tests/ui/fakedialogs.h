@@ -28,9 +28,12 @@ class FakeDialogs final : public UserDialogs {
   std::vector<QDialog*> shown;
   // Runs while a dialog is "shown"; the dialog is closed afterwards as the user would.
   std::function<void(QDialog&)> whileShown;
+  // Runs while a file question is asked, before it is answered.
+  std::function<void()> whileAsked;
 
   std::optional<QString> askFile(QWidget*, const FileQuestion& question) override {
     questions.push_back(question);
+    if (whileAsked) whileAsked();
     const QCursor* cursor = QGuiApplication::overrideCursor();
     busyWhileAsked.push_back(cursor && cursor->shape() == Qt::WaitCursor);
     if (fileAnswers.empty() || !fileAnswers.front()) {
@@ -42,9 +45,7 @@ class FakeDialogs final : public UserDialogs {
     return answer;
   }
 
-  void errorBox(QWidget*, const QString& title, const QString& text) override {
-    boxes.push_back({title, text});
-  }
+  void errorBox(QWidget*, const QString& title, const QString& text) override { boxes.push_back({title, text}); }
 
   void showModal(QDialog& dialog) override {
     shown.push_back(&dialog);

@@ -12,8 +12,8 @@
 #include <QScreen>
 #include <QtTest/QTest>
 
-#include "desktop/gamecursors.h"
 #include "buildsettings.h"
+#include "desktop/gamecursors.h"
 #include "fakedialogs.h"
 #include "gameover/endreport.h"
 #include "gameover/gameoverdialog.h"

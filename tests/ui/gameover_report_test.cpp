@@ -7,8 +7,8 @@
 
 #include "fakedialogs.h"
 #include "gameover/endreport.h"
-#include "gameover/scorecode.h"
 #include "gameover/gameoverdialog.h"
+#include "gameover/scorecode.h"
 
 namespace {
 
@@ -54,8 +54,9 @@ class EndReportTest : public ::testing::Test {
 TEST_F(EndReportTest, ThirtyEightPointsFillTheDialogBeforeItShows) {
   const Shown shown = report(38);
   ASSERT_EQ(dialogs_.shown, std::vector<QDialog*>{&dialog_});
-  EXPECT_EQ(shown.score,
-            "Congratulations, in 30 seconds you managed to throw 19 pies at Tycoon.  Did you enjoy it?  Your Score Is: 38");
+  EXPECT_EQ(
+      shown.score,
+      "Congratulations, in 30 seconds you managed to throw 19 pies at Tycoon.  Did you enjoy it?  Your Score Is: 38");
   EXPECT_EQ(shown.comment, "COOL! but a really bad score still!");
   const DecodedScoreCode decoded = DecodeScoreCode(shown.code.toStdString());
   EXPECT_EQ(decoded.fault, ScoreCodeFault::None) << shown.code.toStdString();
@@ -66,7 +67,9 @@ TEST_F(EndReportTest, ThirtyEightPointsFillTheDialogBeforeItShows) {
 // Every report overwrites all three fields; a set's Windows-1252 bytes show as their characters.
 TEST_F(EndReportTest, EachReportOverwritesTheFieldsInTheSetsCharacters) {
   report(38);
-  texts_.endMessage1 = "\x93" "Caf\xe9\x94";
+  texts_.endMessage1 =
+      "\x93"
+      "Caf\xe9\x94";
   texts_.endMessage2 = "pies \x80";
   texts_.comments[0] = "Na\xefve";
   const Shown shown = report(0);
@@ -74,6 +77,16 @@ TEST_F(EndReportTest, EachReportOverwritesTheFieldsInTheSetsCharacters) {
   EXPECT_EQ(shown.comment, QString::fromUtf8("Naïve"));
   EXPECT_EQ(DecodeScoreCode(shown.code.toStdString()).score, 0);
   EXPECT_EQ(shown.code.size(), 8);
+}
+
+// A set's control characters reach the labels as U+FFFD: no line breaks or escapes of its own.
+TEST_F(EndReportTest, ControlCharactersShowAsReplacementCharacters) {
+  texts_.endMessage1 = "Line\r\nbreak\x1b[2J";
+  texts_.endMessage2 = "\x9d\x93";
+  texts_.comments[0] = "Tab\there\x07";
+  const Shown shown = report(0);
+  EXPECT_EQ(shown.score, QString::fromUtf8("Line\uFFFD\uFFFDbreak\uFFFD[2J 0 \uFFFD\u201C 0"));
+  EXPECT_EQ(shown.comment, QString::fromUtf8("Tab\uFFFDhere\uFFFD"));
 }
 
 // A report too long for its label ends on a whole line: no half line runs into the comment.

@@ -1,11 +1,11 @@
 // A frame copied into a hole repaints only the pixels it changed, and what reaches the screen is still
 // every hole's whole surface: checked against the window's backing store after each step of a round's
 // frames.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <random>
 

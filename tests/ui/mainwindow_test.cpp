@@ -1,20 +1,20 @@
 // The main window after start-up and its mouse input on the holes.
 #include "app/mainwindow.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
-#include <gtest/gtest.h>
 
-#include "fakedialogs.h"
-#include "startedwindow.h"
+#include <QLabel>
 #include "desktop/cursorregistry.h"
+#include "fakedialogs.h"
 #include "game/holeview.h"
 #include "gameover/gameoverdialog.h"
-#include <QLabel>
+#include "startedwindow.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ TEST_F(MainWindowTest, StartUpShowsIdlePlayfield) {
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("Splatto"));
   EXPECT_EQ(window_.size(), QSize(591, 477));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(window_.round().phase, GamePhase::Idle);
-  EXPECT_EQ(window_.round().timeLeft, 30);
+  EXPECT_EQ(window_.round().phase(), GamePhase::Idle);
+  EXPECT_EQ(window_.round().timeLeft(), 30);
   EXPECT_FALSE(window_.roundTimer().isActive());
   EXPECT_EQ(frameArea(7), storeFrame(Store::Again, 0));
   EXPECT_EQ(frameArea(1), storeFrame(Store::Over, 0));
@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, MenuTipShowsWhereTheMenuOpens) {
 // Pressing any mouse button on hole 7 starts the countdown: the 3 shows at once and the timer runs.
 TEST_F(MainWindowTest, RightButtonOnHoleSevenStartsTheCountdown) {
   QTest::mousePress(&hole(7), Qt::RightButton);
-  EXPECT_EQ(window_.round().phase, GamePhase::Countdown);
+  EXPECT_EQ(window_.round().phase(), GamePhase::Countdown);
   EXPECT_TRUE(window_.roundTimer().isActive());
   EXPECT_EQ(frameArea(7), storeFrame(Store::Count, 0));
   EXPECT_EQ(frameArea(1), storeFrame(Store::PopUp, 0));
@@ -114,21 +114,22 @@ TEST_F(MainWindowTest, RightButtonOnHoleSevenStartsTheCountdown) {
 TEST_F(MainWindowTest, DoubleClickThrowsLikeAPress) {
   QTest::mouseClick(&hole(7), Qt::LeftButton);
   for (int i = 0; i < 40; ++i) window_.round().tick();
-  ASSERT_EQ(window_.round().phase, GamePhase::Playing);
+  ASSERT_EQ(window_.round().phase(), GamePhase::Playing);
   window_.round().setHoleState(3, 4);
   window_.round().setHoleState(5, 4);
   QTest::mousePress(&hole(3), Qt::MiddleButton);
-  QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
   QApplication::sendEvent(&hole(5), &doubleClick);
-  EXPECT_EQ(window_.round().playerScore, 4);
+  EXPECT_EQ(window_.round().playerScore(), 4);
   EXPECT_EQ(window_.round().holeState(3), 20);
   EXPECT_EQ(window_.round().holeState(5), 20);
 }
 // The title bar shows a set's name as it stands, also where it holds Qt's mark "[*]"; the
 // application title stays the empty one start-up gave it.
 TEST_F(MainWindowTest, CaptionShowsSetNamesAsWritten) {
-  for (const auto& [name, shown] : {std::pair{"*", "[*] Splatto"}, {"Cats [*]", "[Cats [*]] Splatto"}, {"Cats", "[Cats] Splatto"}}) {
+  for (const auto& [name, shown] :
+       {std::pair{"*", "[*] Splatto"}, {"Cats [*]", "[Cats [*]] Splatto"}, {"Cats", "[Cats] Splatto"}}) {
     window_.texts().setName = name;
     window_.updateCaption();
     EXPECT_EQ(window_.windowHandle()->title(), QString::fromUtf8(shown)) << name;
@@ -150,10 +151,10 @@ TEST_F(MainWindowTest, RoundEndsWithTheGameOverDialog) {
   const auto* report = gameOver_.findChild<QLabel*>(QStringLiteral("reportLabel"));
   EXPECT_TRUE(comment && comment->text() == QStringLiteral("Hey, you're not very good at this are you..."));
   EXPECT_TRUE(report && report->text().endsWith(QStringLiteral("Your Score Is: 0")));
-  EXPECT_EQ(window_.round().phase, GamePhase::Ended);
+  EXPECT_EQ(window_.round().phase(), GamePhase::Ended);
   EXPECT_TRUE(window_.roundTimer().isActive());
   window_.round().tick();
-  EXPECT_EQ(window_.round().phase, GamePhase::Idle);
+  EXPECT_EQ(window_.round().phase(), GamePhase::Idle);
   EXPECT_FALSE(window_.roundTimer().isActive());
   EXPECT_EQ(frameArea(7), storeFrame(Store::Again, 0));
 }

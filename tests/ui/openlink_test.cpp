@@ -112,7 +112,8 @@ TEST_F(OpenLinkTest, WebAddressWithSchemeOpensAsWritten) {
   };
   const Case cases[] = {
       {QStringLiteral("http://a b/c d"), QStringLiteral("http://a b/c d")},
-      {QStringLiteral("https://splatto.example.com/scores?top=10#me"), QStringLiteral("https://splatto.example.com/scores?top=10#me")},
+      {QStringLiteral("https://splatto.example.com/scores?top=10#me"),
+       QStringLiteral("https://splatto.example.com/scores?top=10#me")},
       {QStringLiteral("ftp://files.example.com/pub/cats.SET"), QStringLiteral("ftp://files.example.com/pub/cats.SET")},
       {QStringLiteral("file:///home/player/scores.html"), QStringLiteral("file:///home/player/scores.html")},
       {QStringLiteral("example.com:8080/scores"), QStringLiteral("http://example.com:8080/scores")},
@@ -122,7 +123,8 @@ TEST_F(OpenLinkTest, WebAddressWithSchemeOpensAsWritten) {
     opened_.clear();
     OpenLink(c.address, false, platform(kDirectVersionWord));
     ASSERT_EQ(opened_.size(), 1u) << c.address.toStdString();
-    EXPECT_EQ(opened_[0], QUrl(c.opened)) << c.address.toStdString() << " opened as " << opened_[0].toString().toStdString();
+    EXPECT_EQ(opened_[0], QUrl(c.opened))
+        << c.address.toStdString() << " opened as " << opened_[0].toString().toStdString();
   }
 }
 

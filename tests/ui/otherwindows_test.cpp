@@ -1,10 +1,10 @@
 // The game-over dialog and the wizard are made once each, on their first use: the round's end
 // report and the compiler command. Showing and painting the main window makes neither, nor does
 // the web-site command.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/mainwindow.h"
 #include "buildsettings.h"

@@ -1,11 +1,13 @@
 // The title bar a modal window draws itself on Wayland: above the content, with the close box
-// at its right end closing the window and the rest of the bar leaving it open.
+// at its right end closing the window (through its Cancel button, while that may be used, where
+// it has one) and the rest of the bar leaving it open.
 #include "desktop/owntitlebar.h"
 
+#include <gtest/gtest.h>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -37,6 +39,26 @@ TEST_F(OwnTitleBarTest, SitsAboveTheContentWithoutQtsFrame) {
 TEST_F(OwnTitleBarTest, CloseBoxClosesTheWindow) {
   QTest::mouseClick(bar_, Qt::LeftButton, Qt::NoModifier, QPoint(300 - 8 - 9, 15));
   EXPECT_FALSE(dialog_.isVisible());
+}
+
+// Cancel decides: an enabled one is clicked and closes the window, a disabled one keeps it open.
+TEST_F(OwnTitleBarTest, CloseBoxDoesWhatCancelDoes) {
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), &dialog_);
+  cancel->setObjectName(QStringLiteral("cancelButton"));
+  int clicks = 0;
+  QObject::connect(cancel, &QPushButton::clicked, &dialog_, [&] {
+    ++clicks;
+    dialog_.reject();
+  });
+  const QPoint closeBox(300 - 8 - 9, 15);
+  cancel->setEnabled(false);
+  QTest::mouseClick(bar_, Qt::LeftButton, Qt::NoModifier, closeBox);
+  EXPECT_TRUE(dialog_.isVisible());
+  EXPECT_EQ(clicks, 0);
+  cancel->setEnabled(true);
+  QTest::mouseClick(bar_, Qt::LeftButton, Qt::NoModifier, closeBox);
+  EXPECT_FALSE(dialog_.isVisible());
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(OwnTitleBarTest, TheRestOfTheBarLeavesTheWindowOpen) {

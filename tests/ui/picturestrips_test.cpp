@@ -37,9 +37,8 @@ TEST(PictureStrips, APipeAsAStripIsRefusedWithoutWaiting) {
   file.close();
   const BuildRequest request{fifo, other, PathOf(folder.filePath(QStringLiteral("new.set"))), {}};
 
-  std::future<BuildResult> build = std::async(std::launch::async, [&request] {
-    return BuildImageSetFromPictures(request, {});
-  });
+  std::future<BuildResult> build =
+      std::async(std::launch::async, [&request] { return BuildImageSetFromPictures(request, {}); });
   const bool answered = build.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
   ReleaseReaders(fifo, build);
   ASSERT_TRUE(answered) << "the build waited for a writer on the pipe";

@@ -1,13 +1,13 @@
 // The playfield's pixels: frame copies into the hole surfaces, the rim, the counters, the layout.
-#include "desktop/filenames.h"
 #include "game/playfield.h"
+#include "desktop/filenames.h"
 
 #include <sys/stat.h>
 
-#include <QTemporaryDir>
-#include <set>
-#include <QWidget>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <set>
 
 #include "desktop/cursorregistry.h"
 #include "game/holeview.h"
@@ -173,8 +173,8 @@ TEST_F(PlayfieldTest, LoadStripRejectsBadFiles) {
   ASSERT_TRUE(bmp.save(png, "PNG"));
   const QString fifo = dir_.filePath("fifo.bmp");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  for (const QString& name : {dir_.filePath("missing.bmp"), empty.fileName(), text.fileName(),
-                              dir_.filePath("cut.bmp"), png, fifo, QStringLiteral("/dev/zero"), dir_.path()}) {
+  for (const QString& name : {dir_.filePath("missing.bmp"), empty.fileName(), text.fileName(), dir_.filePath("cut.bmp"),
+                              png, fifo, QStringLiteral("/dev/zero"), dir_.path()}) {
     const auto reason = field_.loadStrip(Store::PopUp, PathOf(name));
     ASSERT_TRUE(reason.has_value()) << name.toStdString();
     EXPECT_FALSE(reason->isEmpty()) << name.toStdString();

@@ -31,9 +31,7 @@ QRegularExpressionMatch WaitForOutput(QProcess& process, QProcess::ProcessChanne
 }
 
 // Chromium refuses to run as root unless its sandbox is switched off.
-bool RunningAsRoot() {
-  return geteuid() == 0;
-}
+bool RunningAsRoot() { return geteuid() == 0; }
 
 // Ends a child process: politely first, so that a browser takes its helper processes along.
 void Stop(QProcess& process) {

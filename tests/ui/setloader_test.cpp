@@ -20,13 +20,13 @@
 #include <functional>
 #include <sstream>
 
-#include "pictures/bitmapfile.h"
-#include "desktop/filenames.h"
 #include "../core/setbytes.h"
+#include "desktop/filenames.h"
 #include "fakedialogs.h"
 #include "game/gametexts.h"
 #include "imageset/format.h"
 #include "imageset/loader.h"
+#include "pictures/bitmapfile.h"
 #include "testbitmaps.h"
 
 namespace {
@@ -92,11 +92,16 @@ enum class BmpKind { Bits1, Bits4, Bits8, Bits24, TopDown };
 
 Bitmap MakeBitmap(BmpKind kind, int seed) {
   switch (kind) {
-    case BmpKind::Bits1: return {BmpBytes(Palettised(21, 5, 2, seed)), Palettised(21, 5, 2, seed)};
-    case BmpKind::Bits4: return {BmpBytes(Palettised(19, 6, 16, seed)), Palettised(19, 6, 16, seed)};
-    case BmpKind::Bits8: return {BmpBytes(Palettised(17, 7, 200, seed)), Palettised(17, 7, 200, seed)};
-    case BmpKind::Bits24: return {BmpBytes(Pattern(15, 8, seed)), Pattern(15, 8, seed)};
-    case BmpKind::TopDown: return {TopDownBmp(Pattern(13, 9, seed)), Pattern(13, 9, seed)};
+    case BmpKind::Bits1:
+      return {BmpBytes(Palettised(21, 5, 2, seed)), Palettised(21, 5, 2, seed)};
+    case BmpKind::Bits4:
+      return {BmpBytes(Palettised(19, 6, 16, seed)), Palettised(19, 6, 16, seed)};
+    case BmpKind::Bits8:
+      return {BmpBytes(Palettised(17, 7, 200, seed)), Palettised(17, 7, 200, seed)};
+    case BmpKind::Bits24:
+      return {BmpBytes(Pattern(15, 8, seed)), Pattern(15, 8, seed)};
+    case BmpKind::TopDown:
+      return {TopDownBmp(Pattern(13, 9, seed)), Pattern(13, 9, seed)};
   }
   return {};
 }
@@ -115,7 +120,7 @@ ImageSetRecord SampleRecord() {
   record.endMessage1 = std::string(200, 'E');  // a text of the full capacity
   record.endMessage2 = "pies at the cat.";
   for (std::size_t i = 0; i < kCommentCount; ++i) record.comments[i] = "Cat comment " + std::to_string(i + 1);
-  record.comments[2] = "";                      // an empty text
+  record.comments[2] = "";                     // an empty text
   record.comments[7] = std::string(240, 'C');  // a comment of the full capacity
   record.cursorNumber = 5;
   return record;
@@ -208,7 +213,8 @@ class SetLoaderTest : public ::testing::Test {
     // Every load gives the cursor back and leaves nothing of its own in the temporary folder.
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    const auto left = QDir(tempFolder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const auto left =
+        QDir(tempFolder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     EXPECT_EQ(left, planted_);
   }
 
@@ -341,8 +347,8 @@ TEST_F(SetLoaderTest, UnusableFilesGiveTheirMessageAndChangeNothing) {
   const QString notSet = QStringLiteral("This file is NOT a Splatto image set file.");
   const QString damaged = QStringLiteral("This image set file is damaged and cannot be used.");
   const QByteArray good = CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes);
-  const QByteArray legacy =
-      FromBytes(setbytes::LegacyHeader(SampleLegacyRecord(moleBmp_.bytes, pieBmp_.bytes))) + moleBmp_.bytes + pieBmp_.bytes;
+  const QByteArray legacy = FromBytes(setbytes::LegacyHeader(SampleLegacyRecord(moleBmp_.bytes, pieBmp_.bytes))) +
+                            moleBmp_.bytes + pieBmp_.bytes;
   const auto withSizes = [&good](qint64 size1, qint64 size2) {
     QByteArray bytes = good;
     PutLe(bytes, 18, size1, 4);
@@ -369,7 +375,8 @@ TEST_F(SetLoaderTest, UnusableFilesGiveTheirMessageAndChangeNothing) {
       {"record without bitmaps", writeFile(good.left(2558), "t2558.set"), damaged},
       {"inside bitmap 1", writeFile(good.left(end1 - 1), "in1.set"), damaged},
       {"Bitmap2Size alone beyond the end",
-       writeFile(withSizes(moleBmp_.bytes.size(), moleBmp_.bytes.size() + pieBmp_.bytes.size() + 1), "big2.set"), damaged},
+       writeFile(withSizes(moleBmp_.bytes.size(), moleBmp_.bytes.size() + pieBmp_.bytes.size() + 1), "big2.set"),
+       damaged},
       {"legacy inside the record", writeFile(legacy.left(400), "legacy400.set"), damaged},
       {"legacy inside bitmap 1", writeFile(legacy.left(477 + moleBmp_.bytes.size() - 1), "legacyin1.set"), damaged},
       {"negative Bitmap1Size", writeFile(withSizes(-1, pieBmp_.bytes.size()), "neg1.set"), damaged},
@@ -390,7 +397,8 @@ TEST_F(SetLoaderTest, UnusableFilesGiveTheirMessageAndChangeNothing) {
 TEST_F(SetLoaderTest, UnreadableFileCannotBeOpened) {
   const QString path = writeFile(CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes));
   QFile::setPermissions(path, QFileDevice::WriteOwner);
-  if (QFile probe(path); probe.open(QIODevice::ReadOnly)) GTEST_SKIP() << "this user reads files regardless of permissions";
+  if (QFile probe(path); probe.open(QIODevice::ReadOnly))
+    GTEST_SKIP() << "this user reads files regardless of permissions";
 
   load(path);
 
@@ -463,8 +471,9 @@ TEST_F(SetLoaderTest, SetFileChangingDuringLoadKeepsPieStripAndSaysSo) {
   };
   load(path);
 
-  expectOneBox("Error",
-               "The pictures of this image set could not be loaded: the image set file changed while it was being loaded.");
+  expectOneBox(
+      "Error",
+      "The pictures of this image set could not be loaded: the image set file changed while it was being loaded.");
   EXPECT_EQ(Flat(game_.mole), Flat(moleBmp_.picture));
   EXPECT_EQ(game_.pie, oldPie_);
 }
@@ -562,10 +571,12 @@ TEST_F(SetLoaderTest, UnreadableBitmapIsNamedByStripAndSet) {
       {"pop-up strip not a bitmap", "not a bitmap", pieBmp_.bytes,
        QStringLiteral("The pop-up strip (bitmap 1) of \"cats.SET\" is not a readable bitmap: "), false},
       {"pop-up strip cut in half", halfMole, pieBmp_.bytes,
-       QStringLiteral("The pop-up strip (bitmap 1) of \"cats.SET\" is not a readable bitmap: its pixel data is cut short."),
+       QStringLiteral(
+           "The pop-up strip (bitmap 1) of \"cats.SET\" is not a readable bitmap: its pixel data is cut short."),
        false},
       {"pie strip cut in half", moleBmp_.bytes, halfPie,
-       QStringLiteral("The pie strip (bitmap 2) of \"cats.SET\" is not a readable bitmap: its pixel data is cut short."),
+       QStringLiteral(
+           "The pie strip (bitmap 2) of \"cats.SET\" is not a readable bitmap: its pixel data is cut short."),
        true},
   };
   for (const auto& c : cases) {

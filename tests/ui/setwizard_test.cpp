@@ -13,9 +13,9 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include "desktop/filenames.h"
 #include "../core/setbytes.h"
 #include "controls/bargauge.h"
+#include "desktop/filenames.h"
 #include "fakedialogs.h"
 #include "game/gametexts.h"
 #include "imageset/loader.h"
@@ -58,9 +58,9 @@ class SetWizardTest : public SetWizardFixture {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(prepareFiles(qRgb(200, 10, 10), qRgb(10, 10, 200), "cats.set"));
-    const std::array<Qt::CursorShape, kCursorCount> shapes = {Qt::CrossCursor,  Qt::PointingHandCursor, Qt::IBeamCursor,
-                                                              Qt::SizeAllCursor, Qt::UpArrowCursor,     Qt::ForbiddenCursor,
-                                                              Qt::WhatsThisCursor};
+    const std::array<Qt::CursorShape, kCursorCount> shapes = {
+        Qt::CrossCursor,   Qt::PointingHandCursor, Qt::IBeamCursor,    Qt::SizeAllCursor,
+        Qt::UpArrowCursor, Qt::ForbiddenCursor,    Qt::WhatsThisCursor};
     for (int n = 1; n <= kCursorCount; ++n) cursors_.registerCursor(n, QCursor(shapes[std::size_t(n - 1)]));
     wizard_.show();
   }
@@ -111,8 +111,8 @@ TEST_F(SetWizardTest, WindowIsAFixedDialogWithoutBoxesAlwaysOnTop) {
   EXPECT_EQ(wizard_.minimumSize(), wizard_.maximumSize());
   const Qt::WindowFlags flags = wizard_.windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
-  for (const Qt::WindowType box : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
-                                   Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint}) {
+  for (const Qt::WindowType box : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                   Qt::WindowCloseButtonHint}) {
     EXPECT_FALSE(flags.testFlag(box)) << box;
   }
 }
@@ -124,8 +124,8 @@ TEST_F(SetWizardTest, EveryTextFitsWhereItIsPlaced) {
     QWidget* sheet = controls_.pages->widget(page);
     for (const QLabel* label : sheet->findChildren<QLabel*>()) {
       SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
-      const QSize need = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                           : label->sizeHint();
+      const QSize need =
+          label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
       ASSERT_LE(need.width(), label->width());
       ASSERT_LE(need.height(), label->height());
       QRect text(label->pos(), need);
@@ -189,7 +189,8 @@ TEST_F(SetWizardTest, FilesPageChecksShowTheirBoxAndKeepThePage) {
       {bitmap1_, bitmap2_, folder_.path() + "\\", "Error", "You have not selected an output file..."},
       {bitmap1_, bitmap2_, folder_.path() + "/", "Error", "You have not selected an output file..."},
       {bitmap1_, bitmap2_, bitmap2_, "Error", "The output file cannot be one of the BMP files..."},
-      {bitmap1_, bitmap2_, folder_.path() + "/./pict1.bmp", "Error", "The output file cannot be one of the BMP files..."},
+      {bitmap1_, bitmap2_, folder_.path() + "/./pict1.bmp", "Error",
+       "The output file cannot be one of the BMP files..."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.left(80).toStdString());
@@ -277,7 +278,7 @@ TEST_F(SetWizardTest, AccessKeysFocusTheirEdits) {
 }
 
 // Tab walks each page's controls in their order, then Cancel, Back and Next (when enabled); on
-// the cursor page the seven cursor panels follow Next.
+// the cursor page the chosen cursor panel follows Next, the one stop of all seven.
 TEST_F(SetWizardTest, TabWalksThePageThenCancelBackNext) {
   wizard_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard_));
@@ -301,9 +302,10 @@ TEST_F(SetWizardTest, TabWalksThePageThenCancelBackNext) {
   data.insert(data.end(), {controls_.cancelButton, controls_.backButton, controls_.nextButton, controls_.setNameEdit});
   EXPECT_EQ(walk(controls_.setNameEdit, data.size()), data);
   wizard_.goNext();
-  std::vector<QWidget*> cursor = {controls_.cancelButton, controls_.backButton, controls_.nextButton};
-  cursor.insert(cursor.end(), controls_.cursorPanels.begin(), controls_.cursorPanels.end());
-  cursor.push_back(controls_.cancelButton);
+  // The seven cursor panels are one stop: the chosen one.
+  wizard_.chooseCursor(3);
+  const std::vector<QWidget*> cursor = {controls_.cancelButton, controls_.backButton, controls_.nextButton,
+                                        controls_.cursorPanels[2], controls_.cancelButton};
   EXPECT_EQ(walk(controls_.cancelButton, cursor.size()), cursor);
 }
 
@@ -443,7 +445,8 @@ TEST_F(SetWizardTest, AShortWriteIsReportedWithWhatBecameOfTheOldSet) {
     QStringList files;
   };
   const Case cases[] = {
-      {false, "Error, the image set file could not be written completely. Nothing was saved...",
+      {false,
+       "Error, the image set file could not be written completely. Nothing was saved...",
        {"cats.set", "pict1.bmp", "pict2.bmp"}},
       {true,
        "Error, the image set file could not be written completely. The old image set of this name was overwritten and "
@@ -499,7 +502,8 @@ TEST_F(SetWizardTest, APngStripIsStoredAsABitmapTheGameLoads) {
   SetLoaderState state;
   LoadImageSet(PathOf(output_), game, dialogs_, state);
   EXPECT_EQ(game.mole.convertToFormat(QImage::Format_RGB32), face);
-  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList({"cats.set", "pict1.bmp", "pict1.png", "pict2.bmp"}));
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files),
+            QStringList({"cats.set", "pict1.bmp", "pict1.png", "pict2.bmp"}));
 }
 
 }  // namespace

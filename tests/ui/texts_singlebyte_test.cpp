@@ -18,7 +18,7 @@ TEST(SingleByte, TheHighRangeReadsAsWindows1252) {
     const char* bytes;
     const char* utf8;
   } cases[] = {
-      {"\x80", "€"}, {"\x85", "…"}, {"\x8a", "Š"}, {"\x93", "“"}, {"\x94", "”"}, {"\x99", "™"},
+      {"\x80", "€"}, {"\x85", "…"},      {"\x8a", "Š"},      {"\x93", "“"}, {"\x94", "”"}, {"\x99", "™"},
       {"\x9f", "Ÿ"}, {"\x81", "\u0081"}, {"\xa0", "\u00a0"}, {"\xe9", "é"}, {"\xff", "ÿ"}, {"Abc", "Abc"},
   };
   for (const auto& c : cases) {

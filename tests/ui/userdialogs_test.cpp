@@ -2,6 +2,7 @@
 // check that sends a save dialog back when its folder does not exist; the cursor over the boxes.
 #include "desktop/userdialogs.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
@@ -34,21 +34,21 @@ TEST(DialogNameFiltersTest, AllFilesMatchesEveryName) {
 TEST(MissingSaveFolderTest, NamesTheFolderThatDoesNotExist) {
   const QTemporaryDir dir;
   EXPECT_EQ(MissingSaveFolder(dir.filePath("new.SET")), std::nullopt);
-  EXPECT_EQ(MissingSaveFolder(dir.filePath("nosuchdir/new.SET")),
-            QDir::toNativeSeparators(dir.filePath("nosuchdir")));
+  EXPECT_EQ(MissingSaveFolder(dir.filePath("nosuchdir/new.SET")), QDir::toNativeSeparators(dir.filePath("nosuchdir")));
 }
 
 // An open dialog's answer is the file as named when it exists, with the default suffix only when
 // that one exists instead, and nothing when neither does.
 TEST(ExistingFileForTest, TakesTheNameAsGivenFirst) {
   const QTemporaryDir dir;
-  for (const char* name : {"myset", "cats.SET", "both", "both.SET"}) QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
+  for (const char* name : {"myset", "cats.SET", "both", "both.SET"})
+    QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
   struct Case {
     const char* typed;
     const char* expected;  // nullptr: refused
   };
-  const Case cases[] = {{"myset", "myset"}, {"cats", "cats.SET"}, {"cats.SET", "cats.SET"}, {"both", "both"},
-                        {"dogs", nullptr}};
+  const Case cases[] = {
+      {"myset", "myset"}, {"cats", "cats.SET"}, {"cats.SET", "cats.SET"}, {"both", "both"}, {"dogs", nullptr}};
   for (const Case& c : cases) {
     const auto found = ExistingFileFor(dir.filePath(c.typed), QStringLiteral("SET"));
     if (c.expected) {

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "files/newfile.h"
+#include "files/namedoutput.h"
 #include "files/pendingfile.h"
 #include "files/regularfile.h"
 #include "files/tempdir.h"
@@ -108,15 +108,52 @@ TEST_F(WindowsFiles, AbandonedPendingFileLeavesTheOldOne) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
-TEST_F(WindowsFiles, NewFileRefusesATakenName) {
-  const fs::path name = folder_ / L"pict1.bmp";
-  std::error_code error;
-  const int first = CreateNewFile(name, error);
-  ASSERT_GE(first, 0) << error.message();
-  CloseDescriptor(first);
-  EXPECT_LT(CreateNewFile(name, error), 0);
-  EXPECT_EQ(error, std::errc::file_exists);
+TEST_F(WindowsFiles, NamedOutputRefusesWhatTheRulesRefuse) {
+  const fs::path taken = folder_ / L"pict1.bmp";
+  write(taken, "old");
+  fs::create_directory(folder_ / L"set");
+  OutputRules keep;
+  keep.replace = false;
+  OutputRules guarded;
+  guarded.inputs = {taken};
+  const struct {
+    fs::path name;
+    OutputRules rules;
+    OutputRefusal refusal;
+  } cases[] = {
+      {taken, keep, OutputRefusal::Exists},
+      {taken, guarded, OutputRefusal::IsAnInput},
+      {folder_ / L"set", {}, OutputRefusal::IsAFolder},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WriteNamedFile(c.name, "new", c.rules), MakeErrorCode(c.refusal)) << c.name;
+  }
+  EXPECT_EQ(contents(taken), "old");
 }
+
+TEST_F(WindowsFiles, NamedOutputReplacesKeepingTheAttributes) {
+  const fs::path set = folder_ / L"pict\u00e9.set";
+  write(set, "old set");
+  ASSERT_TRUE(::SetFileAttributesW(set.c_str(), FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_FALSE(WriteNamedFile(set, "new set", {}));
+  EXPECT_EQ(contents(set), "new set");
+  EXPECT_NE(::GetFileAttributesW(set.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0U);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(WindowsFiles, NamedOutputWritesInPlaceAndToNewNames) {
+  const fs::path thumbnail = folder_ / L"thumb.bmp";
+  write(thumbnail, "a longer old picture");
+  OutputRules inPlace;
+  inPlace.inPlace = InPlace::Always;
+  EXPECT_FALSE(WriteNamedFile(thumbnail, "short", inPlace));
+  EXPECT_EQ(contents(thumbnail), "short");
+  const fs::path fresh = folder_ / L"\u4e2d.set";
+  EXPECT_FALSE(WriteNamedFile(fresh, "fresh", {}));
+  EXPECT_EQ(contents(fresh), "fresh");
+}
+
+TEST_F(WindowsFiles, NamedOutputWritesToADevice) { EXPECT_FALSE(WriteNamedFile(L"NUL", "nothing", {})); }
 
 TEST_F(WindowsFiles, UniqueFilesHaveNamesOfTheirOwn) {
   std::error_code error;

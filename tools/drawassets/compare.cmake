@@ -30,3 +30,12 @@ endforeach()
 if(differing)
   message(FATAL_ERROR "redrawn files differ from the committed ones (run the drawassets-update target): ${differing}")
 endif()
+
+# The scalable icon is the same drawing as the pixel ones.
+if(LOOKALIKE)
+  execute_process(COMMAND ${LOOKALIKE} ${FRESH}/icons/splatto.svg ${COMMITTED}/icons/splatto-64.png
+                  RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    message(FATAL_ERROR "the scalable icon does not look like the 64-pixel one")
+  endif()
+endif()

@@ -33,8 +33,7 @@ QPainterPath Circle(QPointF centre, double r) {
 // A drip: a tongue of cream hanging from `from`, `length` long, ending in a round drop.
 QPainterPath Drip(QPointF from, double width, double length) {
   QPainterPath tongue;
-  tongue.addRoundedRect(QRectF(from.x() - width / 2, from.y() - width, width, length + width), width / 2,
-                        width / 2);
+  tongue.addRoundedRect(QRectF(from.x() - width / 2, from.y() - width, width, length + width), width / 2, width / 2);
   return tongue.united(Circle(from + QPointF(0, length), width * 0.62));
 }
 
@@ -215,8 +214,7 @@ void PaintCreamCover(QPainter& painter, QPointF top, double slide, bool peek) {
   painter.setPen(QPen(QColor(255, 255, 255, 230), 1.6, Qt::SolidLine, Qt::RoundCap));
   painter.setBrush(Qt::NoBrush);
   for (const auto& l : lumps) {
-    painter.drawArc(QRectF(l[0] - l[2] * 0.6, l[1] + down - l[2] * 0.6, l[2] * 1.2, l[2] * 1.2), 100 * 16,
-                    60 * 16);
+    painter.drawArc(QRectF(l[0] - l[2] * 0.6, l[1] + down - l[2] * 0.6, l[2] * 1.2, l[2] * 1.2), 100 * 16, 60 * 16);
   }
   PaintGloss(painter, {QPointF(-4, 58 + down), QPointF(16, 54 + down)});
   PaintCrust(painter, QPointF(-17, 50 + down), 20);

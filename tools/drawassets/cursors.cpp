@@ -120,12 +120,12 @@ void Wood(QImage& art, int x0, int y0, int x1, int y1) {
 
 // 4: a double-barrelled shotgun seen from below, muzzles up; the tip (10, 0) is the hot spot.
 void Shotgun(QImage& art) {
-  Box(art, 7, 0, 10, 17, kWhite);   // left barrel
-  Box(art, 10, 0, 13, 17, kWhite);  // right barrel
+  Box(art, 7, 0, 10, 17, kWhite);                                      // left barrel
+  Box(art, 10, 0, 13, 17, kWhite);                                     // right barrel
   for (const int x : {8, 9, 11, 12}) art.setPixelColor(x, 1, kBlack);  // the two muzzles
-  Wood(art, 6, 9, 14, 15);          // fore-end
-  Box(art, 6, 17, 14, 21, kWhite);  // action
-  Box(art, 14, 20, 17, 24, kClear); // trigger guard
+  Wood(art, 6, 9, 14, 15);                                             // fore-end
+  Box(art, 6, 17, 14, 21, kWhite);                                     // action
+  Box(art, 14, 20, 17, 24, kClear);                                    // trigger guard
   art.setPixelColor(14, 21, kBlack);
   art.setPixelColor(15, 22, kBlack);
   for (int y = 21; y <= 31; ++y) {  // the stock widens towards the butt
@@ -213,8 +213,9 @@ CursorPicture Split(const QString& name, const QImage& art) {
 
 std::vector<CursorPicture> GameCursors() {
   return {
-      Split("piecur", Pixelled(Pie)),   Split("finger", Painted(Finger)), Split("crosshair", Pixelled(CrossHair)),
-      Split("shotgun", Pixelled(Shotgun)),    Split("dartboard", Pixelled(Target)),    Split("bigdartboard", Pixelled(BigTarget)),
+      Split("piecur", Pixelled(Pie)),          Split("finger", Painted(Finger)),
+      Split("crosshair", Pixelled(CrossHair)), Split("shotgun", Pixelled(Shotgun)),
+      Split("dartboard", Pixelled(Target)),    Split("bigdartboard", Pixelled(BigTarget)),
       Split("triangle", Pixelled(Triangle)),
   };
 }

@@ -16,8 +16,7 @@ enum Segment { A, B, C, D, E, F, G };
 
 // Which segments each digit lights, one bit per segment.
 constexpr std::array<unsigned, 10> kLit = {
-    0b0111111, 0b0000110, 0b1011011, 0b1001111, 0b1100110,
-    0b1101101, 0b1111101, 0b0000111, 0b1111111, 0b1101111,
+    0b0111111, 0b0000110, 0b1011011, 0b1001111, 0b1100110, 0b1101101, 0b1111101, 0b0000111, 0b1111111, 0b1101111,
 };
 
 // One segment as a long hexagon between two points, `thick` wide.
@@ -42,13 +41,20 @@ QPainterPath SegmentShape(Segment s) {
       br(kRight, kBottom);
   const QPointF dx(kGap, 0), dy(0, kGap);
   switch (s) {
-    case A: return Bar(tl + dx, tr - dx, kThick);
-    case B: return Bar(tr + dy, mr - dy, kThick);
-    case C: return Bar(mr + dy, br - dy, kThick);
-    case D: return Bar(bl + dx, br - dx, kThick);
-    case E: return Bar(ml + dy, bl - dy, kThick);
-    case F: return Bar(tl + dy, ml - dy, kThick);
-    case G: return Bar(ml + dx, mr - dx, kThick);
+    case A:
+      return Bar(tl + dx, tr - dx, kThick);
+    case B:
+      return Bar(tr + dy, mr - dy, kThick);
+    case C:
+      return Bar(mr + dy, br - dy, kThick);
+    case D:
+      return Bar(bl + dx, br - dx, kThick);
+    case E:
+      return Bar(ml + dy, bl - dy, kThick);
+    case F:
+      return Bar(tl + dy, ml - dy, kThick);
+    case G:
+      return Bar(ml + dx, mr - dx, kThick);
   }
   return {};
 }

@@ -103,12 +103,8 @@ QImage DrawHole(const std::function<void(QPainter&)>& figure) {
   return surface;
 }
 
-QImage FrameOf(const QImage& surface, int rows) {
-  return surface.copy(0, 0, kHoleWidth, rows);
-}
+QImage FrameOf(const QImage& surface, int rows) { return surface.copy(0, 0, kHoleWidth, rows); }
 
-QImage FootOf(const QImage& surface) {
-  return surface.copy(0, kFrameHeight, kHoleWidth, kFootHeight);
-}
+QImage FootOf(const QImage& surface) { return surface.copy(0, kFrameHeight, kHoleWidth, kFootHeight); }
 
 }  // namespace drawassets

@@ -19,10 +19,10 @@ inline constexpr int kFootHeight = 24;
 // Where things lie on the surface. The opening ends above row 106, so that row is rim everywhere:
 // a pie frame, one row short, leaves it as the frame before drew it.
 inline constexpr double kCentreX = 55.5;
-inline const QRectF kOpening(kCentreX - 41, 77, 82, 28);   // the dark mouth of the hole
-inline const QRectF kRimTop(kCentreX - 53, 70, 106, 48);   // the rim's upper face
-inline constexpr double kRimDepth = 6;                      // the rim's front face below it
-inline constexpr double kFigureFloor = 106;                 // nothing that rises out reaches this row
+inline const QRectF kOpening(kCentreX - 41, 77, 82, 28);  // the dark mouth of the hole
+inline const QRectF kRimTop(kCentreX - 53, 70, 106, 48);  // the rim's upper face
+inline constexpr double kRimDepth = 6;                    // the rim's front face below it
+inline constexpr double kFigureFloor = 106;               // nothing that rises out reaches this row
 
 // Draws one hole surface: white ground, the rim and the opening, then `figure` (whatever rises out of
 // the hole, may be empty), then the front lip of the rim over the figure's lower part.

@@ -3,7 +3,9 @@
 
 #include "cream.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QSvgGenerator>
 
 namespace drawassets {
 namespace {
@@ -22,20 +24,43 @@ void PaintBadge(QPainter& painter) {
   painter.drawArc(QRectF(6, 6, 52, 52), 100 * 16, 70 * 16);
 }
 
+// The design is drawn on a square of this many units.
+constexpr int kDesignSize = 64;
+
+void PaintIcon(QPainter& painter) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  PaintBadge(painter);
+  PaintDrops(painter, QPointF(32, 28), 22);
+  PaintPie(painter, QPointF(32, 34), 46, -8);
+}
+
 }  // namespace
 
 QImage IconPicture(int size) {
   QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  // The design is drawn on a 64-unit square.
-  painter.scale(size / 64.0, size / 64.0);
-  PaintBadge(painter);
-  PaintDrops(painter, QPointF(32, 28), 22);
-  PaintPie(painter, QPointF(32, 34), 46, -8);
+  painter.scale(size / double(kDesignSize), size / double(kDesignSize));
+  PaintIcon(painter);
   painter.end();
   return picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray IconSvg() {
+  QBuffer svg;
+  QSvgGenerator generator;
+  generator.setOutputDevice(&svg);
+  generator.setSize(QSize(kDesignSize, kDesignSize));
+  generator.setViewBox(QRect(0, 0, kDesignSize, kDesignSize));
+  // The generator gives the size in millimetres: at 96 dots per inch, as the web's pixel, they
+  // make 64 x 64 pixels.
+  generator.setResolution(96);
+  generator.setTitle(QStringLiteral("Splatto"));
+  generator.setDescription(QStringLiteral("A cream pie with a cherry on a round red badge"));
+  QPainter painter(&generator);
+  PaintIcon(painter);
+  painter.end();
+  return svg.data();
 }
 
 }  // namespace drawassets

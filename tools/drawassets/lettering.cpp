@@ -2,8 +2,8 @@
 #include "lettering.h"
 
 #include <QFile>
-#include <QPainter>
 #include <QFont>
+#include <QPainter>
 #include <QRawFont>
 
 namespace drawassets {
@@ -12,7 +12,8 @@ namespace {
 // Fonts installed by the bootstrap; the paths are fixed so that every run draws the same outlines.
 QString FontFile(Face face) {
   switch (face) {
-    case Face::HeavySans: return QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    case Face::HeavySans:
+      return QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
     case Face::CondensedSans:
       return QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf");
   }
@@ -66,8 +67,7 @@ void PaintLettering(QPainter& painter, const QPainterPath& letters, const Letter
   const QPen outlinePen(style.outline, style.outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   if (style.shadow.alpha() > 0) {
     const QPainterPath shadow = letters.translated(style.shadowOffset);
-    painter.strokePath(shadow, QPen(style.shadow, style.outlineWidth * 2, Qt::SolidLine, Qt::RoundCap,
-                                    Qt::RoundJoin));
+    painter.strokePath(shadow, QPen(style.shadow, style.outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(shadow, style.shadow);
   }
   painter.strokePath(letters, outlinePen);

@@ -40,7 +40,7 @@ bool WriteIcons(const QString& root) {
   for (const int size : kIconSizes) {
     if (!SavePng(IconPicture(size), QString("%1/icons/splatto-%2.png").arg(root).arg(size))) return false;
   }
-  return true;
+  return SaveText(IconSvg(), root + "/icons/splatto.svg");
 }
 
 }  // namespace
@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (!LettersAvailable()) {
-    std::fprintf(stderr, "drawassets: the DejaVu fonts are missing (install fonts-dejavu-core)\n");
+    std::fprintf(stderr,
+                 "drawassets: the DejaVu fonts are missing (install fonts-dejavu-core and fonts-dejavu-extra)\n");
     return 1;
   }
   const QString root = QString::fromLocal8Bit(argv[1]);

@@ -1,9 +1,14 @@
 // Writing the drawn pictures: reproducible BMP and PNG files in an output folder.
 #include "output.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <filesystem>
+#include <string_view>
+
+#include "files/namedoutput.h"
 
 namespace drawassets {
 namespace {
@@ -17,33 +22,30 @@ QImage WithFixedResolution(QImage picture) {
   return picture;
 }
 
+// Through the program's one safe writer: a failure leaves the committed file as it was.
+bool SaveBytes(const QByteArray& bytes, const QString& path) {
+  const std::filesystem::path name(QFile::encodeName(path).toStdString());
+  return !WriteNamedFile(name, std::string_view(bytes.constData(), std::size_t(bytes.size())), {});
+}
+
 bool SaveImage(const QImage& picture, const QString& path, const char* format) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  QImageWriter writer(&file, format);
-  if (!writer.write(WithFixedResolution(picture))) return false;
-  return file.commit();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  return writer.write(WithFixedResolution(picture)) && SaveBytes(bytes, path);
 }
 
 }  // namespace
 
-bool MakeFolder(const QString& root, const QString& folder) {
-  return QDir(root).mkpath(folder);
-}
+bool MakeFolder(const QString& root, const QString& folder) { return QDir(root).mkpath(folder); }
 
 bool SaveBmp(const QImage& picture, const QString& path) {
   return SaveImage(picture.convertToFormat(QImage::Format_RGB888), path, "BMP");
 }
 
-bool SavePng(const QImage& picture, const QString& path) {
-  return SaveImage(picture, path, "PNG");
-}
+bool SavePng(const QImage& picture, const QString& path) { return SaveImage(picture, path, "PNG"); }
 
-bool SaveText(const QByteArray& text, const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(text) != text.size()) return false;
-  return file.commit();
-}
+bool SaveText(const QByteArray& text, const QString& path) { return SaveBytes(text, path); }
 
 }  // namespace drawassets

@@ -37,9 +37,7 @@ PictureDifference ComparePictures(const QImage& fresh, const QImage& committed) 
   return difference;
 }
 
-int AllowedDifferingPixels(const QImage& picture) {
-  return 4 + picture.width() * picture.height() / 5000;
-}
+int AllowedDifferingPixels(const QImage& picture) { return 4 + picture.width() * picture.height() / 5000; }
 
 bool LooksAlike(const QImage& fresh, const QImage& committed) {
   const PictureDifference difference = ComparePictures(fresh, committed);

@@ -2,9 +2,9 @@
 // change brings, a few stray pixels; and what it catches: a feature moved by one pixel, a new size.
 #include "picturematch.h"
 
+#include <gtest/gtest.h>
 #include <QPainter>
 #include <functional>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,8 +24,8 @@ QImage ShiftedAQuarterPixel(const QImage& picture) {
     for (int x = 1; x < picture.width(); ++x) {
       const QRgb own = picture.pixel(x, y);
       const QRgb left = picture.pixel(x - 1, y);
-      shifted.setPixel(x, y, qRgb(mix(qRed(own), qRed(left)), mix(qGreen(own), qGreen(left)),
-                                  mix(qBlue(own), qBlue(left))));
+      shifted.setPixel(x, y,
+                       qRgb(mix(qRed(own), qRed(left)), mix(qGreen(own), qGreen(left)), mix(qBlue(own), qBlue(left))));
     }
   }
   return shifted;

@@ -52,9 +52,8 @@ void PaintSign(QPainter& painter, const QPainterPath& letters, const QColor& top
 }
 
 Figure SignOf(const QString& text, const QRectF& box, const QColor& top, const QColor& bottom) {
-  return [=](QPainter& painter) {
-    PaintSign(painter, Fitted(TextOutline(text, Face::HeavySans, 64), box), top, bottom);
-  };
+  return
+      [=](QPainter& painter) { PaintSign(painter, Fitted(TextOutline(text, Face::HeavySans, 64), box), top, bottom); };
 }
 
 // Pie frame f: the figure drawn in the hole.
@@ -103,7 +102,8 @@ Figure PieFigure(int f) {
 
 QImage MoleStrip() {
   std::vector<QImage> frames{FrameOf(DrawHole({}))};
-  for (int f = 1; f <= 4; ++f) frames.push_back(FrameOf(DrawHole(TycoonAt(kFullyUp + (4 - f) * kRiseStep, Mood::Smug))));
+  for (int f = 1; f <= 4; ++f)
+    frames.push_back(FrameOf(DrawHole(TycoonAt(kFullyUp + (4 - f) * kRiseStep, Mood::Smug))));
   return Strip(frames, kHoleWidth + 1, 559, kFrameHeight);
 }
 
@@ -129,22 +129,22 @@ QImage CountStrip() {
 
 QImage AgainPicture() {
   return FrameOf(DrawHole([](QPainter& painter) {
-    PaintSign(painter, Fitted(TextOutline("CLICK", Face::HeavySans, 64), QRectF(8, 3, 95, 22)),
-              QColor(255, 250, 160), QColor(255, 170, 30));
+    PaintSign(painter, Fitted(TextOutline("CLICK", Face::HeavySans, 64), QRectF(8, 3, 95, 22)), QColor(255, 250, 160),
+              QColor(255, 170, 30));
     PaintSign(painter, Fitted(TextOutline("HERE TO", Face::CondensedSans, 64), QRectF(10, 27, 91, 17)),
               QColor(255, 255, 255), QColor(170, 220, 255));
-    PaintSign(painter, Fitted(TextOutline("START", Face::HeavySans, 64), QRectF(8, 46, 95, 22)),
-              QColor(170, 255, 120), QColor(20, 170, 40));
+    PaintSign(painter, Fitted(TextOutline("START", Face::HeavySans, 64), QRectF(8, 46, 95, 22)), QColor(170, 255, 120),
+              QColor(20, 170, 40));
     PaintPie(painter, QPointF(kCentreX, 86), 38, 0);
   }));
 }
 
 QImage OverPicture() {
   return FrameOf(DrawHole([](QPainter& painter) {
-    PaintSign(painter, Fitted(TextOutline("GAME", Face::HeavySans, 64), QRectF(8, 6, 95, 28)),
-              QColor(255, 150, 130), QColor(210, 20, 20));
-    PaintSign(painter, Fitted(TextOutline("OVER", Face::HeavySans, 64), QRectF(8, 38, 95, 28)),
-              QColor(255, 150, 130), QColor(210, 20, 20));
+    PaintSign(painter, Fitted(TextOutline("GAME", Face::HeavySans, 64), QRectF(8, 6, 95, 28)), QColor(255, 150, 130),
+              QColor(210, 20, 20));
+    PaintSign(painter, Fitted(TextOutline("OVER", Face::HeavySans, 64), QRectF(8, 38, 95, 28)), QColor(255, 150, 130),
+              QColor(210, 20, 20));
   }));
 }
 

@@ -21,9 +21,7 @@ const QColor kTieStripe(250, 196, 60);
 QPen InkPen(double width) { return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 // A path and its mirror image across the vertical axis.
-QPainterPath Mirrored(const QPainterPath& half) {
-  return half.united(QTransform::fromScale(-1, 1).map(half));
-}
+QPainterPath Mirrored(const QPainterPath& half) { return half.united(QTransform::fromScale(-1, 1).map(half)); }
 
 QRadialGradient SkinGradient(QPointF light, double radius) {
   QRadialGradient skin(light, radius);
@@ -326,9 +324,15 @@ void PaintWobble(QPainter& painter) {
 
 void PaintMouth(QPainter& painter, Mood mood) {
   switch (mood) {
-    case Mood::Smug: PaintGrin(painter); break;
-    case Mood::Startled: PaintAgape(painter); break;
-    case Mood::Dazed: PaintWobble(painter); break;
+    case Mood::Smug:
+      PaintGrin(painter);
+      break;
+    case Mood::Startled:
+      PaintAgape(painter);
+      break;
+    case Mood::Dazed:
+      PaintWobble(painter);
+      break;
   }
 }
 

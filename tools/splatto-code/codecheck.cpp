@@ -22,11 +22,13 @@ std::string OneBytePerCharacter(std::string_view text) {
   return bytes;
 }
 
-// Every pie scores 2, and no round gives more than the best possible one.
-bool IsPlayable(std::int32_t score) {
+std::int32_t Highest() {
   static const std::int32_t highest = HighestRoundScore();
-  return score >= 0 && score % 2 == 0 && score <= highest;
+  return highest;
 }
+
+// Every pie scores 2, and no round gives more than the best possible one.
+bool IsPlayable(std::int32_t score) { return score >= 0 && score % 2 == 0 && score <= Highest(); }
 
 }  // namespace
 
@@ -43,7 +45,9 @@ CodeCheck CheckCode(std::string_view pasted) {
     check.verdict = CodeVerdict::Valid;
   } else {
     check.verdict = CodeVerdict::NotAScore;
-    check.finding = "valid code, but not a score the game can make (" + check.finding + ")";
+    const std::string beyond =
+        decoded.score > Highest() ? "; the best possible round gives " + std::to_string(Highest()) : "";
+    check.finding = "valid code, but not a score the game can make (" + check.finding + beyond + ")";
   }
   return check;
 }

@@ -16,10 +16,9 @@ constexpr std::size_t kMinCodeLetters = 8;
 // First words (case-folded) of the lines around a code that open or close a mail rather than
 // name a player, in the languages players most often write in.
 constexpr std::array<std::string_view, 34> kNotNames = {
-    "hi",     "hello",  "hey",      "dear",    "thanks",   "thank", "cheers", "regards", "best",
-    "kind",   "here",   "my",       "this",    "i",        "sent",  "from",   "code",    "score",
-    "sincerely", "greetings", "bye", "love",   "grüße",    "gruß",  "hallo",  "danke",   "mfg",
-    "salut",  "merci",  "bonjour",  "ciao",    "saludos"};
+    "hi",    "hello", "hey",   "dear",  "thanks", "thank", "cheers", "regards",   "best",      "kind",   "here",
+    "my",    "this",  "i",     "sent",  "from",   "code",  "score",  "sincerely", "greetings", "bye",    "love",
+    "grüße", "gruß",  "hallo", "danke", "mfg",    "salut", "merci",  "bonjour",   "ciao",      "saludos"};
 
 bool IsWordByte(char c) {
   const auto u = static_cast<unsigned char>(c);
@@ -68,7 +67,7 @@ bool IsQuoted(std::string_view line) { return line.starts_with('>'); }
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // "Name: Jane", "name = Jane" or "NAME - Jane": the text after the label.
-std::optional<std::string> LabelledName(std::string_view line) {
+std::optional<std::string_view> LabelValue(std::string_view line) {
   constexpr std::string_view kLabel = "name";
   if (line.size() <= kLabel.size()) return std::nullopt;
   for (std::size_t i = 0; i < kLabel.size(); ++i) {
@@ -76,8 +75,14 @@ std::optional<std::string> LabelledName(std::string_view line) {
   }
   const std::string_view rest = Trimmed(line.substr(kLabel.size()));
   if (rest.empty() || (rest.front() != ':' && rest.front() != '=' && rest.front() != '-')) return std::nullopt;
-  std::string name = CleanLine(rest.substr(1), kMaxNameCharacters);
-  if (name.empty()) return std::nullopt;
+  return rest.substr(1);
+}
+
+std::optional<std::string> LabelledName(std::string_view line) {
+  const auto value = LabelValue(line);
+  if (!value) return std::nullopt;
+  std::string name = CleanLine(*value, kMaxNameCharacters);
+  if (!ShowsSomething(name)) return std::nullopt;
   return name;
 }
 
@@ -97,7 +102,9 @@ bool HasLetter(const std::string& text) {
 // A short line that reads as a name and nothing else.
 std::optional<std::string> UnlabelledName(std::string_view line) {
   constexpr std::size_t kMaxWords = 4;
-  if (line.empty() || IsQuoted(line) || line.starts_with("--") || FindCodeToken(line)) return std::nullopt;
+  if (line.empty() || IsQuoted(line) || line.starts_with("--") || FindCodeToken(line) || LabelValue(line)) {
+    return std::nullopt;
+  }
   if (line.find('@') != std::string_view::npos || line.find("://") != std::string_view::npos) return std::nullopt;
   if (std::string_view(":,;?!").find(line.back()) != std::string_view::npos) return std::nullopt;
   const std::string firstWord = FirstWordFolded(line);
@@ -107,7 +114,9 @@ std::optional<std::string> UnlabelledName(std::string_view line) {
   const std::string name = CleanLine(line, kMaxNameCharacters + 1);
   std::size_t words = 1;
   for (const char c : name) words += c == ' ' ? 1 : 0;
-  if (CharacterCount(name) > kMaxNameCharacters || words > kMaxWords || !HasLetter(name)) return std::nullopt;
+  if (CharacterCount(name) > kMaxNameCharacters || words > kMaxWords || !HasLetter(name) || !ShowsSomething(name)) {
+    return std::nullopt;
+  }
   return name;
 }
 
@@ -140,10 +149,11 @@ BodyEntry FindBodyEntry(std::string_view body) {
 }
 
 std::string PlayerName(const BodyEntry& entry, std::string_view displayName, std::string_view address) {
-  if (entry.name) return *entry.name;
+  if (entry.name && ShowsSomething(*entry.name)) return *entry.name;
   std::string name = CleanLine(displayName, kMaxNameCharacters);
-  if (!name.empty()) return name;
-  return CleanLine(address.substr(0, address.find('@')), kMaxNameCharacters);
+  if (ShowsSomething(name)) return name;
+  name = CleanLine(address.substr(0, address.find('@')), kMaxNameCharacters);
+  return ShowsSomething(name) ? name : std::string();
 }
 
 std::optional<LineEntry> ParseEntryLine(std::string_view line) {

@@ -22,8 +22,8 @@ struct BodyEntry {
 BodyEntry FindBodyEntry(std::string_view body);
 
 // The name the table shows for a mail: the body's name, else the sender's display name, else the
-// part of the address before the "@" (the address itself is never published). Cleaned; may be
-// empty when the mail gives nothing.
+// part of the address before the "@" (the address itself is never published); a name that
+// shows nothing once cleaned counts as none. Cleaned; may be empty when the mail gives nothing.
 std::string PlayerName(const BodyEntry& entry, std::string_view displayName, std::string_view address);
 
 struct LineEntry {

@@ -52,8 +52,9 @@ std::string HtmlPage(const std::vector<TableRow>& rows, std::string_view madeOn)
   std::string page(kHead);
   page += "<p class=\"made\">Made on " + HtmlEscaped(madeOn) + "; every score here was checked against its code.</p>\n";
   if (rows.empty()) return page + "<p>No scores yet.</p>\n</body>\n</html>\n";
-  page += "<table>\n<thead><tr><th class=\"num\">Rank</th><th>Name</th><th class=\"num\">Score</th><th>Date</th>"
-          "<th class=\"num codes\">Codes</th></tr></thead>\n<tbody>\n";
+  page +=
+      "<table>\n<thead><tr><th class=\"num\">Rank</th><th>Name</th><th class=\"num\">Score</th><th>Date</th>"
+      "<th class=\"num codes\">Codes</th></tr></thead>\n<tbody>\n";
   for (const TableRow& row : rows) page += Row(row);
   return page + "</tbody>\n</table>\n</body>\n</html>\n";
 }

@@ -16,8 +16,8 @@ bool NameIs(const xmlNode* node, const char* name) {
 bool IsHidden(const xmlNode* node) { return NameIs(node, "script") || NameIs(node, "style") || NameIs(node, "head"); }
 
 bool EndsLine(const xmlNode* node) {
-  constexpr std::array kBlocks = {"br", "p", "div", "tr", "li", "h1", "h2", "h3", "h4", "h5", "h6", "table", "pre",
-                                  "blockquote"};
+  constexpr std::array kBlocks = {"br", "p",  "div", "tr", "li",    "h1",  "h2",
+                                  "h3", "h4", "h5",  "h6", "table", "pre", "blockquote"};
   for (const char* block : kBlocks) {
     if (NameIs(node, block)) return true;
   }

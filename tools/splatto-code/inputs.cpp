@@ -1,8 +1,7 @@
-// Walking the inputs with GMime's streaming parser: a message is read, handed on and freed
-// before the next one is parsed.
+// Walking the inputs: a mail is cut from its file, parsed by GMime, handed on and freed before
+// the next one is read.
 #include "inputs.h"
 
-#include <gmime/gmime.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,13 +9,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <vector>
 
-#include "files/regularfile.h"
 #include "entry.h"
-#include "gobjectptr.h"
+#include "files/regularfile.h"
+#include "files/systemerror.h"
 #include "mailreader.h"
+#include "mailsplitter.h"
 
 namespace {
 
@@ -45,19 +46,39 @@ bool LooksLikeHeaderField(const std::string& line) {
                      [](char c) { return c > ' ' && c <= '~'; });
 }
 
-// Parses the mails in fd (which the stream takes over) in the given format.
-void ReadMails(int fd, GMimeFormat format, const std::string& where, const TakeSubmission& take) {
-  GMimeParserOptions* options = MailParserOptions();
-  const GObjectPtr<GMimeStream> stream(g_mime_stream_fs_new(fd));
-  const GObjectPtr<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
-  g_mime_parser_set_format(parser.get(), format);
-  g_mime_parser_set_persist_stream(parser.get(), FALSE);
-  for (long number = 1; !g_mime_parser_eos(parser.get()); ++number) {
-    const GObjectPtr<GMimeMessage> message(g_mime_parser_construct_message(parser.get(), options));
-    if (!message) break;
-    take(ReadMail(message.get(), format == GMIME_FORMAT_MBOX ? where + ", mail " + std::to_string(number) : where));
-    if (format != GMIME_FORMAT_MBOX) break;
+// Hands on each mail of fd, which it closes: in an mbox numbered in the place they were found.
+bool ReadMails(int fd, bool mbox, const std::string& where, const TakeSubmission& take, std::string& problem) {
+  MailParserOptions();
+  long number = 0;
+  const TakeMail readMail = [&](const MailHead& head) {
+    const std::string place = mbox ? where + ", mail " + std::to_string(++number) : where;
+    const bool cut = head.size > head.bytes.size();
+    Submission submission = ReadMailBytes(head.bytes, place, cut).value_or(Submission());
+    submission.where = place;
+    if (cut) {
+      submission.cutSize = head.size;
+      submission.cutAt = head.bytes.size();
+    }
+    take(submission);
+  };
+  const bool complete = SplitMails(fd, mbox, readMail);
+  if (!complete) problem = where + ": " + SystemError().message();
+  ::close(fd);
+  return complete;
+}
+
+// One line of a list, of which at most kMaxListLineBytes are kept (a name and a code take far
+// less); false at the end of the file.
+bool NextLine(FILE* file, std::string& line) {
+  constexpr std::size_t kMaxListLineBytes = 4096;
+  line.clear();
+  bool any = false;
+  for (int c = 0; (c = getc_unlocked(file)) != EOF;) {
+    any = true;
+    if (line.size() < kMaxListLineBytes) line += static_cast<char>(c);
+    if (c == '\n') break;
   }
+  return any;
 }
 
 void ReadList(int fd, const std::string& path, const TakeSubmission& take) {
@@ -66,11 +87,9 @@ void ReadList(int fd, const std::string& path, const TakeSubmission& take) {
     ::close(fd);
     return;
   }
-  char* line = nullptr;
-  std::size_t capacity = 0;
-  ssize_t length = 0;
-  for (long number = 1; (length = ::getline(&line, &capacity, file.get())) >= 0; ++number) {
-    const auto entry = ParseEntryLine(std::string_view(line, static_cast<std::size_t>(length)));
+  std::string line;
+  for (long number = 1; NextLine(file.get(), line); ++number) {
+    const auto entry = ParseEntryLine(line);
     if (!entry) continue;
     Submission submission;
     submission.where = path + ", line " + std::to_string(number);
@@ -78,7 +97,6 @@ void ReadList(int fd, const std::string& path, const TakeSubmission& take) {
     submission.code = entry->code;
     take(submission);
   }
-  std::free(line);
 }
 
 bool ReadFile(const std::string& path, const TakeSubmission& take, std::string& problem) {
@@ -86,11 +104,9 @@ bool ReadFile(const std::string& path, const TakeSubmission& take, std::string& 
   if (fd < 0) return false;
   switch (KindOfFile(path, FirstLine(fd))) {
     case FileKind::Mbox:
-      ReadMails(fd, GMIME_FORMAT_MBOX, path, take);
-      break;
+      return ReadMails(fd, true, path, take, problem);
     case FileKind::Message:
-      ReadMails(fd, GMIME_FORMAT_MESSAGE, path, take);
-      break;
+      return ReadMails(fd, false, path, take, problem);
     case FileKind::List:
       ReadList(fd, path, take);
       break;
@@ -98,8 +114,44 @@ bool ReadFile(const std::string& path, const TakeSubmission& take, std::string& 
   return true;
 }
 
+// Why a Maildir entry that cannot be opened as a regular file is no mail at all.
+std::optional<std::string> StrayKind(const std::filesystem::path& entry) {
+  std::error_code error;
+  const std::filesystem::file_status target = std::filesystem::status(entry, error);
+  if (std::filesystem::is_directory(target)) return "a folder, not a mail";
+  if (std::filesystem::is_fifo(target)) return "a named pipe, not a mail";
+  if (std::filesystem::is_socket(target)) return "a socket, not a mail";
+  if (std::filesystem::is_block_file(target) || std::filesystem::is_character_file(target))
+    return "a device, not a mail";
+  if (!std::filesystem::exists(target) && std::filesystem::is_symlink(std::filesystem::symlink_status(entry, error))) {
+    return "a link that leads nowhere";
+  }
+  return std::nullopt;
+}
+
+// A descriptor on the Maildir's mail, or -1: with a note when the entry is something a Maildir
+// can hold besides mails (a folder, a pipe, a link to nothing) or the mail moved on before it
+// was read, which is skipped; with the problem when a mail cannot be read, which fails the input.
+int OpenMail(const std::filesystem::path& mail, const TakeNote& note, std::string& problem) {
+  std::error_code error;
+  const int fd = OpenRegularFile(mail, error);
+  if (fd >= 0) return fd;
+  std::string skipped;
+  if (const auto stray = StrayKind(mail)) {
+    skipped = *stray;
+  } else if (error == std::errc::no_such_file_or_directory) {
+    skipped = "gone before it was read";
+  } else {
+    problem = mail.string() + ": " + error.message();
+    return -1;
+  }
+  if (note) note(mail.string() + ": " + skipped + "; skipped");
+  return -1;
+}
+
 // The mails of a Maildir in the order of their names (which start with the time of arrival).
-bool ReadMaildir(const std::filesystem::path& folder, const TakeSubmission& take, std::string& problem) {
+bool ReadMaildir(const std::filesystem::path& folder, const TakeSubmission& take, const TakeNote& note,
+                 std::string& problem) {
   std::vector<std::filesystem::path> mails;
   std::error_code error;
   for (const char* part : {"new", "cur"}) {
@@ -107,16 +159,20 @@ bool ReadMaildir(const std::filesystem::path& folder, const TakeSubmission& take
       if (!item.path().filename().string().starts_with('.')) mails.push_back(item.path());
     }
   }
-  if (mails.empty() && !std::filesystem::is_directory(folder / "cur") && !std::filesystem::is_directory(folder / "new")) {
+  if (mails.empty() && !std::filesystem::is_directory(folder / "cur") &&
+      !std::filesystem::is_directory(folder / "new")) {
     problem = folder.string() + ": a folder, but not a Maildir (no cur or new in it)";
     return false;
   }
-  std::sort(mails.begin(), mails.end(),
-            [](const auto& a, const auto& b) { return a.filename() < b.filename(); });
+  std::sort(mails.begin(), mails.end(), [](const auto& a, const auto& b) { return a.filename() < b.filename(); });
   for (const auto& mail : mails) {
-    const int fd = OpenInput(mail.string(), problem);
-    if (fd < 0) return false;
-    ReadMails(fd, GMIME_FORMAT_MESSAGE, mail.string(), take);
+    std::string failure;
+    const int fd = OpenMail(mail, note, failure);
+    if (!failure.empty()) {
+      problem = failure;
+      return false;
+    }
+    if (fd >= 0 && !ReadMails(fd, false, mail.string(), take, problem)) return false;
   }
   return true;
 }
@@ -130,8 +186,8 @@ FileKind KindOfFile(const std::string& path, const std::string& firstLine) {
   return FileKind::List;
 }
 
-bool ReadEntries(const std::string& path, const TakeSubmission& take, std::string& problem) {
+bool ReadEntries(const std::string& path, const TakeSubmission& take, std::string& problem, const TakeNote& note) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return ReadMaildir(path, take, problem);
+  if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return ReadMaildir(path, take, note, problem);
   return ReadFile(path, take, problem);
 }

@@ -18,6 +18,9 @@ bool IsDropped(gunichar c) {
          type == G_UNICODE_PRIVATE_USE || type == G_UNICODE_SURROGATE;
 }
 
+// Letters and symbols that take room but draw nothing: the Hangul fillers, the Braille blank.
+bool IsFiller(gunichar c) { return c == 0x115F || c == 0x3164 || c == 0xFFA0 || c == 0x2800; }
+
 }  // namespace
 
 std::string AsUtf8(std::string_view text) {
@@ -63,4 +66,23 @@ std::string FoldedKey(std::string_view text) {
 
 std::size_t CharacterCount(std::string_view text) {
   return static_cast<std::size_t>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())));
+}
+
+std::size_t DisplayWidth(std::string_view text) {
+  const std::string valid = AsUtf8(text);
+  std::size_t width = 0;
+  for (const gchar* at = valid.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
+    const gunichar c = g_utf8_get_char(at);
+    width += g_unichar_iszerowidth(c) ? 0 : g_unichar_iswide(c) ? 2 : 1;
+  }
+  return width;
+}
+
+bool ShowsSomething(std::string_view text) {
+  const std::string valid = AsUtf8(text);
+  for (const gchar* at = valid.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
+    const gunichar c = g_utf8_get_char(at);
+    if (!g_unichar_isspace(c) && !g_unichar_iszerowidth(c) && !IsFiller(c) && !IsDropped(c)) return true;
+  }
+  return false;
 }

@@ -18,3 +18,11 @@ std::string FoldedKey(std::string_view text);
 
 // The number of characters (not bytes) of valid UTF-8.
 std::size_t CharacterCount(std::string_view text);
+
+// The columns the text takes on a terminal: two for an East Asian wide or fullwidth character,
+// none for a combining mark or another character of no width, one for the rest.
+std::size_t DisplayWidth(std::string_view text);
+
+// Whether the text shows anything: not only blanks, characters of no width (such as lone
+// combining marks) and the fillers that are drawn as nothing (Hangul and Braille blanks).
+bool ShowsSomething(std::string_view text);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -19,30 +20,26 @@ struct TableRow {
 
 class ScoreTable {
  public:
+  // An entry read earlier that a later one leaves out, with the reason.
+  using LeaveOut = std::function<void(const Submission& earlier, const std::string& reason)>;
+
   // Verifies the submission's code and counts it for its player; the reason when it does not
-  // enter the table (no code, not valid, not a score the game can make, sent before).
-  std::optional<std::string> add(const Submission& submission);
+  // enter the table (no code, not valid, not a score the game can make, sent before). A code
+  // belongs to the mail with the earliest date that sent it, the first read of those as early;
+  // a mail without a date comes after every dated one. When this submission takes a code from
+  // an entry read before, that entry goes to `leaveOut`.
+  std::optional<std::string> add(const Submission& submission, const LeaveOut& leaveOut = {});
 
   // Best score first; equal scores by the earlier mail, then by name.
   std::vector<TableRow> ranked() const;
 
  private:
-  struct Player {
-    std::string name;
-    std::int32_t best = 0;
-    std::string date;
-    std::int64_t time = 0;
-    bool dated = false;
-    int codes = 0;
+  struct Claim {
+    Submission mail;
+    std::int32_t score = 0;
+    std::uint64_t order = 0;  // the entry's place among those read
   };
 
-  std::size_t playerFor(const Submission& submission);
-  std::size_t root(std::size_t player) const;
-  void merge(std::size_t into, std::size_t from);
-
-  std::vector<Player> players_;
-  std::vector<std::size_t> mergedInto_;  // a player's own index until merged into another
-  std::unordered_map<std::string, std::size_t> byAddress_;
-  std::unordered_map<std::string, std::size_t> byName_;
-  std::unordered_map<std::string, std::size_t> seenCodes_;  // code -> who sent it first
+  std::unordered_map<std::string, Claim> claims_;  // valid code -> the mail it belongs to
+  std::uint64_t read_ = 0;
 };

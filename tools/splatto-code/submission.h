@@ -13,4 +13,6 @@ struct Submission {
   std::int64_t time = 0;  // seconds since 1970 of that date; only meaningful with a date
   std::string messageId;  // cleaned, without angle brackets
   std::optional<std::string> code;
+  std::uint64_t cutSize = 0;  // the whole mail's size when only its first bytes were read, else 0
+  std::uint64_t cutAt = 0;    // how many of its first bytes were read then
 };

@@ -3,15 +3,23 @@
 
 #include <glib.h>
 
-#include <fstream>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "files/fileidentity.h"
+#include "files/folderof.h"
+#include "files/namedoutput.h"
+#include "files/systemerror.h"
 #include "gobjectptr.h"
 #include "inputs.h"
 #include "scoretable.h"
 #include "tableformats.h"
+#include "tablereport.h"
 
 namespace {
 
@@ -24,43 +32,34 @@ struct TableOptions {
   std::vector<std::string> inputs;
 };
 
-// "--name VALUE" or "--name=VALUE"; advances past the value.
-std::optional<std::string> OptionValue(const std::vector<std::string_view>& args, std::size_t& at,
-                                       std::string_view name, std::string_view shortName) {
-  const std::string_view arg = args[at];
-  if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
-    return std::string(arg.substr(name.size() + 1));
+constexpr OptionSpec kOptions[] = {{"format", 'f', true}, {"output", 'o', true}, {"report", 0, true}};
+
+// The problem with one option's value, or nothing; its value is taken into `options`.
+std::optional<std::string> TakeOption(TableOptions& options, const GivenOption& option) {
+  if (option.value.empty()) return option.spelled + " needs a value";
+  if (option.name == "format") {
+    const auto parsed = ParseTableFormat(option.value);
+    if (!parsed) return "'" + option.value + "' is not a table format (text, csv, html or json)";
+    options.format = *parsed;
   }
-  if (arg != name && (shortName.empty() || arg != shortName)) return std::nullopt;
-  if (at + 1 >= args.size()) return std::string();
-  return std::string(args[++at]);
+  if (option.name == "output") options.output = option.value;
+  if (option.name == "report") options.report = option.value;
+  return std::nullopt;
 }
 
-std::optional<TableOptions> ParseOptions(const std::vector<std::string_view>& args, std::string& problem) {
+std::optional<TableOptions> TableOptionsOf(const CommandLine& line, std::string& problem) {
   TableOptions options;
-  bool optionsEnded = false;
-  for (std::size_t at = 0; at < args.size() && problem.empty(); ++at) {
-    const std::string_view arg = args[at];
-    std::optional<std::string> value;
-    if (optionsEnded || !arg.starts_with('-')) {
-      options.inputs.emplace_back(arg);
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if ((value = OptionValue(args, at, "--format", "-f"))) {
-      const auto parsed = ParseTableFormat(*value);
-      if (!parsed) problem = "'" + *value + "' is not a table format (text, csv, html or json)";
-      options.format = parsed.value_or(TableFormat::Text);
-    } else if ((value = OptionValue(args, at, "--output", "-o"))) {
-      options.output = *value;
-    } else if ((value = OptionValue(args, at, "--report", ""))) {
-      options.report = *value;
-    } else {
-      problem = "unknown option '" + std::string(arg) + "' for table";
+  for (const GivenOption& option : line.options) {
+    if (auto found = TakeOption(options, option)) {
+      problem = std::move(*found);
+      return std::nullopt;
     }
-    if (value && value->empty()) problem = std::string(arg) + " needs a value";
   }
-  if (problem.empty() && options.inputs.empty()) problem = "table needs at least one mailbox, message or list";
-  if (!problem.empty()) return std::nullopt;
+  if (line.operands.empty()) {
+    problem = "table needs at least one mailbox, message or list";
+    return std::nullopt;
+  }
+  options.inputs = line.operands;
   return options;
 }
 
@@ -73,71 +72,115 @@ std::string Today() {
 
 // One report line: where the entry was, why it is left out, and what the keeper needs to answer.
 std::string ReportLine(const Submission& submission, const std::string& reason) {
-  std::string line = submission.where + ": " + reason + "; from " + (submission.name.empty() ? "(no name)" : submission.name);
+  std::string line =
+      submission.where + ": " + reason + "; from " + (submission.name.empty() ? "(no name)" : submission.name);
   if (!submission.address.empty()) line += " <" + submission.address + ">";
   if (!submission.date.empty()) line += ", " + submission.date;
   if (!submission.messageId.empty()) line += ", Message-ID <" + submission.messageId + ">";
   return line;
 }
 
-int ReportNotWritten(const std::string& path) {
-  std::cerr << "splatto-code: " << path << ": cannot be written; no table written\n";
+int ReportNotWritten(const std::string& path, const std::error_code& error) {
+  std::cerr << "splatto-code: " << path << ": cannot be written: " << error.message() << "; no table written\n";
   return kNotWritten;
 }
 
-bool WriteOutput(const std::string& path, const std::string& text) {
-  if (path.empty()) {
+// An output in a Maildir's cur or new would be read as one of its mails while it is written.
+bool OutputAmongInputs(const std::string& path, const std::vector<std::string>& inputs) {
+  const std::filesystem::path folder = FolderOf(path);
+  return std::any_of(inputs.begin(), inputs.end(), [&folder](const std::string& input) {
+    return SameFile(folder, std::filesystem::path(input) / "cur") ||
+           SameFile(folder, std::filesystem::path(input) / "new");
+  });
+}
+
+// A named output, checked and begun before any input is read, so that a refused one costs
+// nothing; the old file keeps its bytes until the new one is complete.
+std::unique_ptr<NamedOutput> OpenOutput(const std::string& path, const std::vector<std::string>& inputs,
+                                        std::error_code& error) {
+  if (OutputAmongInputs(path, inputs)) {
+    error = MakeErrorCode(OutputRefusal::IsAnInput);
+    return nullptr;
+  }
+  OutputRules rules;
+  rules.inputs.assign(inputs.begin(), inputs.end());
+  auto output = NamedOutput::open(path, rules, error);
+  if (output) error = output->begin();
+  return error ? nullptr : std::move(output);
+}
+
+bool WriteOutput(const std::string& path, NamedOutput* output, const std::string& text) {
+  if (output == nullptr) {
     std::cout << text << std::flush;
     return static_cast<bool>(std::cout);
   }
-  // Written beside the file and renamed over it: a failed write leaves the old table.
-  GError* error = nullptr;
-  if (g_file_set_contents(path.c_str(), text.data(), static_cast<gssize>(text.size()), &error)) return true;
-  std::cerr << "splatto-code: " << path << ": " << error->message << "; no table written\n";
-  g_error_free(error);
+  std::error_code error;
+  if (std::fwrite(text.data(), 1, text.size(), output->file()) != text.size()) error = SystemError();
+  if (!error) error = output->commit();
+  if (!error) return true;
+  std::cerr << "splatto-code: " << path << ": " << error.message() << "; no table written\n";
   return false;
 }
 
 }  // namespace
 
-int RunTable(const std::vector<std::string_view>& operands, const UsageErrorHandler& usageError) {
-  std::string problem;
-  const auto options = ParseOptions(operands, problem);
-  if (!options) return usageError(problem);
+const std::span<const OptionSpec> kTableOptions = kOptions;
+const std::string_view kTableOptionsHelp =
+    "  -f, --format FORMAT   text (aligned columns, the default), csv, html or json\n"
+    "  -o, --output FILE     write the table to FILE instead of standard output\n"
+    "  --report FILE         write the report to FILE instead of standard error\n";
 
-  std::ofstream reportFile;
-  if (!options->report.empty()) {
-    reportFile.open(options->report, std::ios::trunc);
-    if (!reportFile) return ReportNotWritten(options->report);
+int RunTable(const CommandLine& line, const UsageErrorHandler& usageError) {
+  std::string problem;
+  const auto options = TableOptionsOf(line, problem);
+  if (!options) return usageError(problem);
+  if (!options->report.empty() && !options->output.empty() &&
+      (options->report == options->output || SameFile(options->report, options->output))) {
+    return usageError("--report and --output name the same file");
   }
-  std::ostream& report = options->report.empty() ? std::cerr : reportFile;
+
+  std::error_code error;
+  std::unique_ptr<NamedOutput> reportFile;
+  std::unique_ptr<NamedOutput> tableFile;
+  if (!options->report.empty() && !(reportFile = OpenOutput(options->report, options->inputs, error))) {
+    return ReportNotWritten(options->report, error);
+  }
+  if (!options->output.empty() && !(tableFile = OpenOutput(options->output, options->inputs, error))) {
+    std::cerr << "splatto-code: " << options->output << ": " << error.message() << "; no table written\n";
+    return kNotWritten;
+  }
+  std::FILE* const report = reportFile ? reportFile->file() : stderr;
+  const auto say = [report](const std::string& line) { std::fprintf(report, "%s\n", line.c_str()); };
 
   ScoreTable table;
   long read = 0;
   long rejected = 0;
+  const ScoreTable::LeaveOut leaveOut = [&](const Submission& submission, const std::string& reason) {
+    ++rejected;
+    say(ReportLine(submission, reason));
+  };
   const TakeSubmission take = [&](const Submission& submission) {
     ++read;
-    if (const auto reason = table.add(submission)) {
-      ++rejected;
-      report << ReportLine(submission, *reason) << '\n';
-    }
+    if (submission.cutSize != 0) say(ReportLine(submission, CutReason(submission)));
+    if (const auto reason = table.add(submission, leaveOut)) leaveOut(submission, *reason);
   };
+  const TakeNote note = [&say](const std::string& line) { say(line); };
   for (const std::string& input : options->inputs) {
-    if (!ReadEntries(input, take, problem)) {
+    if (!ReadEntries(input, take, problem, note)) {
       std::cerr << "splatto-code: " << problem << "; no table written\n";
       return kNotWritten;
     }
   }
   const auto rows = table.ranked();
-  report << "splatto-code: " << read << " entries read, " << rejected << " left out, " << rows.size()
-         << " players in the table\n";
-  report.flush();
+  say(SummaryLine(read, rejected, rows.size()));
   // A report that was not stored completely (a full disk) fails the command like one never opened.
-  if (reportFile.is_open()) {
-    reportFile.close();
-    if (!reportFile) return ReportNotWritten(options->report);
+  if (reportFile) {
+    if ((error = reportFile->commit())) return ReportNotWritten(options->report, error);
+  } else {
+    std::fflush(stderr);
   }
-  return WriteOutput(options->output, FormatTable(options->format, rows, Today())) ? 0 : kNotWritten;
+  return WriteOutput(options->output, tableFile.get(), FormatTable(options->format, rows, Today())) ? 0 : kNotWritten;
 }
 
+const bool kTableBuilt = true;
 std::string_view TableHelpNote() { return {}; }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
-#include <vector>
+
+#include "cli/gnuoptions.h"
 
 // Usage problems go to the caller's handler, which prints them and gives the exit status.
 using UsageErrorHandler = std::function<int(std::string_view problem)>;
@@ -13,7 +15,12 @@ using UsageErrorHandler = std::function<int(std::string_view problem)>;
 // written, 1 when an input cannot be read, the --report file not written completely (no table is
 // then written) or the table not written (an --output file is then left as it was), or the
 // handler's status for a usage error.
-int RunTable(const std::vector<std::string_view>& operands, const UsageErrorHandler& usageError);
+int RunTable(const CommandLine& line, const UsageErrorHandler& usageError);
 
-// What --help adds about the table command: nothing where it is built, the reason where it is not.
+// The options of table, and their lines in its --help.
+extern const std::span<const OptionSpec> kTableOptions;
+extern const std::string_view kTableOptionsHelp;
+
+// Whether table is in this build; where it is not, what --help says about it.
+extern const bool kTableBuilt;
 std::string_view TableHelpNote();

@@ -11,18 +11,20 @@
 
 namespace {
 
+// Pads to the width in terminal columns, so that wide characters and combining marks keep the
+// columns in line.
 std::string Padded(std::string_view text, std::size_t width, bool right) {
-  const std::size_t count = CharacterCount(text);
+  const std::size_t count = DisplayWidth(text);
   const std::string fill(width > count ? width - count : 0, ' ');
   return right ? fill + std::string(text) : std::string(text) + fill;
 }
 
 std::string TextTable(const std::vector<TableRow>& rows, std::string_view madeOn) {
   std::size_t nameWidth = 4;
-  for (const TableRow& row : rows) nameWidth = std::max(nameWidth, CharacterCount(row.name));
+  for (const TableRow& row : rows) nameWidth = std::max(nameWidth, DisplayWidth(row.name));
   std::string text = "Splatto high scores, made on " + std::string(madeOn) + "\n\n";
-  text += Padded("Rank", 4, true) + "  " + Padded("Name", nameWidth, false) + "  " + Padded("Score", 10, true) +
-          "  " + Padded("Date", 16, false) + "  Codes\n";
+  text += Padded("Rank", 4, true) + "  " + Padded("Name", nameWidth, false) + "  " + Padded("Score", 10, true) + "  " +
+          Padded("Date", 16, false) + "  Codes\n";
   for (const TableRow& row : rows) {
     text += Padded(std::to_string(row.rank), 4, true) + "  " + Padded(row.name, nameWidth, false) + "  " +
             Padded(std::to_string(row.score), 10, true) + "  " + Padded(row.date, 16, false) + "  " +

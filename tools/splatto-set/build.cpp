@@ -8,8 +8,8 @@
 #include <variant>
 
 #include "commands.h"
-#include "game/singlebyte.h"
 #include "game/gametexts.h"
+#include "game/singlebyte.h"
 #include "imageset/builder.h"
 #include "imageset/cursorcaptions.h"
 #include "imageset/picturestrips.h"
@@ -35,40 +35,43 @@ std::variant<std::string, int> TextFor(std::string_view option, std::string_view
 }
 
 // Stores the option's text in `field`; a usage error's exit code when it is refused.
-std::optional<int> SetText(std::string& field, std::string_view option, std::string_view operand, std::size_t capacity) {
-  auto text = TextFor(option, operand, capacity);
-  if (const int* status = std::get_if<int>(&text)) return *status;
-  field = std::move(std::get<std::string>(text));
+std::optional<int> SetText(std::string& field, const GivenOption& option, std::string_view text, std::size_t capacity) {
+  auto bytes = TextFor(option.spelled, text, capacity);
+  if (const int* status = std::get_if<int>(&bytes)) return *status;
+  field = std::move(std::get<std::string>(bytes));
   return std::nullopt;
 }
 
 // "N=TEXT" for score band N.
-std::optional<int> SetComment(ImageSetRecord& record, std::string_view operand) {
-  const auto equals = operand.find('=');
-  const auto band = NumberIn(operand.substr(0, equals), 1, int(kCommentCount));
-  if (equals == std::string_view::npos || !band) return UsageError("--comment needs N=TEXT with N from 1 to 8");
-  return SetText(record.comments[std::size_t(*band - 1)], "--comment", operand.substr(equals + 1), kCommentCapacity);
+std::optional<int> SetComment(ImageSetRecord& record, const GivenOption& option) {
+  const std::string_view value = option.value;
+  const auto equals = value.find('=');
+  const auto band = NumberIn(value.substr(0, equals), 1, int(kCommentCount));
+  if (equals == std::string_view::npos || !band) return UsageError(option.spelled + " needs N=TEXT with N from 1 to 8");
+  return SetText(record.comments[std::size_t(*band - 1)], option, value.substr(equals + 1), kCommentCapacity);
 }
 
-std::optional<int> SetOption(BuildCommand& command, std::string_view option, std::string_view value) {
-  ImageSetRecord& record = command.request.record;
-  if (option == "--name") return SetText(record.setName, option, value, kTextCapacity);
-  if (option == "--message1") return SetText(record.endMessage1, option, value, kTextCapacity);
-  if (option == "--message2") return SetText(record.endMessage2, option, value, kTextCapacity);
-  if (option == "--comment") return SetComment(record, value);
-  const auto cursor = NumberIn(value, 1, int(kCursorCaptions.size()));
-  if (!cursor) return UsageError("--cursor needs a number from 1 to 7");
+std::optional<int> SetCursor(ImageSetRecord& record, const GivenOption& option) {
+  const auto cursor = NumberIn(option.value, 1, int(kCursorCaptions.size()));
+  if (!cursor) return UsageError(option.spelled + " needs a number from 1 to 7");
   record.cursorNumber = static_cast<std::uint8_t>(*cursor);
   return std::nullopt;
 }
 
-bool TakesValue(std::string_view option) {
-  return option == "--name" || option == "--message1" || option == "--message2" || option == "--comment" ||
-         option == "--cursor";
+std::optional<int> SetOption(BuildCommand& command, const GivenOption& option) {
+  ImageSetRecord& record = command.request.record;
+  if (option.name == "name") return SetText(record.setName, option, option.value, kTextCapacity);
+  if (option.name == "message1") return SetText(record.endMessage1, option, option.value, kTextCapacity);
+  if (option.name == "message2") return SetText(record.endMessage2, option, option.value, kTextCapacity);
+  if (option.name == "comment") return SetComment(record, option);
+  if (option.name == "cursor") return SetCursor(record, option);
+  if (option.name == kForceOption.name) command.force = true;
+  if (option.name == "check") command.check = true;
+  return std::nullopt;
 }
 
 // The command line of build, the texts starting as the game's built-in ones.
-std::variant<BuildCommand, int> Parse(const Arguments& operands) {
+std::variant<BuildCommand, int> Parse(const CommandLine& line) {
   BuildCommand command;
   GameTexts defaults;
   LoadDefaultTexts(defaults);
@@ -78,26 +81,15 @@ std::variant<BuildCommand, int> Parse(const Arguments& operands) {
   for (std::size_t i = 0; i < kCommentCount; ++i) record.comments[i] = defaults.comments[i];
   record.cursorNumber = 1;
 
-  std::vector<std::string_view> files;
-  for (std::size_t i = 0; i < operands.size(); ++i) {
-    const std::string_view operand = operands[i];
-    if (operand == "--force") {
-      command.force = true;
-    } else if (operand == "--check") {
-      command.check = true;
-    } else if (TakesValue(operand)) {
-      if (i + 1 == operands.size()) return UsageError(std::string(operand) + " needs a value");
-      if (const auto status = SetOption(command, operand, operands[++i])) return *status;
-    } else if (operand.starts_with("--")) {
-      return UsageError("unknown option '" + std::string(operand) + "'");
-    } else {
-      files.push_back(operand);
-    }
+  for (const GivenOption& option : line.options) {
+    if (const auto status = SetOption(command, option)) return *status;
   }
-  if (files.size() != 3) return UsageError("build needs two bitmap files and the output file");
-  command.request.bitmap1 = files[0];
-  command.request.bitmap2 = files[1];
-  command.request.output = files[2];
+  if (const auto problem = OperandCountProblem(line, 3, 3, "build needs two bitmap files and the output file")) {
+    return UsageError(*problem);
+  }
+  command.request.bitmap1 = line.operands[0];
+  command.request.bitmap2 = line.operands[1];
+  command.request.output = line.operands[2];
   return command;
 }
 
@@ -169,10 +161,8 @@ std::string Summary(const BuildResult& result) {
   return "the set could not be written completely; " + Consequence(result.oldSetLost);
 }
 
-}  // namespace
-
-int RunBuild(const Arguments& operands) {
-  auto parsed = Parse(operands);
+int Run(const CommandLine& line) {
+  auto parsed = Parse(line);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const BuildCommand& command = std::get<BuildCommand>(parsed);
   if (const auto status = Check(command)) return *status;
@@ -180,7 +170,8 @@ int RunBuild(const Arguments& operands) {
   if (const auto* failure = std::get_if<BuildResult>(&strips)) {
     return Fail(Summary(*failure) + " (" + failure->detail + ")");
   }
-  const BuildRequest& request = std::get<BitmapStrips>(strips).request;
+  BuildRequest& request = std::get<BitmapStrips>(strips).request;
+  request.mayReplace = command.force;
   if (command.check) {
     WarnAboutStrips({request.bitmap1, request.bitmap2}, {command.request.bitmap1, command.request.bitmap2});
   }
@@ -195,3 +186,28 @@ int RunBuild(const Arguments& operands) {
   if (result.outcome != BuildOutcome::Done) return Fail(Summary(result) + " (" + result.detail + ")");
   return 0;
 }
+
+constexpr OptionSpec kOptions[] = {
+    {"name", 0, true},   {"message1", 0, true}, {"message2", 0, true}, {"comment", 0, true},
+    {"cursor", 0, true}, {"check", 0, false},   kForceOption,
+};
+
+}  // namespace
+
+const ToolCommand kBuildCommand{
+    "build",
+    "build [OPTION]... BMP1 BMP2 OUTPUT",
+    "  build    write the set OUTPUT from the pop-up strip BMP1 and the pie strip BMP2;\n"
+    "           a strip in another picture format is stored as a 24-bit bitmap; texts\n"
+    "           not given are the game's built-in ones. Names and messages hold up to\n"
+    "           200 characters, comments up to 240; characters outside Windows-1252\n"
+    "           become '?'\n",
+    "  --name TEXT           the set's name, shown in the window caption (none by default)\n"
+    "  --message1 TEXT       end-of-game message before the number of pies\n"
+    "  --message2 TEXT       end-of-game message between the pies and the score\n"
+    "  --comment N=TEXT      the comment for score band N, 1 to 8 (may be repeated)\n"
+    "  --cursor N            the game cursor, 1 to 7 (default 1)\n"
+    "  --check               warn when a strip's size is not one the game shows as drawn\n"
+    "  --force               replace an existing OUTPUT\n",
+    kOptions,
+    Run};

@@ -33,6 +33,17 @@ expect 0 '^Bitmap 2: +pie strip, .*: 1007 x 106, strip size ok$' info "$set"
 cp "$set" "$work/caf"$'\xe9'".SET"
 expect 0 '^Set name: +"Cats"$' info "$work/caf"$'\xe9'".SET"
 
+# Control characters in a set's texts, which could retitle or clear a terminal, show as escapes,
+# and so does the backslash that starts one; the code page's unassigned bytes are controls too.
+expect 0 "" build --name $'\e]0;Fake\a' --message1 $'Tab\there' --comment $'1=\e[2J\\x1b' --comment 2=$'\xc2\x9d' \
+  "$mole" "$pie" "$work/controls.set"
+expect 0 '^Set name: +"\\x1b\]0;Fake\\x07"$' info "$work/controls.set"
+expect 0 '^End message: +"Tab\\x09here" <pies> ' info "$work/controls.set"
+expect 0 '^Comment 1: +"\\x1b\[2J\\\\x1b"$' info "$work/controls.set"
+expect 0 '^Comment 2: +"\\x9d"$' info "$work/controls.set"
+output=$("$tool" info "$work/controls.set")
+LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]\|\xc2[\x80-\x9f]' <<<"$output" && fail "info printed control characters: '$output'"
+
 # Extract gives both bitmaps back, and replaces existing ones only with --force.
 expect 0 "" extract "$set" "$work"
 same "$work/PICT1.BMP" "$mole"
@@ -42,6 +53,19 @@ expect 1 "PICT1.BMP exists; use --force" extract "$set" "$work"
 [[ $(cat "$work/PICT2.BMP") == old ]] || fail "extract replaced PICT2.BMP unasked"
 expect 0 "" extract --force "$set" "$work"
 same "$work/PICT2.BMP" "$pie"
+
+# Extract makes the folder when it does not exist (its parent must), never through a link, and
+# not for a set it cannot read.
+expect 0 "" extract "$set" "$work/made"
+same "$work/made/PICT1.BMP" "$mole"
+same "$work/made/PICT2.BMP" "$pie"
+expect 1 "^splatto-set: cannot make the folder $work/none/deeper: No such file or directory$" extract "$set" "$work/none/deeper"
+echo text >"$work/plain"
+expect 1 "^splatto-set: $work/plain: not a folder$" extract "$set" "$work/plain"
+ln -s "$work/link-target" "$work/dangling-folder"
+expect 1 "^splatto-set: $work/dangling-folder: not a folder$" extract "$set" "$work/dangling-folder"
+expect 1 "is not a Splatto image set file" extract "$mole" "$work/not-made"
+[[ ! -e "$work/none" && ! -e "$work/link-target" && ! -e "$work/not-made" ]] || fail "extract made a folder it should not"
 
 # Extract never writes through a link planted at PICT1.BMP or PICT2.BMP: without --force any
 # existing name is refused, a dangling link included, and nothing is created where it points;
@@ -97,7 +121,8 @@ expect 1 "is one of the bitmap files" build --force "$mole" "$pie" "$pie"
 same "$pie" "$pictures/pie.bmp"
 expect 1 "none.bmp: No such file or directory$" build "$work/none.bmp" "$pie" "$work/new.set"
 expect 1 "^splatto-set: /dev/zero: not a regular file$" build /dev/zero "$pie" "$work/new.set"
-expect 1 "/dev/full: not a file" build --force "$mole" "$pie" /dev/full
+expect 1 "/dev/full: No space left on device" build --force "$mole" "$pie" /dev/full
+[[ -c /dev/full ]] || fail "a build to /dev/full replaced the device"
 expect 1 "no output file name" build "$mole" "$pie" "$work/"
 [[ ! -e "$work/new.set" ]] || fail "a failed build left new.set"
 

@@ -1,14 +1,17 @@
-// splatto-set extract: the two bitmaps of a set back as files, never replacing one unasked and
-// never writing through a link planted at one of their names.
+// splatto-set extract: the two bitmaps of a set back as files, never replacing one unasked, nor
+// the set itself, and never writing through a link planted at one of their names.
 #include <QByteArray>
-#include <cerrno>
+#include <array>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <variant>
 
 #include "commands.h"
-#include "files/newfile.h"
-#include "files/pendingfile.h"
-#include "files/signalcleanup.h"
+#include "files/namedoutput.h"
+#include "files/systemerror.h"
+#include "options.h"
 #include "outputfile.h"
 #include "setfile.h"
 
@@ -20,63 +23,77 @@ std::string CannotWrite(const fs::path& name, const std::error_code& error) {
   return "cannot write " + name.string() + ": " + error.message();
 }
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
-bool WriteAll(std::FILE* file, const QByteArray& bytes) {
-  return std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) == std::size_t(bytes.size());
-}
-
-// Writes `bytes` as the new file `name`, created only if the name is free (a link there,
-// even a dangling one, makes it taken); removed again when it cannot be written whole.
-std::optional<std::string> WriteNew(const fs::path& name, const QByteArray& bytes) {
-  std::error_code created;
-  const int descriptor = CreateNewFile(name, created);
-  if (descriptor < 0) {
-    if (created == std::errc::file_exists) return name.string() + " exists; use --force to replace it";
-    return CannotWrite(name, created);
+// Opens `name` under `rules` and writes all of `bytes` into it, not yet committed.
+std::unique_ptr<NamedOutput> Written(const fs::path& name, const QByteArray& bytes, const OutputRules& rules,
+                                     std::string& problem) {
+  std::error_code error;
+  auto output = NamedOutput::open(name, rules, error);
+  if (output) error = output->begin();
+  if (!error &&
+      std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), output->file()) != std::size_t(bytes.size())) {
+    error = SystemError();
   }
-  const RemoveOnSignal removal(name);
-  BufferedFile file(descriptor, "wb");
-  const bool written = file && WriteAll(file.get(), bytes);
-  if (file.close() && written) return std::nullopt;
-  const std::error_code error = LastError();
-  std::error_code ignored;
-  fs::remove(name, ignored);
-  return CannotWrite(name, error);
+  if (!error) error = output->finish();
+  if (!error) return output;
+  problem = CannotWrite(name, error);
+  return nullptr;
 }
 
-// Writes `bytes` under a temporary name in the folder and renames it over `name`: whatever has
-// the name, a link included, is replaced itself, never written through.
-std::optional<std::string> WriteReplacing(const fs::path& name, const QByteArray& bytes) {
+// The folder to write into, made when it does not exist yet (its parent must); whether it was
+// made, or the exit status of a failure.
+std::variant<bool, int> FolderFor(const fs::path& folder) {
   std::error_code error;
-  auto file = PendingFile::create(name, error);
-  if (!file) return CannotWrite(name, error);
-  if (!WriteAll(file->file(), bytes)) return CannotWrite(name, LastError());
-  error = file->commit();
-  if (error) return CannotWrite(name, error);
-  return std::nullopt;
+  if (fs::is_directory(folder, error)) return false;
+  if (fs::create_directory(folder, error)) return true;
+  if (error == std::errc::file_exists) return Fail(folder.string() + ": not a folder");
+  return Fail("cannot make the folder " + folder.string() + ": " + error.message());
 }
 
-}  // namespace
-
-int RunExtract(const Arguments& operands) {
-  Arguments rest = operands;
-  const bool force = !rest.empty() && rest.front() == "--force";
-  if (force) rest.erase(rest.begin());
-  if (rest.size() != 2) return UsageError("extract needs a set file and a folder");
-  const fs::path folder = rest[1];
-  std::error_code error;
-  if (!fs::is_directory(folder, error)) return Fail("no folder " + folder.string());
-
-  auto read = ReadSetFile(rest[0]);
-  if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
-  const OpenedSet& set = std::get<OpenedSet>(read);
+std::optional<int> WriteBitmaps(const OpenedSet& set, const fs::path& setName, const fs::path& folder, bool force) {
   const fs::path names[] = {folder / "PICT1.BMP", folder / "PICT2.BMP"};
   for (const fs::path& name : names) {
     if (const auto status = RefuseExisting(name, force)) return *status;
   }
-  const auto write = force ? WriteReplacing : WriteNew;
-  if (auto problem = write(names[0], set.bitmap1)) return Fail(*problem);
-  if (auto problem = write(names[1], set.bitmap2)) return Fail(*problem);
-  return 0;
+  // Both are complete on the disk before either takes its name, so a full disk leaves neither.
+  const OutputRules rules = ToolOutput(force, {setName});
+  const QByteArray* bytes[] = {&set.bitmap1, &set.bitmap2};
+  std::array<std::unique_ptr<NamedOutput>, 2> outputs;
+  std::string problem;
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    outputs[i] = Written(names[i], *bytes[i], rules, problem);
+    if (!outputs[i]) return Fail(problem);
+  }
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    if (const std::error_code error = outputs[i]->commit()) return Fail(CannotWrite(names[i], error));
+  }
+  return std::nullopt;
 }
+
+int Run(const CommandLine& line) {
+  if (const auto problem = OperandCountProblem(line, 2, 2, "extract needs a set file and a folder")) {
+    return UsageError(*problem);
+  }
+  auto read = ReadSetFile(line.operands[0]);
+  if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
+  const fs::path folder = line.operands[1];
+  const auto made = FolderFor(folder);
+  if (const int* status = std::get_if<int>(&made)) return *status;
+  const auto status =
+      WriteBitmaps(std::get<OpenedSet>(read), line.operands[0], folder, IsGiven(line, kForceOption.name));
+  if (!status) return 0;
+  std::error_code error;
+  if (std::get<bool>(made)) fs::remove(folder, error);  // only while it is still empty
+  return *status;
+}
+
+constexpr OptionSpec kOptions[] = {kForceOption};
+
+}  // namespace
+
+const ToolCommand kExtractCommand{"extract",
+                                  "extract [--force] FILE DIR",
+                                  "  extract  write the set's two bitmaps into DIR as PICT1.BMP and PICT2.BMP; DIR is\n"
+                                  "           made when it does not exist\n",
+                                  "  --force               replace existing bitmaps\n",
+                                  kOptions,
+                                  Run};

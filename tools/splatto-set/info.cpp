@@ -5,15 +5,31 @@
 #include <string>
 
 #include "commands.h"
-#include "pictures/bitmapfile.h"
 #include "game/singlebyte.h"
 #include "imageset/cursorcaptions.h"
+#include "pictures/bitmapfile.h"
 #include "setfile.h"
 #include "stripcheck.h"
 
 namespace {
 
-std::string Quoted(const std::string& text) { return '"' + FromSingleByte(text).toStdString() + '"'; }
+// A set's text in quotes for the terminal: a control character, which could steer the terminal,
+// and the backslash that starts such an escape, as C escapes (\x1b, \\).
+std::string Quoted(const std::string& text) {
+  std::string shown = "\"";
+  for (const char byte : text) {
+    if (byte == '\\') {
+      shown += "\\\\";
+    } else if (IsControlByte(byte)) {
+      constexpr char kDigits[] = "0123456789abcdef";
+      const auto value = static_cast<unsigned char>(byte);
+      shown += {'\\', 'x', kDigits[value >> 4U], kDigits[value & 15U]};
+    } else {
+      shown += FromSingleByte(std::string_view(&byte, 1)).toStdString();
+    }
+  }
+  return shown + '"';
+}
 
 void PrintLayout(const ImageSetFile& set) {
   const bool current = set.layout == SetLayout::Current;
@@ -76,11 +92,10 @@ bool PrintBitmap(int number, Strip kind, std::int64_t offset, const QByteArray& 
   return true;
 }
 
-}  // namespace
-
-int RunInfo(const Arguments& operands) {
-  if (operands.size() != 1) return UsageError("info needs exactly one set file");
-  auto read = ReadSetFile(operands.front());
+int Run(const CommandLine& line) {
+  if (const auto problem = OperandCountProblem(line, 1, 1, "info needs exactly one set file"))
+    return UsageError(*problem);
+  auto read = ReadSetFile(line.operands.front());
   if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
   const OpenedSet& set = std::get<OpenedSet>(read);
   PrintLayout(set.file);
@@ -94,3 +109,14 @@ int RunInfo(const Arguments& operands) {
   if (!first || !second) return Fail("the game cannot show the pictures of this set");
   return 0;
 }
+
+}  // namespace
+
+const ToolCommand kInfoCommand{"info",
+                               "info FILE",
+                               "  info     show a set's layout, texts, cursor and sizes, and whether each bitmap\n"
+                               "           decodes and has the strip size the game expects; control characters in\n"
+                               "           its texts show as escapes (\\x1b)\n",
+                               "",
+                               {},
+                               Run};

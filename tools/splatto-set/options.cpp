@@ -1,4 +1,4 @@
-// Reading the shared operands.
+// Reading the shared options and operands.
 #include "options.h"
 
 #include <charconv>
@@ -18,14 +18,10 @@ std::optional<int> NumberIn(std::string_view text, int first, int last) {
   return value;
 }
 
-std::optional<Strip> StripOption(std::string_view operand) {
-  if (operand == "--pop-up") return Strip::PopUp;
-  if (operand == "--pie") return Strip::Pie;
-  return std::nullopt;
-}
-
-std::optional<int> TakeStrip(std::optional<Strip>& kind, std::string_view operand) {
-  if (kind) return UsageError("give only one of --pop-up and --pie");
-  kind = StripOption(operand);
-  return std::nullopt;
+std::variant<Strip, int> ChosenStrip(const CommandLine& line, std::string_view need) {
+  const bool popUp = IsGiven(line, kPopUpOption.name);
+  const bool pie = IsGiven(line, kPieOption.name);
+  if (popUp && pie) return UsageError("give only one of --pop-up and --pie");
+  if (!popUp && !pie) return UsageError(need);
+  return popUp ? Strip::PopUp : Strip::Pie;
 }

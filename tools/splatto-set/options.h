@@ -1,11 +1,18 @@
-// Operands that several commands of splatto-set read the same way.
+// Options and operands that several commands of splatto-set read the same way.
 #pragma once
 
 #include <QString>
 #include <optional>
 #include <string_view>
+#include <variant>
 
+#include "cli/gnuoptions.h"
 #include "imageset/stripgeometry.h"
+
+// --pop-up and --pie, for the commands that make one strip's picture.
+inline constexpr OptionSpec kPopUpOption{"pop-up", 0, false};
+inline constexpr OptionSpec kPieOption{"pie", 0, false};
+inline constexpr OptionSpec kForceOption{"force", 0, false};
 
 // A text operand (a set's texts, a colour), in the locale's encoding, as a Qt string. File
 // names stay std::filesystem::path, built straight from the operand's bytes.
@@ -14,8 +21,6 @@ QString FromArgument(std::string_view operand);
 // A whole number from `first` to `last`, or nothing.
 std::optional<int> NumberIn(std::string_view text, int first, int last);
 
-// The strip `--pop-up` or `--pie` names, or nothing for any other operand.
-std::optional<Strip> StripOption(std::string_view operand);
-
-// Takes the strip `operand` names into `kind`; a usage error's exit code when one was given before.
-std::optional<int> TakeStrip(std::optional<Strip>& kind, std::string_view operand);
+// The strip that --pop-up or --pie chose, or a usage error's exit status (`need` when neither
+// was given).
+std::variant<Strip, int> ChosenStrip(const CommandLine& line, std::string_view need);

@@ -2,10 +2,16 @@
 #include "outputfile.h"
 
 #include "commands.h"
+#include "files/fileidentity.h"
 
-// A link is looked at itself, not followed, so that one leading nowhere counts as taken.
 std::optional<int> RefuseExisting(const std::filesystem::path& name, bool force) {
-  std::error_code error;
-  if (force || !std::filesystem::exists(std::filesystem::symlink_status(name, error))) return std::nullopt;
+  if (force || !IsNameTaken(name)) return std::nullopt;
   return Fail(name.string() + " exists; use --force to replace it");
+}
+
+OutputRules ToolOutput(bool force, std::vector<std::filesystem::path> inputs) {
+  OutputRules rules;
+  rules.replace = force;
+  rules.inputs = std::move(inputs);
+  return rules;
 }

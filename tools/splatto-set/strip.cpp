@@ -7,13 +7,13 @@
 #include <variant>
 
 #include "commands.h"
-#include "pictures/bitmapwriter.h"
 #include "desktop/filenames.h"
-#include "pictures/picturefile.h"
 #include "imageset/builder.h"
 #include "imageset/stripgeometry.h"
 #include "options.h"
 #include "outputfile.h"
+#include "pictures/bitmapwriter.h"
+#include "pictures/picturefile.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ namespace {
 constexpr std::size_t kMostPictures = 100;
 
 struct StripCommand {
-  std::optional<Strip> kind;
+  Strip kind = Strip::PopUp;
   std::vector<std::filesystem::path> frameFiles;
   std::filesystem::path output;
   bool fit = false;
@@ -35,46 +35,30 @@ struct Frame {
   QString origin;  // the file, and the frame's number inside it when the file holds several
 };
 
-// The value of the option at `i`, moving `i` past it.
-std::optional<std::string_view> ValueOf(const Arguments& operands, std::size_t& i) {
-  if (i + 1 == operands.size()) return std::nullopt;
-  return operands[++i];
-}
-
-std::optional<int> SetOption(StripCommand& command, const Arguments& operands, std::size_t& i) {
-  const std::string_view option = operands[i];
-  if (StripOption(option)) return TakeStrip(command.kind, option);
-  if (option == "--fit") {
-    command.fit = true;
-  } else if (option == "--force") {
-    command.force = true;
-  } else if (option == "-o" || option == "--background") {
-    const auto value = ValueOf(operands, i);
-    if (!value) return UsageError(std::string(option) + " needs a value");
-    if (option == "-o") {
-      command.output = *value;
-    } else {
-      command.background = QColor::fromString(FromArgument(*value));
-      if (!command.background.isValid()) return UsageError("--background needs a colour such as white or #ff8000");
+std::optional<int> SetOption(StripCommand& command, const GivenOption& option) {
+  if (option.name == "fit") command.fit = true;
+  if (option.name == kForceOption.name) command.force = true;
+  if (option.name == "output") command.output = option.value;
+  if (option.name == "background") {
+    command.background = QColor::fromString(FromArgument(option.value));
+    if (!command.background.isValid()) {
+      return UsageError(option.spelled + " needs a colour such as white or #ff8000, not '" + option.value + "'");
     }
-  } else {
-    return UsageError("unknown option '" + std::string(option) + "'");
   }
   return std::nullopt;
 }
 
-std::variant<StripCommand, int> Parse(const Arguments& operands) {
+std::variant<StripCommand, int> Parse(const CommandLine& line) {
   StripCommand command;
-  for (std::size_t i = 0; i < operands.size(); ++i) {
-    if (operands[i].starts_with("-")) {
-      if (const auto status = SetOption(command, operands, i)) return *status;
-    } else {
-      command.frameFiles.emplace_back(operands[i]);
-    }
+  const auto kind = ChosenStrip(line, "strip needs --pop-up or --pie");
+  if (const int* status = std::get_if<int>(&kind)) return *status;
+  command.kind = std::get<Strip>(kind);
+  for (const GivenOption& option : line.options) {
+    if (const auto status = SetOption(command, option)) return *status;
   }
-  if (!command.kind) return UsageError("strip needs --pop-up or --pie");
   if (command.output.empty()) return UsageError("strip needs -o and the strip's file name");
-  if (command.frameFiles.empty()) return UsageError("strip needs the frame pictures");
+  if (line.operands.empty()) return UsageError("strip needs the frame pictures");
+  command.frameFiles.assign(line.operands.begin(), line.operands.end());
   return command;
 }
 
@@ -112,7 +96,7 @@ std::variant<QImage, int> Sized(const Frame& frame, QSize size, const StripComma
 
 // The frames side by side, frame f at column 112 f, black separator columns between them.
 std::variant<QImage, int> Assemble(const std::vector<Frame>& frames, const StripCommand& command) {
-  const StripShape& shape = ShapeOf(*command.kind);
+  const StripShape& shape = ShapeOf(command.kind);
   const int count = int(frames.size());
   QImage strip(StripWidth(count), shape.frameHeight, QImage::Format_RGB32);
   strip.fill(Qt::black);
@@ -130,10 +114,8 @@ bool IsAFrameFile(const StripCommand& command) {
                      [&command](const std::filesystem::path& file) { return SameFile(file, command.output); });
 }
 
-}  // namespace
-
-int RunStrip(const Arguments& operands) {
-  auto parsed = Parse(operands);
+int Run(const CommandLine& line) {
+  auto parsed = Parse(line);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const StripCommand& command = std::get<StripCommand>(parsed);
   if (IsAFrameFile(command)) return Fail("the output " + command.output.string() + " is one of the frames");
@@ -142,13 +124,39 @@ int RunStrip(const Arguments& operands) {
   auto frames = ReadFrames(command.frameFiles);
   if (const int* status = std::get_if<int>(&frames)) return *status;
   const auto& list = std::get<std::vector<Frame>>(frames);
-  const StripShape& shape = ShapeOf(*command.kind);
-  if (!IsFrameCount(*command.kind, int(list.size()))) {
+  const StripShape& shape = ShapeOf(command.kind);
+  if (!IsFrameCount(command.kind, int(list.size()))) {
     return Fail("a " + std::string(shape.role) + " takes " + std::to_string(shape.frameCounts[0]) + " or " +
                 std::to_string(shape.frameCounts[1]) + " frames, not " + std::to_string(list.size()));
   }
   auto strip = Assemble(list, command);
   if (const int* status = std::get_if<int>(&strip)) return *status;
-  if (const auto problem = WriteBitmapFile(std::get<QImage>(strip), command.output)) return Fail(problem->toStdString());
+  const OutputRules rules = ToolOutput(command.force, command.frameFiles);
+  if (const auto problem = WriteBitmapFile(std::get<QImage>(strip), command.output, rules)) {
+    return Fail(problem->toStdString());
+  }
   return 0;
 }
+
+constexpr OptionSpec kOptions[] = {
+    kPopUpOption, kPieOption, {"fit", 0, false}, {"background", 0, true}, kForceOption, {"output", 'o', true},
+};
+
+}  // namespace
+
+const ToolCommand kStripCommand{
+    "strip",
+    "strip --pop-up|--pie [--fit] [--background COLOUR] [--force] FRAME... -o STRIP",
+    "  strip    assemble 5 or 6 pop-up frames (111 x 107) or 9 or 10 pie frames (111 x 106),\n"
+    "           pictures of any format Qt reads (an animated GIF gives all its frames),\n"
+    "           into a 24-bit bitmap strip; --fit scales other sizes onto the background\n"
+    "           colour (white unless --background is given)\n",
+    "  --pop-up              a pop-up strip\n"
+    "  --pie                 a pie strip\n"
+    "  --fit                 scale frames of another size to fit, their aspect kept\n"
+    "  --background COLOUR   the colour around fitted frames and under transparent parts\n"
+    "                        (a name or #rrggbb; white unless given)\n"
+    "  -o, --output STRIP    the strip's file name\n"
+    "  --force               replace an existing STRIP\n",
+    kOptions,
+    Run};

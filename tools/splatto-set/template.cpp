@@ -1,17 +1,17 @@
 // splatto-set template: a drawing guide at a strip's exact size, to draw the frames over in any
 // paint program and hand back to strip or build.
-#include <QFont>
 #include <QPainter>
 #include <filesystem>
 #include <string>
 
 #include "commands.h"
-#include "pictures/bitmapfile.h"
-#include "pictures/bitmapwriter.h"
+#include "desktop/dialoglook.h"
 #include "drawingsession.h"
 #include "imageset/stripgeometry.h"
 #include "options.h"
 #include "outputfile.h"
+#include "pictures/bitmapfile.h"
+#include "pictures/bitmapwriter.h"
 
 namespace {
 
@@ -29,14 +29,9 @@ QImage FadedHole(int height) {
 
 void DrawLabels(QPainter& painter, Strip kind, int frame, int left) {
   painter.setPen(Qt::black);
-  QFont number(QStringLiteral("DejaVu Sans"));
-  number.setPixelSize(22);
-  number.setBold(true);
-  painter.setFont(number);
+  painter.setFont(DialogFont(22, true));
   painter.drawText(QRect(left + 4, 2, 40, 26), Qt::AlignLeft | Qt::AlignVCenter, QString::number(frame));
-  QFont caption(QStringLiteral("DejaVu Sans"));
-  caption.setPixelSize(10);
-  painter.setFont(caption);
+  painter.setFont(DialogFont(10));
   painter.drawText(QRect(left + 4, 27, kStripFrameWidth - 8, 14), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromUtf8(FrameCaption(kind, frame).data(), qsizetype(FrameCaption(kind, frame).size())));
 }
@@ -70,27 +65,30 @@ QImage DrawTemplate(Strip kind) {
   return guide;
 }
 
-}  // namespace
-
-int RunTemplate(const Arguments& operands) {
-  Arguments rest;
-  std::optional<Strip> kind;
-  bool force = false;
-  for (const std::string_view operand : operands) {
-    if (StripOption(operand)) {
-      if (const auto status = TakeStrip(kind, operand)) return *status;
-    } else if (operand == "--force") {
-      force = true;
-    } else if (operand.starts_with("--")) {
-      return UsageError("unknown option '" + std::string(operand) + "'");
-    } else {
-      rest.push_back(operand);
-    }
-  }
-  if (!kind || rest.size() != 1) return UsageError("template needs --pop-up or --pie and the output file");
-  const std::filesystem::path output = rest.front();
+int Run(const CommandLine& line) {
+  constexpr std::string_view kNeed = "template needs --pop-up or --pie and the output file";
+  const auto kind = ChosenStrip(line, kNeed);
+  if (const int* status = std::get_if<int>(&kind)) return *status;
+  if (const auto problem = OperandCountProblem(line, 1, 1, kNeed)) return UsageError(*problem);
+  const std::filesystem::path output = line.operands.front();
+  const bool force = IsGiven(line, kForceOption.name);
   if (const auto status = RefuseExisting(output, force)) return *status;
   const DrawingSession session;
-  if (const auto problem = WritePictureFile(DrawTemplate(*kind), output, "png")) return Fail(problem->toStdString());
+  const QImage guide = DrawTemplate(std::get<Strip>(kind));
+  if (const auto problem = WritePictureFile(guide, output, "png", ToolOutput(force)))
+    return Fail(problem->toStdString());
   return 0;
 }
+
+constexpr OptionSpec kOptions[] = {kPopUpOption, kPieOption, kForceOption};
+
+}  // namespace
+
+const ToolCommand kTemplateCommand{"template",
+                                   "template --pop-up|--pie [--force] OUTPUT.png",
+                                   "  template draw a guide at the strip's exact size to draw the frames over\n",
+                                   "  --pop-up              the pop-up strip's guide, 559 x 107\n"
+                                   "  --pie                 the pie strip's guide, 1007 x 106\n"
+                                   "  --force               replace an existing OUTPUT.png\n",
+                                   kOptions,
+                                   Run};

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "commands.h"
-#include "pictures/bitmapfile.h"
-#include "pictures/bitmapwriter.h"
-#include "game/singlebyte.h"
+#include "desktop/dialoglook.h"
 #include "drawingsession.h"
+#include "game/singlebyte.h"
 #include "imageset/stripgeometry.h"
 #include "options.h"
+#include "pictures/bitmapfile.h"
+#include "pictures/bitmapwriter.h"
 #include "setfile.h"
 
 namespace {
@@ -26,9 +27,7 @@ constexpr int kRimTop = kFrameRowsRead;
 constexpr int kRimRows = 23;
 
 // The last frame wholly inside a strip `width` columns wide, up to the fully-up one.
-int FaceFrame(int width) {
-  return std::clamp((width + 1) / kStripFramePitch - 1, 0, kFullyUpFrame);
-}
+int FaceFrame(int width) { return std::clamp((width + 1) / kStripFramePitch - 1, 0, kFullyUpFrame); }
 
 // What a hole shows with the face fully up: the frame above the game's rim.
 QImage FaceOverRim(const QImage& popUpStrip) {
@@ -54,9 +53,7 @@ QImage DrawThumbnail(const QImage& popUpStrip, const QString& name, int size) {
   const QSize holeSize = hole.size().scaled(size, size - textHeight, Qt::KeepAspectRatio);
   painter.drawImage(QRect(QPoint((size - holeSize.width()) / 2, 0), holeSize), hole);
   if (textHeight > 0) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(6, textHeight / 2));
-    font.setBold(true);
+    const QFont font = DialogFont(std::max(6, textHeight / 2), true);
     painter.setFont(font);
     const QRect band(0, size - textHeight, size, textHeight);
     painter.fillRect(band, Qt::white);
@@ -66,29 +63,52 @@ QImage DrawThumbnail(const QImage& popUpStrip, const QString& name, int size) {
   return thumbnail;
 }
 
-}  // namespace
+// A file manager may create the output itself and read the picture back through the handle it
+// holds, so an existing file is written into; a new name or a link gets a new file.
+OutputRules ThumbnailOutput(const std::filesystem::path& set) {
+  OutputRules rules;
+  rules.inPlace = InPlace::Always;
+  rules.inputs = {set};
+  return rules;
+}
 
-int RunThumbnail(const Arguments& operands) {
-  Arguments rest = operands;
+int Run(const CommandLine& line) {
   int size = kDefaultSize;
-  if (!rest.empty() && (rest.front() == "-s" || rest.front() == "--size")) {
-    const auto chosen = rest.size() > 1 ? NumberIn(rest[1], kSmallestSize, kLargestSize) : std::nullopt;
-    if (!chosen) return UsageError("-s needs a size from 16 to 1024");
-    size = *chosen;
-    rest.erase(rest.begin(), rest.begin() + 2);
+  if (const GivenOption* chosen = LastGiven(line, "size")) {
+    const auto number = NumberIn(chosen->value, kSmallestSize, kLargestSize);
+    if (!number) return UsageError(chosen->spelled + " needs a size from 16 to 1024, not '" + chosen->value + "'");
+    size = *number;
   }
-  if (rest.size() != 2) return UsageError("thumbnail needs a set file and the output file");
-  auto read = ReadSetFile(rest[0]);
+  if (const auto problem = OperandCountProblem(line, 2, 2, "thumbnail needs a set file and the output file")) {
+    return UsageError(*problem);
+  }
+  const std::string& setName = line.operands[0];
+  auto read = ReadSetFile(setName);
   if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
   const OpenedSet& set = std::get<OpenedSet>(read);
   QBuffer buffer;
   buffer.setData(set.bitmap1);
   buffer.open(QIODevice::ReadOnly);
   const BitmapRead strip = ReadBitmap(buffer);
-  if (strip.image.isNull()) return Fail(std::string(rest[0]) + ": the pop-up strip does not decode as a bitmap");
+  if (strip.image.isNull()) return Fail(setName + ": the pop-up strip does not decode as a bitmap");
 
   const DrawingSession session;
-  const QImage thumbnail = DrawThumbnail(strip.image, FromSingleByte(set.file.record.setName), size);
-  if (const auto problem = WritePictureFile(thumbnail, rest[1], "png")) return Fail(problem->toStdString());
+  const QImage thumbnail = DrawThumbnail(strip.image, DisplayText(set.file.record.setName), size);
+  if (const auto problem = WritePictureFile(thumbnail, line.operands[1], "png", ThumbnailOutput(setName))) {
+    return Fail(problem->toStdString());
+  }
   return 0;
 }
+
+constexpr OptionSpec kOptions[] = {{"size", 's', true}};
+
+}  // namespace
+
+const ToolCommand kThumbnailCommand{
+    "thumbnail",
+    "thumbnail [-s SIZE] FILE OUTPUT.png",
+    "  thumbnail draw a SIZE x SIZE preview (128 unless given) of the set's face and name;\n"
+    "           an existing OUTPUT.png is written into, as file managers expect\n",
+    "  -s, --size SIZE       the preview's width and height, 16 to 1024 (default 128)\n",
+    kOptions,
+    Run};

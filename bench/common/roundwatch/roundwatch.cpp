@@ -64,10 +64,10 @@ class RoundWatch final : public QObject {
     for (QWidget* widget : QApplication::allWidgets()) {
       if (widget->objectName() != QLatin1String("hole7")) continue;
       const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
-      QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton,
-                        Qt::LeftButton, Qt::NoModifier);
-      QMouseEvent release(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre), Qt::LeftButton,
-                          Qt::NoButton, Qt::NoModifier);
+      QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QMouseEvent release(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
       QCoreApplication::sendEvent(widget, &press);
       QCoreApplication::sendEvent(widget, &release);
     }

@@ -4,8 +4,12 @@
 
 #include <QMenu>
 #include <QWidget>
+#include <algorithm>
 
-GameMenu::GameMenu(QWidget& owner) : QObject(&owner), menu_(new QMenu(&owner)), owner_(owner) {}
+GameMenu::GameMenu(QWidget& owner) : QObject(&owner), menu_(new QMenu(&owner)), owner_(owner) {
+  menu_->setTitle(QStringLiteral("Game menu"));
+  menu_->setAccessibleName(menu_->title());
+}
 
 void GameMenu::addItem(const QString& text, std::uint16_t command) {
   commands_.push_back(command);
@@ -16,3 +20,12 @@ void GameMenu::addItem(const QString& text, std::uint16_t command) {
 void GameMenu::addSeparator() { menu_->addSeparator(); }
 
 void GameMenu::popup(const QPoint& globalPos) { menu_->popup(globalPos); }
+
+void GameMenu::popupForKeyboard(const QPoint& globalPos) {
+  menu_->popup(globalPos);
+  const QList<QAction*> entries = menu_->actions();
+  const auto first = std::find_if(entries.begin(), entries.end(), [](const QAction* entry) {
+    return !entry->isSeparator() && entry->isEnabled() && entry->isVisible();
+  });
+  if (first != entries.end()) menu_->setActiveAction(*first);
+}

@@ -50,6 +50,8 @@ HMENU SystemMenuOf(QWidget& owner, GameMenu& menu) {
 }  // namespace
 
 GameMenu::GameMenu(QWidget& owner) : QObject(&owner), menu_(new QMenu(&owner)), owner_(owner) {
+  menu_->setTitle(QStringLiteral("Game menu"));
+  menu_->setAccessibleName(menu_->title());
   connect(this, &QObject::destroyed, [&owner] {
     if (owner.internalWinId() != 0) ::RemoveWindowSubclass(WindowOf(owner), TakeSystemCommands, kSubclassId);
   });
@@ -76,3 +78,6 @@ void GameMenu::popup(const QPoint& globalPos) {
                        static_cast<int>(globalPos.y() * ratio), 0, window, nullptr);
   if (chosen != 0) ::PostMessageW(window, WM_SYSCOMMAND, static_cast<WPARAM>(chosen), 0);
 }
+
+// The system menu takes the arrow keys and tells assistive tools where its highlight is itself.
+void GameMenu::popupForKeyboard(const QPoint& globalPos) { popup(globalPos); }

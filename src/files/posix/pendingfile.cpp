@@ -58,7 +58,15 @@ void TakeAttributes(int descriptor, const struct stat& old) {
 
 // Sends the buffered bytes to the system and waits until they are on the disk, so that a
 // crash soon after the rename finds the new file whole rather than empty.
-bool OnDisk(std::FILE* file) { return std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0; }
+// A write that failed earlier (the disk full for a moment) fails it even when the flush succeeds.
+bool OnDisk(std::FILE* file) {
+  if (std::fflush(file) != 0) return false;
+  if (std::ferror(file) != 0) {
+    errno = EIO;
+    return false;
+  }
+  return ::fsync(::fileno(file)) == 0;
+}
 
 }  // namespace
 
@@ -68,14 +76,16 @@ std::unique_ptr<PendingFile> PendingFile::create(const fs::path& finalName, std:
   // that file's mode; a file new to its name is created as any new file is.
   const mode_t mode = RegularFileAt(finalName) ? 0600 : 0666;
   for (int attempt = 0; attempt < kNameTries; ++attempt) {
-    fs::path temporary = folder / TemporaryName();
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    // Removed on a signal from before the file exists, so that no moment leaves it behind.
+    std::unique_ptr<PendingFile> pending(new PendingFile(BufferedFile(), folder / TemporaryName(), finalName));
+    const int descriptor = ::open(pending->temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (descriptor >= 0) {
-      return std::unique_ptr<PendingFile>(
-          new PendingFile(BufferedFile(descriptor, "wb"), std::move(temporary), finalName));
+      pending->file_ = BufferedFile(descriptor, "wb");
+      return pending;
     }
     error = SystemError();
-    if (errno != EEXIST) break;
+    pending->temporary_.clear();  // another's file, or none: not ours to remove
+    if (error.value() != EEXIST) break;
   }
   return nullptr;
 }
@@ -90,10 +100,31 @@ PendingFile::~PendingFile() {
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
+std::error_code PendingFile::finish() {
+  if (finished_) return {};
+  if (!file_) return std::make_error_code(std::errc::bad_file_descriptor);
+  if (const auto old = RegularFileAt(final_)) TakeAttributes(::fileno(file_.get()), *old);
+  if (!OnDisk(file_.get()) || !file_.close()) return SystemError();
+  finished_ = true;
+  return {};
+}
+
 std::error_code PendingFile::commit() {
-  if (const auto old = RegularFileAt(final_); old && file_) TakeAttributes(::fileno(file_.get()), *old);
-  if (!file_ || !OnDisk(file_.get()) || !file_.close()) return SystemError();
+  if (const std::error_code error = finish()) return error;
   if (::rename(temporary_.c_str(), final_.c_str()) != 0) return SystemError();
+  temporary_.clear();
+  removal_.reset();
+  return {};
+}
+
+std::error_code PendingFile::commitNew() {
+  if (const std::error_code error = finish()) return error;
+  if (::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, final_.c_str(), RENAME_NOREPLACE) != 0) {
+    // A file system without the exclusive rename still refuses a second hard link to a name.
+    if (errno != EINVAL && errno != ENOSYS) return SystemError();
+    if (::link(temporary_.c_str(), final_.c_str()) != 0) return SystemError();
+    ::unlink(temporary_.c_str());
+  }
   temporary_.clear();
   removal_.reset();
   return {};

@@ -44,3 +44,13 @@ int OpenRegularFile(const std::filesystem::path& name, std::error_code& error) {
   ::close(descriptor);
   return -1;
 }
+
+std::int64_t SizeOfOpenFile(int descriptor, std::error_code& error) {
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) {
+    error = SystemError();
+    return -1;
+  }
+  error.clear();
+  return static_cast<std::int64_t>(status.st_size);
+}

@@ -84,8 +84,16 @@ PendingFile::~PendingFile() {
   if (!temporary_.empty()) ::DeleteFileW(temporary_.c_str());
 }
 
+std::error_code PendingFile::finish() {
+  if (finished_) return {};
+  if (!file_) return std::make_error_code(std::errc::bad_file_descriptor);
+  if (!OnDisk(file_.get()) || !file_.close()) return SystemError();
+  finished_ = true;
+  return {};
+}
+
 std::error_code PendingFile::commit() {
-  if (!file_ || !OnDisk(file_.get()) || !file_.close()) return SystemError();
+  if (const std::error_code error = finish()) return error;
   if (RegularFileAt(final_)) {
     const DWORD attributes = ::GetFileAttributesW(final_.c_str());
     // Full names: Wine's ReplaceFileW finds no folder in a bare file name.
@@ -98,6 +106,19 @@ std::error_code PendingFile::commit() {
     ::SetFileAttributesW(final_.c_str(), attributes);
   } else if (!::MoveFileExW(temporary_.c_str(), final_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return LastWindowsError();
+  }
+  temporary_.clear();
+  removal_.reset();
+  return {};
+}
+
+// MoveFileExW without MOVEFILE_REPLACE_EXISTING fails on any name that exists, a link included.
+std::error_code PendingFile::commitNew() {
+  if (const std::error_code error = finish()) return error;
+  if (!::MoveFileExW(temporary_.c_str(), final_.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    const DWORD code = ::GetLastError();
+    return code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS ? std::make_error_code(std::errc::file_exists)
+                                                                      : LastWindowsError();
   }
   temporary_.clear();
   removal_.reset();

@@ -45,3 +45,13 @@ int OpenRegularFile(const std::filesystem::path& name, std::error_code& error) {
   error.clear();
   return DescriptorOf(handle, _O_RDONLY, error);
 }
+
+std::int64_t SizeOfOpenFile(int descriptor, std::error_code& error) {
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(HandleOf(descriptor), &size)) {
+    error = LastWindowsError();
+    return -1;
+  }
+  error.clear();
+  return static_cast<std::int64_t>(size.QuadPart);
+}

@@ -21,8 +21,7 @@ TEST(CodeCheck, OddAndNegativeScoresAreValidCodesThatNoRoundGives) {
   for (const std::int32_t score : {1, 233, -2, -7}) {
     const CodeCheck check = CheckCode(CodeFor(score));
     EXPECT_EQ(check.verdict, CodeVerdict::NotAScore) << score;
-    EXPECT_EQ(check.finding,
-              "valid code, but not a score the game can make (score " + std::to_string(score) + ")");
+    EXPECT_EQ(check.finding, "valid code, but not a score the game can make (score " + std::to_string(score) + ")");
   }
   EXPECT_EQ(CheckCode(CodeFor(0)).verdict, CodeVerdict::Valid);
 }
@@ -31,10 +30,27 @@ TEST(CodeCheck, OddAndNegativeScoresAreValidCodesThatNoRoundGives) {
 // show, comes from no round.
 TEST(CodeCheck, ScoresAboveTheBestRoundAreValidCodesThatNoRoundGives) {
   EXPECT_EQ(CheckCode(CodeFor(480)).verdict, CodeVerdict::Valid);
-  for (const std::int32_t score : {482, 1234, 99998, 2147483646}) {
-    EXPECT_EQ(CheckCode(CodeFor(score)).finding,
-              "valid code, but not a score the game can make (score " + std::to_string(score) + ")");
+  for (const std::int32_t score : {482, 483, 1234, 99998, 2147483646}) {
+    EXPECT_EQ(CheckCode(CodeFor(score)).verdict, CodeVerdict::NotAScore) << score;
+    EXPECT_EQ(CheckCode(CodeFor(score)).finding, "valid code, but not a score the game can make (score " +
+                                                     std::to_string(score) + "; the best possible round gives 480)");
   }
+}
+
+// A code of a length no code has says the rule it breaks: the shape of a length, or the most
+// letters a code can have.
+TEST(CodeCheck, AWrongLengthSaysWhichRuleItBreaks) {
+  const struct {
+    std::size_t letters;
+    std::string finding;
+  } cases[] = {
+      {7, "not valid: 7 letters; a code has 8, 12, 16 or another multiple of 4 letters"},
+      {254, "not valid: 254 letters; a code has 8, 12, 16 or another multiple of 4 letters"},
+      {252, "not valid: the check letters do not match"},
+      {256, "not valid: 256 letters; a code has at most 255 letters"},
+      {10004, "not valid: 10004 letters; a code has at most 255 letters"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CheckCode(std::string(c.letters, 'K')).finding, c.finding) << c.letters;
 }
 
 // Lengths and positions count characters as the player sees them, not UTF-8 bytes.

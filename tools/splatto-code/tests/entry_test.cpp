@@ -35,6 +35,8 @@ TEST(BodyEntry, FindsTheFirstCodeShapedTokenAndANameOnALineNextToIt) {
       {code + "\njane@example.org\n", code, std::nullopt},
       {code + "\n-- \nJane\n", code, std::nullopt},
       {code + "\nthis line is a whole sentence of many words\n", code, std::nullopt},
+      {"Name: \x1b\n" + code + "\n", code, std::nullopt},
+      {"Name: \xe3\x85\xa4\n" + code + "\nJane\n", code, "Jane"},
       {"", std::nullopt, std::nullopt},
   };
   for (const BodyCase& c : cases) {
@@ -56,6 +58,19 @@ TEST(PlayerName, TheBodyNameThenTheDisplayNameThenTheAddressBeforeTheAt) {
   EXPECT_EQ(PlayerName({}, "  Shown\r\nName ", "a@b"), "Shown Name");
   EXPECT_EQ(PlayerName({}, "", "jane.doe@example.org"), "jane.doe");
   EXPECT_EQ(PlayerName({}, "", ""), "");
+}
+
+// A name that shows nothing once cleaned (controls, formatting characters, lone combining
+// marks, blank fillers) counts as no name.
+TEST(PlayerName, ANameThatShowsNothingCountsAsNone) {
+  for (const std::string blank : {"\x1b\x07", "\xe2\x80\x8b\xe2\x80\xae", "\xcc\x81\xcc\x81", "\xe3\x85\xa4",
+                                  "\xe1\x85\x9f \xef\xbe\xa0", "\xe2\xa0\x80", "\xc2\xa0"}) {
+    EXPECT_EQ(PlayerName({}, blank, "jane.doe@example.org"), "jane.doe") << blank;
+    EXPECT_EQ(PlayerName({std::nullopt, blank}, "Shown", "a@b"), "Shown") << blank;
+    EXPECT_EQ(PlayerName({}, "", blank + "@example.org"), "") << blank;
+  }
+  EXPECT_EQ(PlayerName({}, "e\xcc\x81", "a@b"), "e\xcc\x81");
+  EXPECT_EQ(PlayerName({}, "\xe5\xb1\xb1", "a@b"), "\xe5\xb1\xb1");
 }
 
 TEST(EntryLine, NameTabCode) {

@@ -11,8 +11,8 @@
 
 namespace {
 
-using ::testing::Not;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::string kCode = CodeFor(100);
 
@@ -25,8 +25,8 @@ struct HostileMail {
 
 std::string Nested(int depth) {
   std::string body;
-  for (int i = 0; i < depth; ++i) body += "--b" + std::to_string(i) + "\nContent-Type: multipart/mixed; boundary=b" +
-                                           std::to_string(i + 1) + "\n\n";
+  for (int i = 0; i < depth; ++i)
+    body += "--b" + std::to_string(i) + "\nContent-Type: multipart/mixed; boundary=b" + std::to_string(i + 1) + "\n\n";
   return "From: Deep <deep@example.org>\nContent-Type: multipart/mixed; boundary=b0\n\n" + body + kCode + "\n";
 }
 
@@ -44,13 +44,13 @@ std::vector<HostileMail> Mails() {
       {"terminal escapes in an encoded name", "From: =?UTF-8?Q?Evil=1B=5B2J=07Eve?= <e@example.org>\n\n" + kCode,
        "Evil[2JEve", kCode},
       {"raw Latin-1 in the header", "From: J\xf6rg <j@example.org>\n\n" + kCode, "Jörg", kCode},
-      {"an encoded word in an unknown charset", "From: =?x-bogus?Q?J=F6rg?= <j@example.org>\n\n" + kCode,
-       std::nullopt, kCode},
+      {"an encoded word in an unknown charset", "From: =?x-bogus?Q?J=F6rg?= <j@example.org>\n\n" + kCode, std::nullopt,
+       kCode},
       {"Latin-1 body labelled UTF-8", "From: j@example.org" + plain + "Name: J\xf6rg\n" + kCode, "Jörg", kCode},
-      {"an unknown body charset",
-       "From: U <u@example.org>\nContent-Type: text/plain; charset=x-unknown-42\n\n" + kCode, "U", kCode},
-      {"broken base64", "From: B <b@example.org>\nContent-Transfer-Encoding: base64\n\n!!!*** not base64 ***",
-       "B", std::nullopt},
+      {"an unknown body charset", "From: U <u@example.org>\nContent-Type: text/plain; charset=x-unknown-42\n\n" + kCode,
+       "U", kCode},
+      {"broken base64", "From: B <b@example.org>\nContent-Transfer-Encoding: base64\n\n!!!*** not base64 ***", "B",
+       std::nullopt},
       {"broken quoted-printable",
        "From: Q <q@example.org>\nContent-Transfer-Encoding: quoted-printable\n\n=ZZ=4" + kCode + "=\n", "Q",
        std::nullopt},
@@ -62,8 +62,8 @@ std::vector<HostileMail> Mails() {
       {"multiparts nested 2000 deep", Nested(2000), "Deep", std::nullopt},
       {"the code only in an attachment",
        "From: A <a@example.org>\nContent-Type: multipart/mixed; boundary=x\n\n--x" + plain +
-           "see the file\n--x\nContent-Type: text/plain\nContent-Disposition: attachment; filename=c.txt\n\n" +
-           kCode + "\n--x--\n",
+           "see the file\n--x\nContent-Type: text/plain\nContent-Disposition: attachment; filename=c.txt\n\n" + kCode +
+           "\n--x--\n",
        "A", std::nullopt},
       {"the code only in an attached mail",
        "From: F <f@example.org>\nContent-Type: multipart/mixed; boundary=x\n\n--x" + plain +
@@ -74,6 +74,10 @@ std::vector<HostileMail> Mails() {
            " --><p>none</p>",
        "H", std::nullopt},
       {"NUL bytes in the body", std::string("From: Z <z@example.org>\n\n\0\0\n", 28) + kCode, "Z", kCode},
+      {"a name of Hangul fillers", "From: =?UTF-8?Q?=E3=85=A4=E3=85=A4?= <zed@example.org>\n\n" + kCode, "zed", kCode},
+      {"a name of lone combining marks", "From: =?UTF-8?Q?=CC=81_=CD=A3?= <zed@example.org>\n\n" + kCode, "zed", kCode},
+      {"a name line of Braille blanks", "From: zed@example.org\n\nName: \xe2\xa0\x80\xe2\xa0\x80\n" + kCode, "zed",
+       kCode},
       {"no header at all", kCode + "\n", std::nullopt, std::nullopt},
       {"nothing", "", std::nullopt, std::nullopt},
   };

@@ -28,7 +28,8 @@ class Inputs : public ::testing::Test {
   static std::string problemOf(const std::string& path) {
     std::string problem;
     int taken = 0;
-    EXPECT_FALSE(ReadEntries(path, [&taken](const Submission&) { ++taken; }, problem));
+    EXPECT_FALSE(ReadEntries(
+        path, [&taken](const Submission&) { ++taken; }, problem));
     EXPECT_EQ(taken, 0);
     return problem;
   }

@@ -13,47 +13,13 @@
 #include <sstream>
 
 #include "mailmaker.h"
+#include "programrun.h"
 #include "testcodes.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-ProgramRun RunProgram(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  gchar* out = nullptr;
-  gchar* err = nullptr;
-  int wait = 0;
-  ProgramRun run;
-  if (g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &out, &err, &wait, nullptr)) {
-    run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-    run.out = out;
-    run.err = err;
-  }
-  g_free(out);
-  g_free(err);
-  return run;
-}
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteAll(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 class Mailboxes : public ::testing::Test {
  protected:
@@ -93,7 +59,8 @@ class Mailboxes : public ::testing::Test {
     mails.push_back(MakeMail("<script>alert('x')</script>", "mallory@example.org", 21, 9, "m4@example.org",
                              TextPart("html",
                                       "<html><head><style>p{}</style></head><body><script>ABCDEFGHABCD</script>"
-                                      "<p>My code:</p><p>" + mallory90_ + "</p></body></html>",
+                                      "<p>My code:</p><p>" +
+                                          mallory90_ + "</p></body></html>",
                                       GMIME_CONTENT_ENCODING_BASE64)));
     mails.push_back(MakeMail("JÖRG MÜLLER", "Jorg@Example.org", 22, 12, "m5@example.org",
                              TextPart("plain", jorg160_ + "\n", GMIME_CONTENT_ENCODING_BASE64)));
@@ -103,18 +70,20 @@ class Mailboxes : public ::testing::Test {
     mails.push_back(MakeMail("Attached Al", "al@example.org", 23, 9, "m9@example.org",
                              Multipart("mixed", {TextPart("plain", "My code is attached.\n"),
                                                  Attachment(TextPart("plain", al100_), "code.txt")})));
-    mails.push_back(MakeMail("Quiet Quinn", "quinn@example.org", 23, 10, "m10@example.org",
-                             TextPart("plain", "Great game!\n")));
+    mails.push_back(
+        MakeMail("Quiet Quinn", "quinn@example.org", 23, 10, "m10@example.org", TextPart("plain", "Great game!\n")));
     mbox_ = folder_ / "scores.mbox";
     WriteAll(mbox_, MboxBytes(mails));
 
     maildir_ = folder_ / "Maildir";
     for (const char* part : {"cur", "new", "tmp"}) std::filesystem::create_directories(maildir_ / part);
-    WriteAll(maildir_ / "new" / "1798200000.1.host",
-             MailBytes(MakeMail("Dana", "dana@example.org", 24, 7, "m11@example.org", TextPart("plain", dana70_)).get()));
+    WriteAll(
+        maildir_ / "new" / "1798200000.1.host",
+        MailBytes(MakeMail("Dana", "dana@example.org", 24, 7, "m11@example.org", TextPart("plain", dana70_)).get()));
     eml_ = folder_ / "eve.eml";
     WriteAll(eml_, MailBytes(MakeMail("Eve", "eve@example.org", 24, 8, "m12@example.org",
-                                      TextPart("plain", eve110_, GMIME_CONTENT_ENCODING_BASE64)).get()));
+                                      TextPart("plain", eve110_, GMIME_CONTENT_ENCODING_BASE64))
+                                 .get()));
   }
 };
 
@@ -141,10 +110,11 @@ TEST_F(Mailboxes, ReportsWhatIsLeftOutWithTheSenderDateAndMessageId) {
   EXPECT_THAT(run.err, HasSubstr(box + ", mail 7: " + odd121_ +
                                  ": valid code, but not a score the game can make (score 121); from Odd Todd "
                                  "<todd@example.org>, 2026-12-22 14:00, Message-ID <m7@example.org>\n"));
-  EXPECT_THAT(run.err, HasSubstr(box + ", mail 8: " + broken_ + ": not valid: the check letters do not match; from "
+  EXPECT_THAT(run.err, HasSubstr(box + ", mail 8: " + broken_ +
+                                 ": not valid: the check letters do not match; from "
                                  "Typo Tim <tim@example.org>, 2026-12-23 08:00, Message-ID <m8@example.org>\n"));
   EXPECT_THAT(run.err, HasSubstr(box + ", mail 9: no score code; from Attached Al <al@example.org>, "
-                                 "2026-12-23 09:00, Message-ID <m9@example.org>\n"));
+                                       "2026-12-23 09:00, Message-ID <m9@example.org>\n"));
   EXPECT_THAT(run.err, HasSubstr(box + ", mail 10: no score code; from Quiet Quinn"));
   EXPECT_THAT(run.err, HasSubstr("12 entries read, 5 left out, 6 players in the table\n"));
 }
@@ -173,9 +143,17 @@ TEST_F(Mailboxes, ThePageEscapesWhatTheMailsSayAndReplacesTheOutputWhole) {
 
 // Chromium refuses to run as root unless its sandbox is switched off.
 std::vector<std::string> ChromiumArguments(const std::string& chromium, const std::filesystem::path& profile) {
-  std::vector<std::string> args = {"timeout", "60", chromium, "--headless", "--disable-gpu", "--no-first-run",
-                                   "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                                   "--no-proxy-server", "--user-data-dir=" + profile.string()};
+  std::vector<std::string> args = {"timeout",
+                                   "60",
+                                   chromium,
+                                   "--headless",
+                                   "--disable-gpu",
+                                   "--no-first-run",
+                                   "--disable-background-networking",
+                                   "--disable-component-update",
+                                   "--disable-sync",
+                                   "--no-proxy-server",
+                                   "--user-data-dir=" + profile.string()};
   if (::geteuid() == 0) args.push_back("--no-sandbox");
   return args;
 }

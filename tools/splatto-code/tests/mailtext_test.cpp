@@ -13,9 +13,11 @@ TEST(MailText, OneLineWithoutControlOrInvisibleCharacters) {
   const Case cases[] = {
       {"  Jane \t\r\n Doe  ", "Jane Doe"},
       {"\x1b]0;owned\x07Jane", "]0;ownedJane"},
-      {"Jane\xe2\x80\xae" "eoD", "JaneeoD"},           // a right-to-left override
-      {"Zero\xe2\x80\x8bwidth", "Zerowidth"},          // a zero-width space
-      {"J\xf6rg", "Jörg"},                              // Latin-1 bytes labelled as UTF-8
+      {"Jane\xe2\x80\xae"
+       "eoD",
+       "JaneeoD"},                                               // a right-to-left override
+      {"Zero\xe2\x80\x8bwidth", "Zerowidth"},                    // a zero-width space
+      {"J\xf6rg", "Jörg"},                                       // Latin-1 bytes labelled as UTF-8
       {"\x81\x8d\x8f", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // not even Windows-1252
       {"Jörg", "Jörg"},
   };

@@ -60,6 +60,24 @@ TEST(TableFormats, TextColumnsLineUpByCharacters) {
             "   2  Jane          80                        1\n");
 }
 
+// East Asian wide characters take two columns, combining marks none: a terminal shows every
+// column of these rows in line.
+TEST(TableFormats, TextColumnsLineUpForWideCharactersAndCombiningMarks) {
+  const std::vector<TableRow> rows = {
+      {1, "山田太郎", 480, "2026-12-20 10:00", 12},
+      {2, "Zoe\u0301 Ame\u0301lie", 300, "2026-12-21 11:30", 1},
+      {3, "ＦＵＬＬ", 200, "", 3},
+      {4, "Plain name", 100, "2026-12-22 09:15", 1},
+  };
+  EXPECT_EQ(FormatTable(TableFormat::Text, rows, "2026-12-24"),
+            "Splatto high scores, made on 2026-12-24\n\n"
+            "Rank  Name             Score  Date              Codes\n"
+            "   1  山田太郎           480  2026-12-20 10:00     12\n"
+            "   2  Zoe\u0301 Ame\u0301lie         300  2026-12-21 11:30      1\n"
+            "   3  ＦＵＬＬ           200                        3\n"
+            "   4  Plain name         100  2026-12-22 09:15      1\n");
+}
+
 TEST(TableFormats, NamedFormats) {
   EXPECT_EQ(ParseTableFormat("html"), TableFormat::Html);
   EXPECT_EQ(ParseTableFormat("csv"), TableFormat::Csv);
