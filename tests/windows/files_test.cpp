@@ -33,9 +33,7 @@ class WindowsFiles : public ::testing::Test {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-  static void write(const fs::path& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
+  static void write(const fs::path& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
   // Writes `bytes` through a pending file to `name`; the commit's error.
   static std::error_code writePending(const fs::path& name, const std::string& bytes) {
     std::error_code error;

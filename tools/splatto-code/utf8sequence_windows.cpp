@@ -19,7 +19,7 @@ std::size_t AnnouncedLength(unsigned char lead) {
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
   const std::size_t length = AnnouncedLength(static_cast<unsigned char>(text[at]));
   if (length == 0 || text.size() - at < length) return 1;
-  const int converted = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data() + at,
-                                              static_cast<int>(length), nullptr, 0);
+  const int converted =
+      ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data() + at, static_cast<int>(length), nullptr, 0);
   return converted > 0 ? length : 1;
 }

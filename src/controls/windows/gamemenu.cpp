@@ -19,8 +19,7 @@ namespace {
 constexpr WPARAM kCommandMask = 0xFFF0;
 constexpr UINT_PTR kSubclassId = 1;
 
-LRESULT CALLBACK TakeSystemCommands(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                    DWORD_PTR data) {
+LRESULT CALLBACK TakeSystemCommands(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
   auto& menu = *reinterpret_cast<GameMenu*>(data);
   if ((message == WM_SYSKEYDOWN || message == WM_SYSCHAR) && wParam == VK_SPACE) {
     // The system's own keyboard menu, once this key has been handled; its command comes back
@@ -73,9 +72,9 @@ void GameMenu::addSeparator() {
 void GameMenu::popup(const QPoint& globalPos) {
   const HWND window = WindowOf(owner_);
   const qreal ratio = owner_.devicePixelRatioF();
-  const BOOL chosen =
-      ::TrackPopupMenu(SystemMenuOf(owner_, *this), TPM_RETURNCMD | TPM_RIGHTBUTTON, static_cast<int>(globalPos.x() * ratio),
-                       static_cast<int>(globalPos.y() * ratio), 0, window, nullptr);
+  const BOOL chosen = ::TrackPopupMenu(SystemMenuOf(owner_, *this), TPM_RETURNCMD | TPM_RIGHTBUTTON,
+                                       static_cast<int>(globalPos.x() * ratio), static_cast<int>(globalPos.y() * ratio),
+                                       0, window, nullptr);
   if (chosen != 0) ::PostMessageW(window, WM_SYSCOMMAND, static_cast<WPARAM>(chosen), 0);
 }
 

@@ -44,9 +44,7 @@ bool RegularFileAt(const fs::path& name) {
 
 // Sends the buffered bytes to the system and waits until they are on the disk, so that a
 // crash soon after the replacement finds the new file whole rather than empty.
-bool OnDisk(std::FILE* file) {
-  return std::fflush(file) == 0 && ::FlushFileBuffers(HandleOf(::_fileno(file))) != 0;
-}
+bool OnDisk(std::FILE* file) { return std::fflush(file) == 0 && ::FlushFileBuffers(HandleOf(::_fileno(file))) != 0; }
 
 ULONGLONG Ticks(const FILETIME& time) {
   return (static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
@@ -118,7 +116,7 @@ std::error_code PendingFile::commitNew() {
   if (!::MoveFileExW(temporary_.c_str(), final_.c_str(), MOVEFILE_WRITE_THROUGH)) {
     const DWORD code = ::GetLastError();
     return code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS ? std::make_error_code(std::errc::file_exists)
-                                                                      : LastWindowsError();
+                                                                     : LastWindowsError();
   }
   temporary_.clear();
   removal_.reset();

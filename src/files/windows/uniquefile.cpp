@@ -19,10 +19,11 @@ constexpr int kNameTries = 100;
 std::optional<UniqueFile> CreateUniqueFile(const std::filesystem::path& folder, std::string_view prefix,
                                            std::string_view suffix, std::error_code& error) {
   for (int attempt = 0; attempt < kNameTries; ++attempt) {
-    std::filesystem::path name = folder / (std::string(prefix) + RandomNameLetters(kRandomLength) + std::string(suffix));
-    const HANDLE handle =
-        ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                      nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::filesystem::path name =
+        folder / (std::string(prefix) + RandomNameLetters(kRandomLength) + std::string(suffix));
+    const HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
       error = LastWindowsError();
       if (error.value() == ERROR_FILE_EXISTS) continue;

@@ -11,9 +11,9 @@ class WindowsErrors : public std::error_category {
   const char* name() const noexcept override { return "windows"; }
   std::string message(int code) const override {
     wchar_t* text = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const DWORD length =
+        ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                         nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     if (length == 0 || text == nullptr) return "system error " + std::to_string(code);
     std::string message = NarrowOf(text, static_cast<int>(length), CP_UTF8);
     ::LocalFree(text);
@@ -32,9 +32,7 @@ const std::error_category& WindowsErrorCategory() {
   return category;
 }
 
-std::error_code LastWindowsError() {
-  return {static_cast<int>(::GetLastError()), WindowsErrorCategory()};
-}
+std::error_code LastWindowsError() { return {static_cast<int>(::GetLastError()), WindowsErrorCategory()}; }
 
 int DescriptorOf(HANDLE handle, int flags, std::error_code& error) {
   const int descriptor = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), flags | _O_BINARY);
