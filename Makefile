@@ -5,6 +5,7 @@ JOBS ?= $(shell nproc)
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= setreader bmplayout mailentry
+WINDOWS_BUILD ?= build-windows
 LINT_BUILD ?= build-lint
 
 # A quiet terminal: no "Entering directory" lines from the builds that make runs.
@@ -18,7 +19,7 @@ configure = cmake $(call generator,$(1)) -S . -B $(1)
 # The developers' builds stop at a warning; the game alone, for playing, does not.
 developer_options = -DSPLATTO_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: run test build configure-play configure-test bench fuzz sanitize lint package clean
+.PHONY: run test build configure-play configure-test bench fuzz sanitize lint package clean windows windows-test windows-package
 
 # The packages of scripts/packages: play for building and playing, test for the tests, fuzz for fuzzing.
 configure-play:
@@ -103,6 +104,24 @@ lint:
 	  status=1; grep -E -A3 ': (error|warning):' $(LINT_BUILD)/clang-tidy.log || tail -n 20 $(LINT_BUILD)/clang-tidy.log; \
 	fi; \
 	exit $$status
+
+# The game and its tools for 64-bit Windows, cross-built with MinGW-w64 against a static Qt that
+# scripts/windows-qt builds once into a cache folder: $(WINDOWS_BUILD)/src/splatto.exe and
+# $(WINDOWS_BUILD)/tools/*/splatto-*.exe, each needing no DLL.
+windows:
+	scripts/bootstrap play test windows
+	qt=$$(scripts/windows-qt) && $$qt/bin/qt-cmake $(call generator,$(WINDOWS_BUILD)) -S . -B $(WINDOWS_BUILD) \
+	  -DCMAKE_BUILD_TYPE=Release $(developer_options)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+# The Windows build under Wine on Xvfb: the core's tests, the game played to the game-over dialog,
+# a set built by splatto-set.exe, and the installer installed, started and uninstalled.
+windows-test: windows build windows-package
+	scripts/windows-test $(WINDOWS_BUILD) $(BUILD)
+
+# The installer SplattoSetup-<version>.exe and the portable .zip, in $(WINDOWS_BUILD).
+windows-package: windows
+	packaging/windows/make-package $(WINDOWS_BUILD)
 
 clean:
 	rm -rf $(BUILD)

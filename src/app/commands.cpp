@@ -101,9 +101,9 @@ void MainWindow::readCommandLine() {
   };
   const StartRequest request = ParseCommandLine(parameter(1), parameter(2));
   if (request.loadSet) {
-    LoadImageSet(std::filesystem::path(request.setName), *this, dialogs_, loader_);
+    LoadImageSet(PathOfArgument(request.setName), *this, dialogs_, loader_);
     return;
   }
-  if (request.mole && !loadStripOrReport(Strip::PopUp, std::filesystem::path(*request.mole))) return;
-  if (request.pie) loadStripOrReport(Strip::Pie, std::filesystem::path(*request.pie));
+  if (request.mole && !loadStripOrReport(Strip::PopUp, PathOfArgument(*request.mole))) return;
+  if (request.pie) loadStripOrReport(Strip::Pie, PathOfArgument(*request.pie));
 }

@@ -13,6 +13,7 @@
 #include "desktop/centreonscreen.h"
 #include "desktop/dialoglook.h"
 #include "desktop/gamecursors.h"
+#include "desktop/mainframe.h"
 #include "desktop/modalframe.h"
 #include "desktop/runtimefolder.h"
 #include "desktop/userdialogs.h"
@@ -20,6 +21,10 @@
 #include "gameover/gameoverdialog.h"
 #include "gameover/openlink.h"
 #include "imageset/setwizard.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 constexpr const char* kUsage =
@@ -95,9 +100,32 @@ bool ChoosePlatform() {
   return false;
 #endif
 }
+// The game is a program of the Windows subsystem, which starts with no console: started from one
+// without its output redirected, it writes --help, --version and its warnings there.
+void UseParentConsole() {
+#ifdef Q_OS_WIN
+  if (::GetStdHandle(STD_OUTPUT_HANDLE) != nullptr || !::AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  [[maybe_unused]] std::FILE* out = std::freopen("CONOUT$", "w", stdout);
+  [[maybe_unused]] std::FILE* err = std::freopen("CONOUT$", "w", stderr);
+#endif
+}
+
+// The parameters as the system gave them, less the options QApplication has taken out. On Linux
+// file names are bytes, whatever the locale decodes. Windows gives argv in its ANSI code page,
+// which cannot spell every name; Qt reads the wide command line, kept here as UTF-8.
+std::vector<std::string> GameArguments([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+#ifdef Q_OS_WIN
+  std::vector<std::string> arguments;
+  for (const QString& argument : QApplication::arguments()) arguments.push_back(argument.toStdString());
+  return arguments;
+#else
+  return {argv, argv + argc};
+#endif
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseParentConsole();
   if (AnsweredInfoRequest(argc, argv)) return 0;
   if (DisplayMissing(argc, argv)) {
     std::fputs("splatto: no graphical display (DISPLAY is not set)\n", stderr);
@@ -116,9 +144,7 @@ int main(int argc, char** argv) {
   WarnAboutUnknownOption(QApplication::arguments());
 
   QtUserDialogs dialogs;
-  // The parameters as the system gave them: file names are bytes, whatever the locale decodes.
-  // QApplication has taken out its own options.
-  MainWindow mainWindow(dialogs, std::vector<std::string>(argv, argv + argc));
+  MainWindow mainWindow(dialogs, GameArguments(argc, argv));
   mainWindow.openLink = [](const QString& address, bool mail) { OpenLink(address, mail); };
   // Children of the main window, so that window managers keep them in front of it.
   std::unique_ptr<GameOverDialog> gameOverDialog;
@@ -142,5 +168,6 @@ int main(int argc, char** argv) {
 
   CentreOnScreenOnceFramed(mainWindow);
   mainWindow.show();
+  GiveFixedFrame(mainWindow);
   return app.exec();
 }

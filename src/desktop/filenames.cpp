@@ -1,18 +1,10 @@
-// File names as bytes: conversions for Qt and messages, and Qt files opened by such names.
+// Qt files opened by the system's names; the conversions are in the posix and windows folders.
 #include "desktop/filenames.h"
 
 #include <system_error>
 
 #include "files/regularfile.h"
 #include "files/uniquefile.h"
-
-std::filesystem::path PathOf(const QString& name) {
-  return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
-
-QString DisplayName(const std::filesystem::path& name) {
-  return QFile::decodeName(QByteArray::fromStdString(name.native()));
-}
 
 std::optional<QString> OpenToRead(QFile& file, const std::filesystem::path& name) {
   std::error_code error;

@@ -7,10 +7,14 @@
 #include <QString>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // A typed or chosen name as the file system spells it; never throws, whatever was typed.
 std::filesystem::path PathOf(const QString& name);
+
+// A name from the game's command line (main.cpp's arguments) as the file system spells it.
+std::filesystem::path PathOfArgument(const std::string& argument);
 
 // The name for messages; bytes that are no text in the locale show as replacement characters.
 QString DisplayName(const std::filesystem::path& name);

@@ -2,10 +2,9 @@
 // code is UTF-8, so each of its characters stands in as one byte before the core reads it.
 #include "codecheck.h"
 
-#include <glib.h>
-
 #include "game/highestscore.h"
 #include "gameover/scorecode.h"
+#include "utf8sequence.h"
 
 namespace {
 
@@ -13,16 +12,10 @@ namespace {
 // character that is not a letter of the code, and does not quote it.
 constexpr char kOtherCharacter = '\x01';
 
-// The length of the UTF-8 character that starts here; a byte that starts none counts as one.
-std::size_t SequenceLength(std::string_view text, std::size_t at) {
-  const gunichar c = g_utf8_get_char_validated(text.data() + at, static_cast<gssize>(text.size() - at));
-  return c >= 0x80 && c < 0x110000 ? static_cast<std::size_t>(g_unichar_to_utf8(c, nullptr)) : 1;
-}
-
 // ASCII as it is, every other character (or stray byte) as kOtherCharacter.
 std::string OneBytePerCharacter(std::string_view text) {
   std::string bytes;
-  for (std::size_t at = 0; at < text.size(); at += SequenceLength(text, at)) {
+  for (std::size_t at = 0; at < text.size(); at += Utf8SequenceLength(text, at)) {
     const auto c = static_cast<unsigned char>(text[at]);
     bytes += c < 0x80 ? static_cast<char>(c) : kOtherCharacter;
   }

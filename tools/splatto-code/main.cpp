@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/tool.h"
 #include "codecheck.h"
@@ -53,20 +54,25 @@ int Table(const CommandLine& line) { return RunTable(line, UsageError); }
 }  // namespace
 
 int main(int argc, char** argv) {
-  const ToolCommand kCommands[] = {
-      {"verify",
-       "verify CODE...",
-       "  verify   print the score each code encodes, or why it does not count;\n"
-       "           codes may be in any case and have blanks around them\n",
-       "",
-       {},
-       Verify},
-      {"table", "table [--format text|csv|html|json] [--output FILE] [--report FILE] INPUT...",
-       "  table    read the players' mails (mbox files, Maildir folders, .eml messages)\n"
-       "           or NAME<TAB>CODE lists, verify every code and write the ranked table;\n"
-       "           entries left out go to the report with the reason\n",
-       kTableOptionsHelp, kTableOptions, Table},
-      {"make", "make SCORE", "  make     print a fresh code for SCORE\n", "", {}, Make},
-  };
-  return RunTool({kName, kCommands, kExitStatus}, argc, argv);
+  const ToolCommand verify{"verify",
+                           "verify CODE...",
+                           "  verify   print the score each code encodes, or why it does not count;\n"
+                           "           codes may be in any case and have blanks around them\n",
+                           "",
+                           {},
+                           Verify};
+  const ToolCommand table{"table",
+                          "table [--format text|csv|html|json] [--output FILE] [--report FILE] INPUT...",
+                          "  table    read the players' mails (mbox files, Maildir folders, .eml messages)\n"
+                          "           or NAME<TAB>CODE lists, verify every code and write the ranked table;\n"
+                          "           entries left out go to the report with the reason\n",
+                          kTableOptionsHelp,
+                          kTableOptions,
+                          Table};
+  const ToolCommand make{"make", "make SCORE", "  make     print a fresh code for SCORE\n", "", {}, Make};
+  std::vector<ToolCommand> commands{verify};
+  if (kTableBuilt) commands.push_back(table);
+  commands.push_back(make);
+  const std::string exitStatus = std::string(TableHelpNote()) + std::string(kExitStatus);
+  return RunTool({kName, commands, exitStatus}, argc, argv);
 }

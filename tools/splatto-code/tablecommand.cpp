@@ -181,3 +181,6 @@ int RunTable(const CommandLine& line, const UsageErrorHandler& usageError) {
   }
   return WriteOutput(options->output, tableFile.get(), FormatTable(options->format, rows, Today())) ? 0 : kNotWritten;
 }
+
+const bool kTableBuilt = true;
+std::string_view TableHelpNote() { return {}; }

@@ -25,32 +25,6 @@ constexpr int kMaxLinkHops = 40;
 // How often the name may lead to another file while this run waits for the lock.
 constexpr int kLockTries = 100;
 
-class OutputErrors : public std::error_category {
- public:
-  const char* name() const noexcept override { return "output"; }
-  std::string message(int value) const override {
-    switch (static_cast<OutputRefusal>(value)) {
-      case OutputRefusal::IsAnInput:
-        return "is one of the input files";
-      case OutputRefusal::IsAFolder:
-        return "is a folder";
-      case OutputRefusal::NotAStream:
-        return "not a file, a pipe or a terminal";
-      case OutputRefusal::NoReader:
-        return "a pipe that nobody reads";
-      case OutputRefusal::TakenMeanwhile:
-        return "was created by another program while this one wrote it, and is left as it is";
-      case OutputRefusal::LinkLoop:
-        return "its links lead round in a loop";
-      case OutputRefusal::ForeignLink:
-        return "a link of another user in a shared folder";
-      case OutputRefusal::Exists:
-        break;
-    }
-    return "exists";
-  }
-};
-
 bool SameIdentity(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 bool IsOneOf(const struct stat& output, const std::vector<fs::path>& inputs) {
@@ -122,13 +96,6 @@ std::error_code Blocking(int descriptor) {
 }
 
 }  // namespace
-
-const std::error_category& NamedOutputCategory() {
-  static const OutputErrors category;
-  return category;
-}
-
-std::error_code MakeErrorCode(OutputRefusal refusal) { return {static_cast<int>(refusal), NamedOutputCategory()}; }
 
 struct NamedOutput::State {
   fs::path name;
@@ -339,13 +306,4 @@ std::error_code NamedOutput::commit() {
   state.oldDescriptor = -1;
   state.committed = true;
   return {};
-}
-
-std::error_code WriteNamedFile(const fs::path& name, std::string_view bytes, const OutputRules& rules) {
-  std::error_code error;
-  const auto output = NamedOutput::open(name, rules, error);
-  if (!output) return error;
-  if ((error = output->begin())) return error;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), output->file()) != bytes.size()) return SystemError();
-  return output->commit();
 }

@@ -6,12 +6,13 @@
 #include <QWidget>
 #include <algorithm>
 
-GameMenu::GameMenu(QWidget& owner) : QObject(&owner), menu_(new QMenu(&owner)) {
+GameMenu::GameMenu(QWidget& owner) : QObject(&owner), menu_(new QMenu(&owner)), owner_(owner) {
   menu_->setTitle(QStringLiteral("Game menu"));
   menu_->setAccessibleName(menu_->title());
 }
 
 void GameMenu::addItem(const QString& text, std::uint16_t command) {
+  commands_.push_back(command);
   QAction* action = menu_->addAction(text);
   connect(action, &QAction::triggered, this, [this, command] { emit systemCommand(command); });
 }
