@@ -10,7 +10,7 @@ qt_add_resources(bench_floorwindow "floorpictures"
   BASE ${PROJECT_SOURCE_DIR}/src/assets
   OPTIONS --no-compress
   FILES
-    ${PROJECT_SOURCE_DIR}/src/assets/pictures/mole.bmp
+    ${PROJECT_SOURCE_DIR}/src/assets/pictures/popup.bmp
     ${PROJECT_SOURCE_DIR}/src/assets/pictures/numbers.bmp
     ${PROJECT_SOURCE_DIR}/src/assets/pictures/again.bmp
     ${PROJECT_SOURCE_DIR}/src/assets/pictures/over.bmp

@@ -56,7 +56,7 @@ void Tell(int fd, const std::string& word) {
 
 // Two pictures the size of the largest widget that changes, from frames of the pop-up strip.
 std::array<QImage, 2> Sources() {
-  const QImage strip = QImage(QStringLiteral(":/pictures/mole.bmp"), "BMP").convertToFormat(QImage::Format_RGB32);
+  const QImage strip = QImage(QStringLiteral(":/pictures/popup.bmp"), "BMP").convertToFormat(QImage::Format_RGB32);
   std::array<QImage, 2> sources;
   for (int i = 0; i < 2; ++i) {
     sources[static_cast<std::size_t>(i)] = QImage(120, 131, QImage::Format_RGB32);

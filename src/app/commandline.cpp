@@ -21,7 +21,7 @@ StartRequest ParseCommandLine(const std::string& first, const std::string& secon
     request.setName = second;
     return request;
   }
-  if (EndsInBmp(first)) request.mole = first;
+  if (EndsInBmp(first)) request.popUp = first;
   if (EndsInBmp(second)) request.pie = second;
   return request;
 }

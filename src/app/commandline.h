@@ -7,7 +7,7 @@
 struct StartRequest {
   bool loadSet = false;             // "-s" or "-K": load the set named by the second parameter
   std::string setName;              // may be empty: then the loader asks
-  std::optional<std::string> mole;  // a first parameter ending in BMP: the pop-up strip
+  std::optional<std::string> popUp;  // a first parameter ending in BMP: the pop-up strip
   std::optional<std::string> pie;   // a second parameter ending in BMP: the pie strip
 };
 

@@ -104,6 +104,6 @@ void MainWindow::readCommandLine() {
     LoadImageSet(PathOfArgument(request.setName), *this, dialogs_, loader_);
     return;
   }
-  if (request.mole && !loadStripOrReport(Strip::PopUp, PathOfArgument(*request.mole))) return;
+  if (request.popUp && !loadStripOrReport(Strip::PopUp, PathOfArgument(*request.popUp))) return;
   if (request.pie) loadStripOrReport(Strip::Pie, PathOfArgument(*request.pie));
 }

@@ -41,7 +41,7 @@ std::optional<QString> AcceptedAnswer(QWidget& dialog, const FileQuestion& quest
 }
 
 // The one file of `wanted`'s folder whose name is `wanted`'s with its suffix in another case
-// ("mole.bmp" for "mole.BMP"); the first by name where several are. Names are case-sensitive
+// ("popup.bmp" for "popup.BMP"); the first by name where several are. Names are case-sensitive
 // here, and a folder's files keep whatever case their suffix was given.
 std::optional<QString> FileWithSuffixInAnyCase(const QFileInfo& wanted) {
   const QString name = wanted.fileName();

@@ -9,7 +9,7 @@ struct Case {
   const char* second;
   bool loadSet;
   const char* setName;
-  const char* mole;  // nullptr: the strip is not replaced
+  const char* popUp;  // nullptr: the strip is not replaced
   const char* pie;
 };
 
@@ -33,7 +33,7 @@ TEST(CommandLine, SwitchesAndBitmapParameters) {
     const StartRequest request = ParseCommandLine(c.first, c.second);
     EXPECT_EQ(request.loadSet, c.loadSet);
     EXPECT_EQ(request.setName, c.setName);
-    EXPECT_EQ(request.mole, c.mole ? std::optional<std::string>(c.mole) : std::nullopt);
+    EXPECT_EQ(request.popUp, c.popUp ? std::optional<std::string>(c.popUp) : std::nullopt);
     EXPECT_EQ(request.pie, c.pie ? std::optional<std::string>(c.pie) : std::nullopt);
   }
 }

@@ -23,7 +23,7 @@ trap 'kill "${GAME_PID:-}" "${WM_PID:-}" "${XVFB_PID:-}" "$BUS_PID" 2>/dev/null 
 
 start_display
 start_window_manager
-cp "$ASSETS/mole.bmp" "$WORK/pict1.bmp"
+cp "$ASSETS/popup.bmp" "$WORK/pict1.bmp"
 cp "$ASSETS/pie.bmp" "$WORK/pict2.bmp"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_game "$GAME"

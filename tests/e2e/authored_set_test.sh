@@ -36,9 +36,9 @@ draw_frames() {
 }
 
 make_set() {
-  "$SET_TOOL" strip --pop-up "$WORK"/U{0,1,2,3,4}.png -o "$WORK/mole.bmp" &&
+  "$SET_TOOL" strip --pop-up "$WORK"/U{0,1,2,3,4}.png -o "$WORK/popup.bmp" &&
     "$SET_TOOL" strip --pie "$WORK"/P{0,1,2,3,4,5,6,7,8}.png -o "$WORK/pie.bmp" &&
-    "$SET_TOOL" build --check --name "Numbers" "$WORK/mole.bmp" "$WORK/pie.bmp" "$WORK/numbers.SET"
+    "$SET_TOOL" build --check --name "Numbers" "$WORK/popup.bmp" "$WORK/pie.bmp" "$WORK/numbers.SET"
 }
 
 # The frame name each hole shows in a screenshot, one a line ("-" for no frame's colour).

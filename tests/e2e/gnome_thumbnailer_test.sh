@@ -23,7 +23,7 @@ update-mime-database "$PREFIX/share/mime" >/dev/null 2>&1
 pictures="$(cd "$(dirname "$0")/../../src/assets/pictures" && pwd)"
 mkdir "$WORK/sets"
 set="$WORK/sets/cats.SET"
-"$PREFIX/bin/splatto-set" build --name Cats "$pictures/mole.bmp" "$pictures/pie.bmp" "$set" ||
+"$PREFIX/bin/splatto-set" build --name Cats "$pictures/popup.bmp" "$pictures/pie.bmp" "$set" ||
   { echo "FAIL: no set to ask for"; exit 1; }
 
 export PATH="$PREFIX/bin:$PATH" XDG_DATA_DIRS="$PREFIX/share:/usr/share" XDG_CACHE_HOME="$WORK/cache"

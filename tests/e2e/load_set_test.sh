@@ -17,9 +17,9 @@ BANNER_X=100; BANNER_Y=15
 
 # A set of two strips in solid colours, built with the game's own set tool.
 make_set() {
-  convert -size 559x107 "xc:$GREEN" BMP3:"$WORK/mole.bmp"
+  convert -size 559x107 "xc:$GREEN" BMP3:"$WORK/popup.bmp"
   convert -size 1007x106 'xc:#ff00ff' BMP3:"$WORK/pie.bmp"
-  "$SET_TOOL" build --name "$SET_NAME" "$WORK/mole.bmp" "$WORK/pie.bmp" "$WORK/green.SET" >"$WORK/set.log" 2>&1 ||
+  "$SET_TOOL" build --name "$SET_NAME" "$WORK/popup.bmp" "$WORK/pie.bmp" "$WORK/green.SET" >"$WORK/set.log" 2>&1 ||
     fail "the set tool failed: $(cat "$WORK/set.log")"
 }
 

@@ -25,8 +25,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR" "$TMPDIR"
 pictures="$(cd "$(dirname "$0")/../../src/assets/pictures" && pwd)"
 in="$WORK/in"
 mkdir "$in"
-cp "$pictures/mole.bmp" "$pictures/pie.bmp" "$in/"
-"$set_tool" build "$in/mole.bmp" "$in/pie.bmp" "$in/cats.SET" || { echo "FAIL: no set to start from"; exit 1; }
+cp "$pictures/popup.bmp" "$pictures/pie.bmp" "$in/"
+"$set_tool" build "$in/popup.bmp" "$in/pie.bmp" "$in/cats.SET" || { echo "FAIL: no set to start from"; exit 1; }
 frames=()
 for f in 0 1 2 3 4; do
   convert -size 111x107 xc:red "$in/frame$f.png"
@@ -34,7 +34,7 @@ for f in 0 1 2 3 4; do
 done
 printf 'Ann\tABCDEFGH\n' >"$in/list"
 
-run_build() { "$set_tool" build --force "$in/mole.bmp" "$in/pie.bmp" "$1"; }
+run_build() { "$set_tool" build --force "$in/popup.bmp" "$in/pie.bmp" "$1"; }
 run_strip() { "$set_tool" strip --pop-up --force "${frames[@]}" -o "$1"; }
 run_template() { "$set_tool" template --pop-up --force "$1"; }
 run_thumbnail() { "$set_tool" thumbnail "$in/cats.SET" "$1"; }
@@ -48,7 +48,7 @@ valid_thumbnail() { valid_template "$1"; }
 valid_table() { grep -q "Splatto high scores" "$1"; }
 valid_report() { grep -qE "entr(y|ies) read" "$1"; }
 
-declare -A input=([build]="$in/mole.bmp" [strip]="$in/frame0.png" [thumbnail]="$in/cats.SET" [table]="$in/list"
+declare -A input=([build]="$in/popup.bmp" [strip]="$in/frame0.png" [thumbnail]="$in/cats.SET" [table]="$in/list"
   [report]="$in/list")
 commands=(build strip template thumbnail table report)
 

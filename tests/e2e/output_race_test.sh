@@ -12,12 +12,12 @@ set_tool="$BUILD/tools/splatto-set/splatto-set"
 code_tool="$BUILD/tools/splatto-code/splatto-code"
 [[ -x $set_tool && -x $code_tool ]] || { echo "SKIP: the tools are not built"; exit 77; }
 pictures="$(cd "$(dirname "$0")/../../src/assets/pictures" && pwd)"
-mole="$pictures/mole.bmp"
+popUp="$pictures/popup.bmp"
 pie="$pictures/pie.bmp"
 rounds=15
 
 # The two sets the runs write, told apart by name.
-"$set_tool" build --name One "$mole" "$pie" "$WORK/one.ref" && "$set_tool" build --name Two "$mole" "$pie" "$WORK/two.ref" ||
+"$set_tool" build --name One "$popUp" "$pie" "$WORK/one.ref" && "$set_tool" build --name Two "$popUp" "$pie" "$WORK/two.ref" ||
   { echo "FAIL: no reference sets"; exit 1; }
 whole() { cmp -s "$1" "$WORK/one.ref" || cmp -s "$1" "$WORK/two.ref"; }
 
@@ -25,9 +25,9 @@ whole() { cmp -s "$1" "$WORK/one.ref" || cmp -s "$1" "$WORK/two.ref"; }
 race() {
   local output="$1"
   shift
-  "$set_tool" build "$@" --name One "$mole" "$pie" "$output" 2>"$WORK/one.err" &
+  "$set_tool" build "$@" --name One "$popUp" "$pie" "$output" 2>"$WORK/one.err" &
   local first=$!
-  "$set_tool" build "$@" --name Two "$mole" "$pie" "$output" 2>"$WORK/two.err" &
+  "$set_tool" build "$@" --name Two "$popUp" "$pie" "$output" 2>"$WORK/two.err" &
   local second=$!
   wait "$first"
   local a=$?

@@ -16,7 +16,7 @@ export TMPDIR="$WORK/tmp" XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$TMPDIR" "$XDG_RUNTIME_DIR"
 mkdir "$WORK/out"
 pictures="$(cd "$(dirname "$0")/../../src/assets/pictures" && pwd)"
-convert "$pictures/mole.bmp" "$WORK/mole.png"
+convert "$pictures/popup.bmp" "$WORK/popup.png"
 convert "$pictures/pie.bmp" "$WORK/pie.png"
 for i in $(seq 20000); do printf 'Player%d\tABCDEFGH\n' "$i"; done >"$WORK/list"
 
@@ -36,7 +36,7 @@ signals=(TERM INT HUP)
 for round in $(seq 60); do
   signal=${signals[round % 3]}
   cp "$WORK/old" "$WORK/out/old.SET"
-  stop "$signal" "$set_tool" build --force "$WORK/mole.png" "$WORK/pie.png" "$WORK/out/old.SET"
+  stop "$signal" "$set_tool" build --force "$WORK/popup.png" "$WORK/pie.png" "$WORK/out/old.SET"
   stop "$signal" "$code_tool" table -o "$WORK/out/table.txt" --report "$WORK/out/report.txt" "$WORK/list"
   left=$(cd "$WORK" && find out tmp -mindepth 1 -not -name old.SET -not -name table.txt -not -name report.txt)
   [[ -z $left ]] || fail "round $round (SIG$signal) left: $left"

@@ -32,7 +32,7 @@ sandboxed() {
 # Two sets whose names differ in every letter: with the names drawn as boxes, their previews would
 # be the same.
 for name in ABC XYZ; do
-  "$SET_TOOL" build --name "$name" "$ASSETS/mole.bmp" "$ASSETS/pie.bmp" "$WORK/$name.SET" >"$WORK/build.log" 2>&1 ||
+  "$SET_TOOL" build --name "$name" "$ASSETS/popup.bmp" "$ASSETS/pie.bmp" "$WORK/$name.SET" >"$WORK/build.log" 2>&1 ||
     fail "building $name.SET failed: $(cat "$WORK/build.log")"
   sandboxed "thumbnail-$name" "$SET_TOOL" thumbnail "$WORK/$name.SET" "$WORK/out/$name.png"
 done

@@ -28,7 +28,7 @@ click_at $((HOLE7_X + 55)) $((HOLE7_Y + 60))
 sleep 0.2
 shot three
 expect_region "the 3 on hole 7 right after the click" three $HOLE7_X $HOLE7_Y 111 107 "$ASSETS/count.bmp" 0 0
-expect_region "empty hole 1 after the click" three $HOLE1_X $HOLE1_Y 111 107 "$ASSETS/mole.bmp" 0 0
+expect_region "empty hole 1 after the click" three $HOLE1_X $HOLE1_Y 111 107 "$ASSETS/popup.bmp" 0 0
 for cell in 0 1 2 3; do
   expect_region "score digit $cell shows 0" three $((SCORE_X + 30 * cell)) $COUNTER_Y 30 49 "$ASSETS/numbers.bmp" 0 2
 done

@@ -43,9 +43,9 @@ codes=$(grep -o '%.' <<<"$exec_line" | sort -u | tr -d '\n')
 [[ "$codes" =~ ^(%[ioOsu%])+$ ]] || fail "Exec uses codes '$codes'"
 
 # A set whose face (frame 4 of the pop-up strip) is pure green, under a name with a blank.
-convert -size 559x107 xc:white -fill '#00ff00' -draw 'rectangle 448,0 558,106' BMP3:"$WORK/mole.bmp"
+convert -size 559x107 xc:white -fill '#00ff00' -draw 'rectangle 448,0 558,106' BMP3:"$WORK/popup.bmp"
 convert -size 1007x106 xc:magenta BMP3:"$WORK/pie.bmp"
-"$ROOT/usr/bin/splatto-set" build --name "Green" "$WORK/mole.bmp" "$WORK/pie.bmp" "$WORK/my set.SET" ||
+"$ROOT/usr/bin/splatto-set" build --name "Green" "$WORK/popup.bmp" "$WORK/pie.bmp" "$WORK/my set.SET" ||
   fail "the set was not built"
 
 # Rule: Exec, split into words and with each code replaced as a file manager does, writes a

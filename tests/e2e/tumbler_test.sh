@@ -20,7 +20,7 @@ update-mime-database "$ROOT/usr/share/mime" >/dev/null 2>&1
 pictures="$(cd "$(dirname "$0")/../../src/assets/pictures" && pwd)"
 set="$WORK/sets/cats.SET"
 mkdir "$WORK/sets"
-"$ROOT/usr/bin/splatto-set" build --name Cats "$pictures/mole.bmp" "$pictures/pie.bmp" "$set" ||
+"$ROOT/usr/bin/splatto-set" build --name Cats "$pictures/popup.bmp" "$pictures/pie.bmp" "$set" ||
   { echo "FAIL: no set to ask for"; exit 1; }
 
 export PATH="$ROOT/usr/bin:$PATH" XDG_DATA_DIRS="$ROOT/usr/share:/usr/share" XDG_CACHE_HOME="$WORK/cache"

@@ -15,7 +15,7 @@ struct PictureCase {
 };
 
 constexpr PictureCase kPictures[] = {
-    {":/pictures/mole.bmp", 559, 107},    {":/pictures/pie.bmp", 1007, 106},  {":/pictures/count.bmp", 444, 107},
+    {":/pictures/popup.bmp", 559, 107},    {":/pictures/pie.bmp", 1007, 106},  {":/pictures/count.bmp", 444, 107},
     {":/pictures/numbers.bmp", 300, 51},  {":/pictures/again.bmp", 111, 107}, {":/pictures/over.bmp", 111, 107},
     {":/pictures/foot.bmp", 111, 24},     {":/pictures/banner.bmp", 594, 31}, {":/pictures/scoreword.bmp", 119, 51},
     {":/pictures/timeword.bmp", 119, 51},
@@ -69,7 +69,7 @@ TEST(Assets, EveryPictureHasItsSize) {
 
 // The pop-up and pie strips hold frames 112 columns apart with a black column between two frames.
 TEST(Assets, StripsHaveBlackSeparatorColumns) {
-  for (const auto& [path, frames] : {std::pair{":/pictures/mole.bmp", 5}, std::pair{":/pictures/pie.bmp", 9}}) {
+  for (const auto& [path, frames] : {std::pair{":/pictures/popup.bmp", 5}, std::pair{":/pictures/pie.bmp", 9}}) {
     const QImage strip = Picture(path);
     for (int f = 0; f + 1 < frames; ++f) {
       EXPECT_TRUE(ColumnIsBlack(strip, 112 * f + 111)) << path << " after frame " << f;
@@ -81,10 +81,10 @@ TEST(Assets, StripsHaveBlackSeparatorColumns) {
 
 // Every frame that fills a hole ends in the same rim row, so the rim below never shows a seam that moves.
 TEST(Assets, HoleFramesEndInTheSameRimRow) {
-  const QImage mole = Picture(":/pictures/mole.bmp");
+  const QImage popUp = Picture(":/pictures/popup.bmp");
   const QImage count = Picture(":/pictures/count.bmp");
-  const std::vector<QRgb> rim = FrameRow(mole, 0, 106);
-  for (int f = 1; f < 5; ++f) EXPECT_EQ(FrameRow(mole, 112 * f, 106), rim) << "pop-up frame " << f;
+  const std::vector<QRgb> rim = FrameRow(popUp, 0, 106);
+  for (int f = 1; f < 5; ++f) EXPECT_EQ(FrameRow(popUp, 112 * f, 106), rim) << "pop-up frame " << f;
   for (int f = 0; f < 4; ++f) EXPECT_EQ(FrameRow(count, 111 * f, 106), rim) << "countdown frame " << f;
   EXPECT_EQ(FrameRow(Picture(":/pictures/again.bmp"), 0, 106), rim);
   EXPECT_EQ(FrameRow(Picture(":/pictures/over.bmp"), 0, 106), rim);

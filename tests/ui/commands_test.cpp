@@ -61,17 +61,17 @@ class CommandsTest : public ::testing::Test {
   }
   // A current-layout set named `name` with cursor 5 and two solid strips.
   QString setFile(const std::string& name) {
-    const QByteArray mole = fileBytes(bitmap("m.bmp", qRgb(0, 0, 255)));
+    const QByteArray popUp = fileBytes(bitmap("m.bmp", qRgb(0, 0, 255)));
     const QByteArray pie = fileBytes(bitmap("p.bmp", qRgb(0, 255, 0), 1007, 106));
     ImageSetRecord record;
-    record.bitmap1Size = static_cast<std::int32_t>(mole.size());
+    record.bitmap1Size = static_cast<std::int32_t>(popUp.size());
     record.bitmap2Size = static_cast<std::int32_t>(pie.size());
     record.setName = name;
     record.cursorNumber = 5;
     const QString path = dir_.filePath("test.SET");
     std::ofstream out(path.toStdString(), std::ios::binary);
     EXPECT_TRUE(WriteHeader(out, record));
-    out.write(mole.constData(), mole.size());
+    out.write(popUp.constData(), popUp.size());
     out.write(pie.constData(), pie.size());
     return path;
   }
@@ -197,7 +197,7 @@ TEST_F(CommandsTest, ChangeImagesReplacesBothStrips) {
 // Change Images: a cancelled first question changes nothing but the reset; a cancelled second restores the texts.
 TEST_F(CommandsTest, ChangeImagesCancelled) {
   start({QStringLiteral("-K"), setFile("Cats")});
-  const QImage mole = window_->playfield().picture(Store::PopUp);
+  const QImage popUp = window_->playfield().picture(Store::PopUp);
   dialogs_.fileAnswers = {std::nullopt};
   window_->handleSystemCommand(cmdChangeImages);
   expectResetToIdle();
@@ -206,7 +206,7 @@ TEST_F(CommandsTest, ChangeImagesCancelled) {
 
   dialogs_.fileAnswers = {bitmap("one.bmp", qRgb(255, 0, 0)), std::nullopt};
   window_->handleSystemCommand(cmdChangeImages);
-  EXPECT_EQ(window_->playfield().picture(Store::PopUp), mole);
+  EXPECT_EQ(window_->playfield().picture(Store::PopUp), popUp);
   EXPECT_EQ(window_->texts().setName, "");
   EXPECT_EQ(CursorNumberOf(*window_->playfield().holeView(1)), 1);
 }

@@ -91,12 +91,12 @@ TEST_F(PlayfieldTest, PopUpFrameStretches110ColumnsTo111) {
 
 // The empty hole, pie frames and countdown frames copy 111 columns unchanged.
 TEST_F(PlayfieldTest, UnscaledFramesCopyPixelForPixel) {
-  const QImage mole = ColumnCodedStrip(559, 107);
+  const QImage popUp = ColumnCodedStrip(559, 107);
   const QImage pie = ColumnCodedStrip(1119, 107);
-  loadStrip(Store::PopUp, mole);
+  loadStrip(Store::PopUp, popUp);
   loadStrip(Store::Pie, pie);
   field_.paintHole(2, FrameSource::EmptyHole, 0);
-  EXPECT_EQ(hole(2).copy(0, 0, 111, 107), mole.copy(0, 0, 111, 107));
+  EXPECT_EQ(hole(2).copy(0, 0, 111, 107), popUp.copy(0, 0, 111, 107));
   for (int f : {0, 4, 9}) {
     field_.paintHole(2, FrameSource::Pie, f);
     EXPECT_EQ(hole(2).copy(0, 0, 111, 107), pie.copy(112 * f, 0, 111, 107)) << "pie frame " << f;

@@ -167,7 +167,7 @@ void ExpectTexts(const GameTexts& actual, const GameTexts& expected) {
 class FakeGame final : public ImageSetTarget {
  public:
   GameTexts gameTexts;
-  QImage mole = Pattern(4, 4, 11);
+  QImage popUp = Pattern(4, 4, 11);
   QImage pie = Pattern(4, 4, 22);
   std::vector<std::uint8_t> cursors;
   std::vector<std::string> captions;  // the set name each caption update saw
@@ -189,7 +189,7 @@ class FakeGame final : public ImageSetTarget {
     const BitmapRead read = ReadBitmapFile(fileName);
     if (read.image.isNull()) return read.error;
     const QImage& picture = read.image;
-    (strip == Strip::PopUp ? mole : pie) = picture;
+    (strip == Strip::PopUp ? popUp : pie) = picture;
     return std::nullopt;
   }
 };
@@ -232,7 +232,7 @@ class SetLoaderTest : public ::testing::Test {
     EXPECT_TRUE(game_.cursors.empty());
     EXPECT_TRUE(game_.captions.empty());
     EXPECT_TRUE(game_.stripFiles.empty());
-    EXPECT_EQ(game_.mole, oldMole_);
+    EXPECT_EQ(game_.popUp, oldPopUp_);
     EXPECT_EQ(game_.pie, oldPie_);
   }
 
@@ -259,9 +259,9 @@ class SetLoaderTest : public ::testing::Test {
     for (std::size_t i = 0; i < kCommentCount; ++i) texts.comments[i] = "old " + std::to_string(i + 1);
     return texts;
   }();
-  const QImage oldMole_ = game_.mole;
+  const QImage oldPopUp_ = game_.popUp;
   const QImage oldPie_ = game_.pie;
-  const Bitmap moleBmp_ = MakeBitmap(BmpKind::Bits24, 1);
+  const Bitmap popUpBmp_ = MakeBitmap(BmpKind::Bits24, 1);
   const Bitmap pieBmp_ = MakeBitmap(BmpKind::Bits8, 2);
 };
 
@@ -284,25 +284,25 @@ TEST_F(SetLoaderTest, CurrentSetInstallsTextsCursorCaptionAndStrips) {
     SCOPED_TRACE(c.name);
     FakeGame fresh;
     fresh.gameTexts = before_;
-    const Bitmap mole = MakeBitmap(c.kind, 3);
+    const Bitmap popUp = MakeBitmap(c.kind, 3);
     const Bitmap pie = MakeBitmap(c.kind, 90);
-    ASSERT_EQ(BitsPerPixel(mole.bytes), c.bits);
+    ASSERT_EQ(BitsPerPixel(popUp.bytes), c.bits);
 
-    LoadImageSet(PathOf(writeFile(CurrentSet(SampleRecord(), mole.bytes, pie.bytes))), fresh, dialogs_, state_);
+    LoadImageSet(PathOf(writeFile(CurrentSet(SampleRecord(), popUp.bytes, pie.bytes))), fresh, dialogs_, state_);
 
     EXPECT_TRUE(dialogs_.boxes.empty());
     ExpectTexts(fresh.gameTexts, TextsOf(SampleRecord()));
     EXPECT_EQ(fresh.cursors, std::vector<std::uint8_t>{5});
     EXPECT_EQ(fresh.captions, std::vector<std::string>{"Cats"});
-    EXPECT_EQ(Flat(fresh.mole), Flat(mole.picture));
+    EXPECT_EQ(Flat(fresh.popUp), Flat(popUp.picture));
     EXPECT_EQ(Flat(fresh.pie), Flat(pie.picture));
   }
 }
 
 // A legacy set loads its texts and both strips, and sets cursor number 1.
 TEST_F(SetLoaderTest, LegacySetLoadsWithCursorOne) {
-  const auto legacy = SampleLegacyRecord(moleBmp_.bytes, pieBmp_.bytes);
-  load(writeFile(FromBytes(setbytes::LegacyHeader(legacy)) + moleBmp_.bytes + pieBmp_.bytes));
+  const auto legacy = SampleLegacyRecord(popUpBmp_.bytes, pieBmp_.bytes);
+  load(writeFile(FromBytes(setbytes::LegacyHeader(legacy)) + popUpBmp_.bytes + pieBmp_.bytes));
 
   EXPECT_TRUE(dialogs_.boxes.empty());
   EXPECT_EQ(game_.gameTexts.setName, "Old dogs");
@@ -310,33 +310,33 @@ TEST_F(SetLoaderTest, LegacySetLoadsWithCursorOne) {
   EXPECT_EQ(game_.gameTexts.comments[7], "Dog comment 8");
   EXPECT_EQ(game_.cursors, std::vector<std::uint8_t>{1});
   EXPECT_EQ(game_.captions, std::vector<std::string>{"Old dogs"});
-  EXPECT_EQ(Flat(game_.mole), Flat(moleBmp_.picture));
+  EXPECT_EQ(Flat(game_.popUp), Flat(popUpBmp_.picture));
   EXPECT_EQ(Flat(game_.pie), Flat(pieBmp_.picture));
 }
 
 // Bytes appended behind bitmap 2 make the pie strip fail to load: the picture loader's error
 // box is shown, the pie strip stays, the new texts and pop-up strip stay.
 TEST_F(SetLoaderTest, ExtraBytesBehindBitmap2FailThePieStrip) {
-  load(writeFile(CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes) + QByteArray(9, 'x')));
+  load(writeFile(CurrentSet(SampleRecord(), popUpBmp_.bytes, pieBmp_.bytes) + QByteArray(9, 'x')));
 
   ASSERT_EQ(dialogs_.boxes.size(), 1u);
   EXPECT_EQ(dialogs_.boxes[0].title, "Splatto");
   EXPECT_TRUE(dialogs_.boxes[0].text.startsWith("The pie strip (bitmap 2) of \"test.set\" is not a readable bitmap: "))
       << dialogs_.boxes[0].text.toStdString();
   ExpectTexts(game_.gameTexts, TextsOf(SampleRecord()));
-  EXPECT_EQ(Flat(game_.mole), Flat(moleBmp_.picture));
+  EXPECT_EQ(Flat(game_.popUp), Flat(popUpBmp_.picture));
   EXPECT_EQ(game_.pie, oldPie_);
 }
 
 // A bitmap 1 section longer than Bitmap1Size still gives the right pie strip, found from the end.
 TEST_F(SetLoaderTest, SmallBitmap1SizeStillYieldsTheRightPieStrip) {
   ImageSetRecord record = SampleRecord();
-  QByteArray file = CurrentSet(record, moleBmp_.bytes + QByteArray(37, 'j'), pieBmp_.bytes);
-  PutLe(file, 18, moleBmp_.bytes.size(), 4);
+  QByteArray file = CurrentSet(record, popUpBmp_.bytes + QByteArray(37, 'j'), pieBmp_.bytes);
+  PutLe(file, 18, popUpBmp_.bytes.size(), 4);
   load(writeFile(file));
 
   EXPECT_TRUE(dialogs_.boxes.empty());
-  EXPECT_EQ(Flat(game_.mole), Flat(moleBmp_.picture));
+  EXPECT_EQ(Flat(game_.popUp), Flat(popUpBmp_.picture));
   EXPECT_EQ(Flat(game_.pie), Flat(pieBmp_.picture));
 }
 
@@ -346,16 +346,16 @@ TEST_F(SetLoaderTest, UnusableFilesGiveTheirMessageAndChangeNothing) {
   const QString cannotOpen = QStringLiteral("Error, unable to open file...");
   const QString notSet = QStringLiteral("This file is NOT a Splatto image set file.");
   const QString damaged = QStringLiteral("This image set file is damaged and cannot be used.");
-  const QByteArray good = CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes);
-  const QByteArray legacy = FromBytes(setbytes::LegacyHeader(SampleLegacyRecord(moleBmp_.bytes, pieBmp_.bytes))) +
-                            moleBmp_.bytes + pieBmp_.bytes;
+  const QByteArray good = CurrentSet(SampleRecord(), popUpBmp_.bytes, pieBmp_.bytes);
+  const QByteArray legacy = FromBytes(setbytes::LegacyHeader(SampleLegacyRecord(popUpBmp_.bytes, pieBmp_.bytes))) +
+                            popUpBmp_.bytes + pieBmp_.bytes;
   const auto withSizes = [&good](qint64 size1, qint64 size2) {
     QByteArray bytes = good;
     PutLe(bytes, 18, size1, 4);
     PutLe(bytes, 22, size2, 4);
     return bytes;
   };
-  const qsizetype end1 = 2558 + moleBmp_.bytes.size();
+  const qsizetype end1 = 2558 + popUpBmp_.bytes.size();
   QDir(files_.path()).mkdir("folder.set");
 
   struct Case {
@@ -375,14 +375,14 @@ TEST_F(SetLoaderTest, UnusableFilesGiveTheirMessageAndChangeNothing) {
       {"record without bitmaps", writeFile(good.left(2558), "t2558.set"), damaged},
       {"inside bitmap 1", writeFile(good.left(end1 - 1), "in1.set"), damaged},
       {"Bitmap2Size alone beyond the end",
-       writeFile(withSizes(moleBmp_.bytes.size(), moleBmp_.bytes.size() + pieBmp_.bytes.size() + 1), "big2.set"),
+       writeFile(withSizes(popUpBmp_.bytes.size(), popUpBmp_.bytes.size() + pieBmp_.bytes.size() + 1), "big2.set"),
        damaged},
       {"legacy inside the record", writeFile(legacy.left(400), "legacy400.set"), damaged},
-      {"legacy inside bitmap 1", writeFile(legacy.left(477 + moleBmp_.bytes.size() - 1), "legacyin1.set"), damaged},
+      {"legacy inside bitmap 1", writeFile(legacy.left(477 + popUpBmp_.bytes.size() - 1), "legacyin1.set"), damaged},
       {"negative Bitmap1Size", writeFile(withSizes(-1, pieBmp_.bytes.size()), "neg1.set"), damaged},
-      {"negative Bitmap2Size", writeFile(withSizes(moleBmp_.bytes.size(), INT32_MIN), "neg2.set"), damaged},
+      {"negative Bitmap2Size", writeFile(withSizes(popUpBmp_.bytes.size(), INT32_MIN), "neg2.set"), damaged},
       {"huge Bitmap1Size", writeFile(withSizes(INT32_MAX, pieBmp_.bytes.size()), "huge1.set"), damaged},
-      {"huge Bitmap2Size", writeFile(withSizes(moleBmp_.bytes.size(), INT32_MAX), "huge2.set"), damaged},
+      {"huge Bitmap2Size", writeFile(withSizes(popUpBmp_.bytes.size(), INT32_MAX), "huge2.set"), damaged},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -395,7 +395,7 @@ TEST_F(SetLoaderTest, UnusableFilesGiveTheirMessageAndChangeNothing) {
 
 // A file the user may not read cannot be opened, and nothing changes.
 TEST_F(SetLoaderTest, UnreadableFileCannotBeOpened) {
-  const QString path = writeFile(CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes));
+  const QString path = writeFile(CurrentSet(SampleRecord(), popUpBmp_.bytes, pieBmp_.bytes));
   QFile::setPermissions(path, QFileDevice::WriteOwner);
   if (QFile probe(path); probe.open(QIODevice::ReadOnly))
     GTEST_SKIP() << "this user reads files regardless of permissions";
@@ -424,7 +424,7 @@ TEST_F(SetLoaderTest, CancelledDialogChangesNothing) {
 
 // The chosen file is loaded, and the next time the dialog starts with it.
 TEST_F(SetLoaderTest, DialogLoadsTheChosenFileAndStartsWithItNextTime) {
-  const QString path = writeFile(CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes));
+  const QString path = writeFile(CurrentSet(SampleRecord(), popUpBmp_.bytes, pieBmp_.bytes));
   dialogs_.fileAnswers = {path, std::nullopt};
   load(QString());
   load(QString());
@@ -438,7 +438,7 @@ TEST_F(SetLoaderTest, DialogLoadsTheChosenFileAndStartsWithItNextTime) {
 
 // The hourglass shows while the strips load and is given back afterwards, also when a strip fails.
 TEST_F(SetLoaderTest, HourglassShowsWhileStripsLoad) {
-  load(writeFile(CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes)));
+  load(writeFile(CurrentSet(SampleRecord(), popUpBmp_.bytes, pieBmp_.bytes)));
   EXPECT_EQ(game_.hourglassWhileLoading, (std::vector<bool>{true, true}));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
@@ -453,19 +453,19 @@ TEST_F(SetLoaderTest, HourglassShowsWhileStripsLoad) {
 TEST_F(SetLoaderTest, UnwritableTemporaryFolderKeepsStripsAndSaysSo) {
   const QString missing = files_.filePath("no such folder");
   qputenv("TEMP", QFile::encodeName(missing));
-  load(writeFile(CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes)));
+  load(writeFile(CurrentSet(SampleRecord(), popUpBmp_.bytes, pieBmp_.bytes)));
 
   expectOneBox("Error", "The pictures of this image set could not be loaded: unable to create a temporary file in \"" +
                             QDir::toNativeSeparators(missing) + "/\".");
   ExpectTexts(game_.gameTexts, TextsOf(SampleRecord()));
   EXPECT_EQ(game_.captions, std::vector<std::string>{"Cats"});
-  EXPECT_EQ(game_.mole, oldMole_);
+  EXPECT_EQ(game_.popUp, oldPopUp_);
   EXPECT_EQ(game_.pie, oldPie_);
 }
 
 // A set file that changes on disk while its pop-up strip loads keeps the pie strip and says so.
 TEST_F(SetLoaderTest, SetFileChangingDuringLoadKeepsPieStripAndSaysSo) {
-  const QString path = writeFile(CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes));
+  const QString path = writeFile(CurrentSet(SampleRecord(), popUpBmp_.bytes, pieBmp_.bytes));
   game_.onLoadStrip = [&path](Strip strip) {
     if (strip == Strip::PopUp) QFile::resize(path, 2600);
   };
@@ -474,7 +474,7 @@ TEST_F(SetLoaderTest, SetFileChangingDuringLoadKeepsPieStripAndSaysSo) {
   expectOneBox(
       "Error",
       "The pictures of this image set could not be loaded: the image set file changed while it was being loaded.");
-  EXPECT_EQ(Flat(game_.mole), Flat(moleBmp_.picture));
+  EXPECT_EQ(Flat(game_.popUp), Flat(popUpBmp_.picture));
   EXPECT_EQ(game_.pie, oldPie_);
 }
 
@@ -486,7 +486,7 @@ TEST_F(SetLoaderTest, PlantedLinkUnderTheOldNameIsLeftAlone) {
   ASSERT_TRUE(QFile::link(victim, link));
   planted_ = {"~splatto.bmp"};
 
-  load(writeFile(CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes)));
+  load(writeFile(CurrentSet(SampleRecord(), popUpBmp_.bytes, pieBmp_.bytes)));
 
   EXPECT_EQ(Flat(game_.pie), Flat(pieBmp_.picture));
   QFile kept(victim);
@@ -523,7 +523,7 @@ void CountSignal(int) { signalsSeen = signalsSeen + 1; }
 // A load ended half-way by SIGINT, SIGTERM or SIGHUP leaves no copy of a bitmap in the temporary
 // folder. A handler of the test's own stands in for the end of the process, so the test goes on.
 TEST_F(SetLoaderTest, ASignalDuringTheLoadLeavesNoTemporaryCopy) {
-  const QString path = writeFile(CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes));
+  const QString path = writeFile(CurrentSet(SampleRecord(), popUpBmp_.bytes, pieBmp_.bytes));
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
     struct sigaction counter {};
@@ -546,35 +546,35 @@ TEST_F(SetLoaderTest, ASignalDuringTheLoadLeavesNoTemporaryCopy) {
 // Each section is read on its own, bitmap 1 from behind the record and bitmap 2 from the end:
 // sizes that together exceed the file but each fit in it give both strips.
 TEST_F(SetLoaderTest, SectionsAreReadEachOnItsOwn) {
-  QByteArray file = CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes);
-  PutLe(file, 18, moleBmp_.bytes.size() + pieBmp_.bytes.size(), 4);
+  QByteArray file = CurrentSet(SampleRecord(), popUpBmp_.bytes, pieBmp_.bytes);
+  PutLe(file, 18, popUpBmp_.bytes.size() + pieBmp_.bytes.size(), 4);
   load(writeFile(file));
 
   EXPECT_TRUE(dialogs_.boxes.empty());
-  EXPECT_EQ(Flat(game_.mole), Flat(moleBmp_.picture));
+  EXPECT_EQ(Flat(game_.popUp), Flat(popUpBmp_.picture));
   EXPECT_EQ(Flat(game_.pie), Flat(pieBmp_.picture));
 }
 
 // A bitmap that cannot be read is named by its strip and the set's file name, with the reason;
 // that strip keeps its picture. A bitmap cut short is one of them.
 TEST_F(SetLoaderTest, UnreadableBitmapIsNamedByStripAndSet) {
-  const QByteArray halfMole = moleBmp_.bytes.left(moleBmp_.bytes.size() / 2);
+  const QByteArray halfPopUp = popUpBmp_.bytes.left(popUpBmp_.bytes.size() / 2);
   const QByteArray halfPie = pieBmp_.bytes.left(pieBmp_.bytes.size() / 2);
   struct Case {
     const char* name;
-    QByteArray mole;
+    QByteArray popUp;
     QByteArray pie;
     QString text;
-    bool moleLoads;
+    bool popUpLoads;
   };
   const Case cases[] = {
       {"pop-up strip not a bitmap", "not a bitmap", pieBmp_.bytes,
        QStringLiteral("The pop-up strip (bitmap 1) of \"cats.SET\" is not a readable bitmap: "), false},
-      {"pop-up strip cut in half", halfMole, pieBmp_.bytes,
+      {"pop-up strip cut in half", halfPopUp, pieBmp_.bytes,
        QStringLiteral(
            "The pop-up strip (bitmap 1) of \"cats.SET\" is not a readable bitmap: its pixel data is cut short."),
        false},
-      {"pie strip cut in half", moleBmp_.bytes, halfPie,
+      {"pie strip cut in half", popUpBmp_.bytes, halfPie,
        QStringLiteral(
            "The pie strip (bitmap 2) of \"cats.SET\" is not a readable bitmap: its pixel data is cut short."),
        true},
@@ -583,12 +583,12 @@ TEST_F(SetLoaderTest, UnreadableBitmapIsNamedByStripAndSet) {
     SCOPED_TRACE(c.name);
     FakeGame fresh;
     dialogs_.boxes.clear();
-    LoadImageSet(PathOf(writeFile(CurrentSet(SampleRecord(), c.mole, c.pie), "cats.SET")), fresh, dialogs_, state_);
+    LoadImageSet(PathOf(writeFile(CurrentSet(SampleRecord(), c.popUp, c.pie), "cats.SET")), fresh, dialogs_, state_);
     ASSERT_EQ(dialogs_.boxes.size(), 1u);
     EXPECT_EQ(dialogs_.boxes[0].title, "Splatto");
     EXPECT_TRUE(dialogs_.boxes[0].text.startsWith(c.text)) << dialogs_.boxes[0].text.toStdString();
     EXPECT_FALSE(dialogs_.boxes[0].text.contains("~splatto")) << dialogs_.boxes[0].text.toStdString();
-    EXPECT_EQ(Flat(fresh.mole), c.moleLoads ? Flat(moleBmp_.picture) : Flat(FakeGame().mole));
+    EXPECT_EQ(Flat(fresh.popUp), c.popUpLoads ? Flat(popUpBmp_.picture) : Flat(FakeGame().popUp));
     EXPECT_EQ(fresh.pie, FakeGame().pie);
   }
 }
@@ -600,14 +600,14 @@ TEST_F(SetLoaderTest, NamesThatAreNotUtf8Load) {
   ASSERT_TRUE(std::filesystem::create_directory(latin1Temp));
   qputenv("TEMP", QByteArray::fromStdString(latin1Temp.native()));
   const std::filesystem::path set = folder / "caf\xe9.SET";
-  const QByteArray bytes = CurrentSet(SampleRecord(), moleBmp_.bytes, pieBmp_.bytes);
+  const QByteArray bytes = CurrentSet(SampleRecord(), popUpBmp_.bytes, pieBmp_.bytes);
   std::ofstream(set, std::ios::binary).write(bytes.constData(), bytes.size());
 
   LoadImageSet(set, game_, dialogs_, state_);
 
   EXPECT_TRUE(dialogs_.boxes.empty()) << dialogs_.boxes[0].text.toStdString();
   EXPECT_EQ(game_.gameTexts.setName, "Cats");
-  EXPECT_EQ(Flat(game_.mole), Flat(moleBmp_.picture));
+  EXPECT_EQ(Flat(game_.popUp), Flat(popUpBmp_.picture));
   EXPECT_EQ(Flat(game_.pie), Flat(pieBmp_.picture));
   EXPECT_TRUE(std::filesystem::is_empty(latin1Temp));
 }

@@ -40,7 +40,7 @@ class LoadedGame final : public ImageSetTarget {
  public:
   GameTexts gameTexts;
   std::uint8_t cursor = 0;
-  QImage mole;
+  QImage popUp;
   QImage pie;
   QWidget widget;
 
@@ -49,7 +49,7 @@ class LoadedGame final : public ImageSetTarget {
   void updateCaption() override {}
   QWidget* window() override { return &widget; }
   std::optional<QString> loadStrip(Strip strip, const std::filesystem::path& fileName) override {
-    (strip == Strip::PopUp ? mole : pie) = QImageReader(DisplayName(fileName), "bmp").read();
+    (strip == Strip::PopUp ? popUp : pie) = QImageReader(DisplayName(fileName), "bmp").read();
     return std::nullopt;
   }
 };
@@ -410,7 +410,7 @@ TEST_F(SetWizardTest, BuildsTheSetAsTypedAndTheLoaderReadsItBack) {
   EXPECT_EQ(dialogs_.boxes.size(), 1U);
   EXPECT_EQ(game.gameTexts.setName, "Cats & Dogs \xE9");
   EXPECT_EQ(game.cursor, 6);
-  EXPECT_EQ(game.mole.size(), QSize(559, 107));
+  EXPECT_EQ(game.popUp.size(), QSize(559, 107));
   EXPECT_EQ(game.pie.pixel(0, 0), qRgb(10, 10, 200));
 }
 
@@ -501,7 +501,7 @@ TEST_F(SetWizardTest, APngStripIsStoredAsABitmapTheGameLoads) {
   LoadedGame game;
   SetLoaderState state;
   LoadImageSet(PathOf(output_), game, dialogs_, state);
-  EXPECT_EQ(game.mole.convertToFormat(QImage::Format_RGB32), face);
+  EXPECT_EQ(game.popUp.convertToFormat(QImage::Format_RGB32), face);
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files),
             QStringList({"cats.set", "pict1.bmp", "pict1.png", "pict2.bmp"}));
 }

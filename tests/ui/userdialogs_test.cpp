@@ -69,20 +69,20 @@ TEST(ExistingFileForTest, FindsTheDefaultSuffixInTheCaseTheFolderHas) {
     const char* expected;  // nullptr: refused
   };
   const Case cases[] = {
-      {{"mole-new.bmp"}, "mole-new", "mole-new.bmp"},
-      {{"mole-new.Bmp"}, "mole-new", "mole-new.Bmp"},
-      {{"mole-new.BMP"}, "mole-new", "mole-new.BMP"},
-      {{"mole-new.bmp", "mole-new.BMP"}, "mole-new", "mole-new.BMP"},
-      {{"mole-new.bmp", "mole-new.Bmp"}, "mole-new", "mole-new.Bmp"},
-      {{"mole-new.bmp"}, "Mole-New", nullptr},
-      {{"mole-new.bmpx", "mole-newbmp", "mole-new.bm"}, "mole-new", nullptr},
+      {{"popup-new.bmp"}, "popup-new", "popup-new.bmp"},
+      {{"popup-new.Bmp"}, "popup-new", "popup-new.Bmp"},
+      {{"popup-new.BMP"}, "popup-new", "popup-new.BMP"},
+      {{"popup-new.bmp", "popup-new.BMP"}, "popup-new", "popup-new.BMP"},
+      {{"popup-new.bmp", "popup-new.Bmp"}, "popup-new", "popup-new.Bmp"},
+      {{"popup-new.bmp"}, "Popup-New", nullptr},
+      {{"popup-new.bmpx", "popup-newbmp", "popup-new.bm"}, "popup-new", nullptr},
       {{"[ab]*.bmp"}, "[ab]*", "[ab]*.bmp"},
       {{"a.bmp"}, "[ab]", nullptr},
   };
   for (const Case& c : cases) {
     const QTemporaryDir dir;
     for (const char* name : c.files) QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
-    QDir(dir.path()).mkdir(QStringLiteral("mole-new.bMp"));  // a folder is never taken
+    QDir(dir.path()).mkdir(QStringLiteral("popup-new.bMp"));  // a folder is never taken
     const auto found = ExistingFileFor(dir.filePath(c.typed), QStringLiteral("BMP"));
     if (c.expected) {
       EXPECT_EQ(found, dir.filePath(c.expected)) << c.typed << " among " << c.files.front();

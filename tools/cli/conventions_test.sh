@@ -11,11 +11,11 @@ trap 'rm -rf "$work"' EXIT
 tool=
 source "$(dirname "$0")/../clitest.sh"
 
-mole="$pictures/mole.bmp"
+popUp="$pictures/popup.bmp"
 pie="$pictures/pie.bmp"
 set="$work/made.set"
 list="$work/list"
-"$set_tool" build "$mole" "$pie" "$set" || fail "the set to work on was not built"
+"$set_tool" build "$popUp" "$pie" "$set" || fail "the set to work on was not built"
 printf 'Ann\t%s\n' "$("$code_tool" make 40)" >"$list"
 
 # run TOOL ARGS...: the exit status in $status, standard output in $out, standard error in $err.
@@ -72,13 +72,13 @@ row 0 out "^  -f, --format FORMAT +" code table --help
 row 0 out "^Usage: splatto-code verify" code verify ABC --help
 
 # --opt=value and --opt value, options before and after the operands, a long name shortened.
-row 0 out "" set build --name=Foo "$mole" "$pie" "$work/a.set"
+row 0 out "" set build --name=Foo "$popUp" "$pie" "$work/a.set"
 row 0 out '^Set name: +"Foo"$' set info "$work/a.set"
-row 0 out "" set build "$mole" "$pie" "$work/b.set" --name Bar --cursor=3
+row 0 out "" set build "$popUp" "$pie" "$work/b.set" --name Bar --cursor=3
 row 0 out '^Cursor: +3 ' set info "$work/b.set"
-row 0 out "" set build --force --nam Baz "$mole" "$pie" "$work/b.set"
+row 0 out "" set build --force --nam Baz "$popUp" "$pie" "$work/b.set"
 row 0 out '^Set name: +"Baz"$' set info "$work/b.set"
-row 0 out "" set build "$mole" "$pie" --comment=2=Hello "$work/c.set"
+row 0 out "" set build "$popUp" "$pie" --comment=2=Hello "$work/c.set"
 row 0 out '^Comment 2: +"Hello"$' set info "$work/c.set"
 row 0 out "" set thumbnail "$set" "$work/t.png" -s 32
 row 0 out "" set thumbnail --size=48 "$set" "$work/t.png"
@@ -95,7 +95,7 @@ for place in before after; do
   rm -rf "$work/$place"
   mkdir "$work/$place"
   force() { if [[ $place == before ]]; then echo --force "$@"; else echo "$@" --force; fi; }
-  row 0 out "" set build $(force "$mole" "$pie" "$set")
+  row 0 out "" set build $(force "$popUp" "$pie" "$set")
   row 0 out "" set extract "$set" "$work/$place"
   row 1 err "PICT1.BMP exists; use --force" set extract "$set" "$work/$place"
   row 0 out "" set extract $(force "$set" "$work/$place")
@@ -108,9 +108,9 @@ for place in before after; do
 done
 
 # -- ends the options: what follows is an operand, a word that starts with '-' included.
-cp "$mole" "$work/-mole.bmp"
-row 0 out "" set build -- "$mole" "$pie" "$work/d.set"
-(cd "$work" && "$set_tool" build --name Dash -- -mole.bmp "$pie" -e.set) || fail "build -- with operands starting with '-' failed"
+cp "$popUp" "$work/-popup.bmp"
+row 0 out "" set build -- "$popUp" "$pie" "$work/d.set"
+(cd "$work" && "$set_tool" build --name Dash -- -popup.bmp "$pie" -e.set) || fail "build -- with operands starting with '-' failed"
 row 0 out '^Set name: +"Dash"$' set info -- "$work/-e.set"
 row 1 err "^splatto-set: cannot open --force: " set extract -- --force "$work/x"
 row 0 out "^[A-P]+: score 40$" code verify -- "$(cut -f2 "$list")"
@@ -125,20 +125,20 @@ row 1 out "not a score the game can make \(score -2\)$" code verify "$("$code_to
 row 2 err "^splatto-set: no command given$" set
 row 2 err "^splatto-set: unknown command 'frobnicate'$" set frobnicate
 row 2 err "^splatto-set: unknown option '--bogus'$" set --bogus
-row 2 err "^splatto-set: unknown option '--colour'$" set build --colour red "$mole" "$pie" "$work/x.set"
+row 2 err "^splatto-set: unknown option '--colour'$" set build --colour red "$popUp" "$pie" "$work/x.set"
 row 2 err "^splatto-set: unknown option '-x'$" set info -x "$set"
-row 2 err "^Try 'splatto-set build --help' for more information\.$" set build --colour red "$mole" "$pie" "$work/x.set"
-row 2 err "^splatto-set: --name needs a value$" set build "$mole" "$pie" "$work/x.set" --name
-row 2 err "^splatto-set: -o needs a value$" set strip --pop-up "$mole" -o
+row 2 err "^Try 'splatto-set build --help' for more information\.$" set build --colour red "$popUp" "$pie" "$work/x.set"
+row 2 err "^splatto-set: --name needs a value$" set build "$popUp" "$pie" "$work/x.set" --name
+row 2 err "^splatto-set: -o needs a value$" set strip --pop-up "$popUp" -o
 row 2 err "^splatto-set: option '--force=yes': --force takes no value$" set extract --force=yes "$set" "$work"
 row 2 err "^splatto-set: option '--message' is ambiguous; it could be --message1 or --message2$" \
-  set build --message hi "$mole" "$pie" "$work/x.set"
+  set build --message hi "$popUp" "$pie" "$work/x.set"
 row 2 err "^splatto-set: extra operand 'more'; extract needs a set file and a folder$" set extract "$set" "$work" more
 row 2 err "^splatto-set: extra operand 'b.set'; info needs exactly one set file$" set info "$set" b.set
 row 2 err "^splatto-set: -s needs a size from 16 to 1024, not '8'$" set thumbnail -s 8 "$set" "$work/x.png"
 row 2 err "^splatto-set: --size needs a size from 16 to 1024, not 'big'$" set thumbnail --size=big "$set" "$work/x.png"
-row 2 err "^splatto-set: --cursor needs a number from 1 to 7$" set build --cursor=-1 "$mole" "$pie" "$work/x.set"
-row 2 err "^Try 'splatto-set build --help' for more information\.$" set build --cursor=-1 "$mole" "$pie" "$work/x.set"
+row 2 err "^splatto-set: --cursor needs a number from 1 to 7$" set build --cursor=-1 "$popUp" "$pie" "$work/x.set"
+row 2 err "^Try 'splatto-set build --help' for more information\.$" set build --cursor=-1 "$popUp" "$pie" "$work/x.set"
 row 2 err "^Try 'splatto-code make --help' for more information\.$" code make x
 row 2 err "^splatto-code: unknown option '--bogus'$" code verify ABCDEFGH --bogus
 row 2 err "^Try 'splatto-code verify --help' for more information\.$" code verify --bogus
@@ -173,10 +173,10 @@ err=$("$code_tool" table "$work/long" 2>&1 >/dev/full)
 status=$?
 [[ $status -eq 1 && $err == *"splatto-code: write error"* ]] || fail "table >/dev/full exited $status and printed '$err'"
 # A command that writes nothing on standard output does not care where it goes.
-"$set_tool" build --force "$mole" "$pie" "$set" >/dev/full || fail "a build with standard output on /dev/full failed"
+"$set_tool" build --force "$popUp" "$pie" "$set" >/dev/full || fail "a build with standard output on /dev/full failed"
 # Standard output closed: a run that writes to it fails, one that writes nothing does not.
 "$code_tool" make 40 >&- 2>"$work/stderr"
 [[ $? -eq 1 && $(<"$work/stderr") == *"write error: Bad file descriptor" ]] || fail "make with standard output closed"
-"$set_tool" build --force "$mole" "$pie" "$set" >&- || fail "a build with standard output closed failed"
+"$set_tool" build --force "$popUp" "$pie" "$set" >&- || fail "a build with standard output closed failed"
 
 exit $((failures > 0))

@@ -19,7 +19,7 @@ constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 bool WritePictures(const QString& root) {
   if (!MakeFolder(root, "pictures")) return false;
   const QString dir = root + "/pictures/";
-  return SaveBmp(MoleStrip(), dir + "mole.bmp") && SaveBmp(PieStrip(), dir + "pie.bmp") &&
+  return SaveBmp(PopUpStrip(), dir + "popup.bmp") && SaveBmp(PieStrip(), dir + "pie.bmp") &&
          SaveBmp(CountStrip(), dir + "count.bmp") && SaveBmp(NumbersStrip(), dir + "numbers.bmp") &&
          SaveBmp(AgainPicture(), dir + "again.bmp") && SaveBmp(OverPicture(), dir + "over.bmp") &&
          SaveBmp(FootPicture(), dir + "foot.bmp") && SaveBmp(BannerPicture(), dir + "banner.bmp") &&

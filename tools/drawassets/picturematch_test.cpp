@@ -62,16 +62,16 @@ const QRect kNose(495, 44, 16, 15);
 const QRect kDigitSeven(210, 0, 30, 51);
 
 const Case kCases[] = {
-    {"the same picture", "mole.bmp", [](const QImage& p) { return p; }, true},
-    {"edges a quarter pixel further", "mole.bmp", ShiftedAQuarterPixel, true},
+    {"the same picture", "popup.bmp", [](const QImage& p) { return p; }, true},
+    {"edges a quarter pixel further", "popup.bmp", ShiftedAQuarterPixel, true},
     {"lettering a quarter pixel further", "banner.bmp", ShiftedAQuarterPixel, true},
-    {"a few stray pixels", "mole.bmp", [](const QImage& p) { return WithStrayPixels(p, 4); }, true},
-    {"the left lens one pixel to the right", "mole.bmp",
+    {"a few stray pixels", "popup.bmp", [](const QImage& p) { return WithStrayPixels(p, 4); }, true},
+    {"the left lens one pixel to the right", "popup.bmp",
      [](const QImage& p) { return WithFeatureMoved(p, kLeftLens, 1, 0); }, false},
-    {"the nose one pixel down", "mole.bmp", [](const QImage& p) { return WithFeatureMoved(p, kNose, 0, 1); }, false},
+    {"the nose one pixel down", "popup.bmp", [](const QImage& p) { return WithFeatureMoved(p, kNose, 0, 1); }, false},
     {"the seven one pixel to the left", "numbers.bmp",
      [](const QImage& p) { return WithFeatureMoved(p, kDigitSeven, -1, 0); }, false},
-    {"one column less", "mole.bmp", [](const QImage& p) { return p.copy(0, 0, p.width() - 1, p.height()); }, false},
+    {"one column less", "popup.bmp", [](const QImage& p) { return p.copy(0, 0, p.width() - 1, p.height()); }, false},
 };
 
 TEST(PictureMatch, LetsShadingThroughAndCatchesMovedFeatures) {

@@ -100,7 +100,7 @@ Figure PieFigure(int f) {
 
 }  // namespace
 
-QImage MoleStrip() {
+QImage PopUpStrip() {
   std::vector<QImage> frames{FrameOf(DrawHole({}))};
   for (int f = 1; f <= 4; ++f)
     frames.push_back(FrameOf(DrawHole(TycoonAt(kFullyUp + (4 - f) * kRiseStep, Mood::Smug))));

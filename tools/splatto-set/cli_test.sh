@@ -11,16 +11,16 @@ source "$(dirname "$0")/../clitest.sh"
 same() { cmp -s "$1" "$2" || fail "$1 and $2 differ"; }
 size() { stat -c %s "$1"; }
 
-mole="$pictures/mole.bmp"
+popUp="$pictures/popup.bmp"
 pie="$pictures/pie.bmp"
 set="$work/cats.set"
 
 # A built set is the header, then both bitmaps byte for byte; info shows the texts as given,
 # the built-in ones elsewhere, the cursor and both pictures decoding at the strip size.
-expect 0 "" build --name "Cats" --message1 "You threw" --comment 3=Hi --cursor 6 "$mole" "$pie" "$set"
-[[ $(size "$set") -eq $((2558 + $(size "$mole") + $(size "$pie"))) ]] || fail "the set is $(size "$set") bytes"
+expect 0 "" build --name "Cats" --message1 "You threw" --comment 3=Hi --cursor 6 "$popUp" "$pie" "$set"
+[[ $(size "$set") -eq $((2558 + $(size "$popUp") + $(size "$pie"))) ]] || fail "the set is $(size "$set") bytes"
 tail -c "$(size "$pie")" "$set" | cmp -s - "$pie" || fail "bitmap 2 is not the pie strip byte for byte"
-head -c $((2558 + $(size "$mole"))) "$set" | tail -c "$(size "$mole")" | cmp -s - "$mole" || fail "bitmap 1 differs"
+head -c $((2558 + $(size "$popUp"))) "$set" | tail -c "$(size "$popUp")" | cmp -s - "$popUp" || fail "bitmap 1 differs"
 expect 0 '^Set name: +"Cats"$' info "$set"
 expect 0 '^End message: +"You threw" <pies> "pies at Tycoon.  Did you enjoy it\?  Your Score Is:" <score>$' info "$set"
 expect 0 '^Comment 3: +"Hi"$' info "$set"
@@ -36,7 +36,7 @@ expect 0 '^Set name: +"Cats"$' info "$work/caf"$'\xe9'".SET"
 # Control characters in a set's texts, which could retitle or clear a terminal, show as escapes,
 # and so does the backslash that starts one; the code page's unassigned bytes are controls too.
 expect 0 "" build --name $'\e]0;Fake\a' --message1 $'Tab\there' --comment $'1=\e[2J\\x1b' --comment 2=$'\xc2\x9d' \
-  "$mole" "$pie" "$work/controls.set"
+  "$popUp" "$pie" "$work/controls.set"
 expect 0 '^Set name: +"\\x1b\]0;Fake\\x07"$' info "$work/controls.set"
 expect 0 '^End message: +"Tab\\x09here" <pies> ' info "$work/controls.set"
 expect 0 '^Comment 1: +"\\x1b\[2J\\\\x1b"$' info "$work/controls.set"
@@ -46,7 +46,7 @@ LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]\|\xc2[\x80-\x9f]' <<<"$output" && fa
 
 # Extract gives both bitmaps back, and replaces existing ones only with --force.
 expect 0 "" extract "$set" "$work"
-same "$work/PICT1.BMP" "$mole"
+same "$work/PICT1.BMP" "$popUp"
 same "$work/PICT2.BMP" "$pie"
 echo old >"$work/PICT2.BMP"
 expect 1 "PICT1.BMP exists; use --force" extract "$set" "$work"
@@ -57,14 +57,14 @@ same "$work/PICT2.BMP" "$pie"
 # Extract makes the folder when it does not exist (its parent must), never through a link, and
 # not for a set it cannot read.
 expect 0 "" extract "$set" "$work/made"
-same "$work/made/PICT1.BMP" "$mole"
+same "$work/made/PICT1.BMP" "$popUp"
 same "$work/made/PICT2.BMP" "$pie"
 expect 1 "^splatto-set: cannot make the folder $work/none/deeper: No such file or directory$" extract "$set" "$work/none/deeper"
 echo text >"$work/plain"
 expect 1 "^splatto-set: $work/plain: not a folder$" extract "$set" "$work/plain"
 ln -s "$work/link-target" "$work/dangling-folder"
 expect 1 "^splatto-set: $work/dangling-folder: not a folder$" extract "$set" "$work/dangling-folder"
-expect 1 "is not a Splatto image set file" extract "$mole" "$work/not-made"
+expect 1 "is not a Splatto image set file" extract "$popUp" "$work/not-made"
 [[ ! -e "$work/none" && ! -e "$work/link-target" && ! -e "$work/not-made" ]] || fail "extract made a folder it should not"
 
 # Extract never writes through a link planted at PICT1.BMP or PICT2.BMP: without --force any
@@ -80,7 +80,7 @@ ln -s "$work/victim" "$planted/PICT2.BMP"
 expect 0 "" extract --force "$set" "$planted"
 [[ ! -e "$work/created-by-link" && $(cat "$work/victim") == precious ]] || fail "extract --force wrote through a link"
 [[ ! -L "$planted/PICT1.BMP" && ! -L "$planted/PICT2.BMP" ]] || fail "extract --force left a link in place"
-same "$planted/PICT1.BMP" "$mole"
+same "$planted/PICT1.BMP" "$popUp"
 same "$planted/PICT2.BMP" "$pie"
 [[ $(ls -A "$planted" | wc -l) -eq 2 ]] || fail "extract --force left a temporary file: $(ls -A "$planted")"
 
@@ -95,35 +95,35 @@ expect 1 "fifo.bmp" build "$work/fifo.bmp" "$pie" "$work/from-fifo.set"
 
 # An output link is followed, even to a file that does not exist yet; a loop is refused.
 ln -s "$work/linked-target.set" "$work/dangling.set"
-expect 0 "" build --force "$mole" "$pie" "$work/dangling.set"
-[[ -L "$work/dangling.set" && $(size "$work/linked-target.set") -eq $((2558 + $(size "$mole") + $(size "$pie"))) ]] ||
+expect 0 "" build --force "$popUp" "$pie" "$work/dangling.set"
+[[ -L "$work/dangling.set" && $(size "$work/linked-target.set") -eq $((2558 + $(size "$popUp") + $(size "$pie"))) ]] ||
   fail "the dangling output link was not followed"
 ln -s "$work/loop-b.set" "$work/loop-a.set"
 ln -s "$work/loop-a.set" "$work/loop-b.set"
-expect 1 "loop" build --force "$mole" "$pie" "$work/loop-a.set"
+expect 1 "loop" build --force "$popUp" "$pie" "$work/loop-a.set"
 [[ $(readlink "$work/loop-a.set") == "$work/loop-b.set" ]] || fail "the looping output link was replaced"
 
 # Replacing a private set keeps it private.
 cp "$set" "$work/private.set"
 chmod 600 "$work/private.set"
-expect 0 "" build --force "$mole" "$pie" "$work/private.set"
+expect 0 "" build --force "$popUp" "$pie" "$work/private.set"
 [[ $(stat -c %a "$work/private.set") == 600 ]] || fail "a rebuilt 0600 set has mode $(stat -c %a "$work/private.set")"
 
 # An existing set is replaced only with --force; the output may not be one of the bitmaps.
 cp "$set" "$work/before.set"
-expect 1 "exists; use --force to replace it" build "$pie" "$mole" "$set"
+expect 1 "exists; use --force to replace it" build "$pie" "$popUp" "$set"
 same "$set" "$work/before.set"
-expect 0 "" build --force "$pie" "$mole" "$set"
+expect 0 "" build --force "$pie" "$popUp" "$set"
 expect 0 '^Bitmap 1: .*1007 x 106, not a size the game shows as drawn$' info "$set"
 expect 0 '^Strips: *warning: bitmap 1 \(1007 x 106\) has the size of a pie strip and bitmap 2 \(559 x 107\) that of a pop-up strip: the two strips look swapped$' info "$set"
 [[ $("$tool" info "$set" | grep -c warning) == 1 ]] || fail "swapped strips get more than one warning"
-expect 1 "is one of the bitmap files" build --force "$mole" "$pie" "$pie"
+expect 1 "is one of the bitmap files" build --force "$popUp" "$pie" "$pie"
 same "$pie" "$pictures/pie.bmp"
 expect 1 "none.bmp: No such file or directory$" build "$work/none.bmp" "$pie" "$work/new.set"
 expect 1 "^splatto-set: /dev/zero: not a regular file$" build /dev/zero "$pie" "$work/new.set"
-expect 1 "/dev/full: No space left on device" build --force "$mole" "$pie" /dev/full
+expect 1 "/dev/full: No space left on device" build --force "$popUp" "$pie" /dev/full
 [[ -c /dev/full ]] || fail "a build to /dev/full replaced the device"
-expect 1 "no output file name" build "$mole" "$pie" "$work/"
+expect 1 "no output file name" build "$popUp" "$pie" "$work/"
 [[ ! -e "$work/new.set" ]] || fail "a failed build left new.set"
 
 # A build that fails on a write (here at the file-size limit) leaves an old set it writes beside
@@ -134,40 +134,40 @@ for case in "no:nothing was written" "yes:the old set of this name was overwritt
   rm -f "$work/limited.set" "$work/limited-link.set"
   cp "$set" "$work/limited.set"
   [[ $linked == yes ]] && ln "$work/limited.set" "$work/limited-link.set"
-  output=$(trap '' XFSZ; ulimit -f 8; "$tool" build --force "$mole" "$pie" "$work/limited.set" 2>&1)
+  output=$(trap '' XFSZ; ulimit -f 8; "$tool" build --force "$popUp" "$pie" "$work/limited.set" 2>&1)
   [[ $output == "splatto-set: the set could not be written completely; $consequence ("* ]] \
     || fail "a failed build (hard link: $linked) printed '$output'"
   if [[ $linked == no ]]; then same "$work/limited.set" "$set"; fi
 done
 
 # Info fails for files the game cannot use: not a set, cut short, or pictures that do not decode.
-expect 1 "is not a Splatto image set file" info "$mole"
+expect 1 "is not a Splatto image set file" info "$popUp"
 head -c 3000 "$set" >"$work/cut.set"
 expect 1 "is damaged" info "$work/cut.set"
 printf 'not a bitmap' >"$work/text.bmp"
 expect 0 "" build "$work/text.bmp" "$pie" "$work/broken.set"
 expect 1 "^Bitmap 1: .*does not decode as a bitmap" info "$work/broken.set"
 expect 1 "cannot show the pictures of this set" info "$work/broken.set"
-head -c $(($(size "$mole") / 2)) "$mole" >"$work/half.bmp"
-expect 0 "" build "$mole" "$work/half.bmp" "$work/half.set"
+head -c $(($(size "$popUp") / 2)) "$popUp" >"$work/half.bmp"
+expect 0 "" build "$popUp" "$work/half.bmp" "$work/half.set"
 expect 1 "^Bitmap 2: .*does not decode as a bitmap \(its pixel data is cut short\)$" info "$work/half.set"
 
 # A strip in another picture format is stored as a 24-bit uncompressed bitmap of the same pixels;
 # a file that is no picture at all is stored as it is (above), one Qt cannot decode is refused.
-convert "$mole" "$work/mole.png"
-expect 0 "" build "$work/mole.png" "$pie" "$work/png.set"
+convert "$popUp" "$work/popup.png"
+expect 0 "" build "$work/popup.png" "$pie" "$work/png.set"
 expect 0 '^Bitmap 1: +pop-up strip, .*: 559 x 107, strip size ok$' info "$work/png.set"
 mkdir "$work/png"
 expect 0 "" extract "$work/png.set" "$work/png"
 [[ $(head -c 2 "$work/png/PICT1.BMP") == BM ]] || fail "the converted strip is not a bitmap file"
 [[ $(od -An -tu2 -j28 -N2 "$work/png/PICT1.BMP" | tr -d ' ') == 24 ]] || fail "the converted strip is not 24-bit"
 [[ $(od -An -tu4 -j30 -N4 "$work/png/PICT1.BMP" | tr -d ' ') == 0 ]] || fail "the converted strip is compressed"
-[[ $(compare -metric AE "$mole" "$work/png/PICT1.BMP" null: 2>&1) == 0 ]] || fail "the converted strip's pixels differ"
-head -c 100 "$work/mole.png" >"$work/cut.png"
+[[ $(compare -metric AE "$popUp" "$work/png/PICT1.BMP" null: 2>&1) == 0 ]] || fail "the converted strip's pixels differ"
+head -c 100 "$work/popup.png" >"$work/cut.png"
 expect 1 "cut.png" build "$work/cut.png" "$pie" "$work/cut-png.set"
 [[ ! -e "$work/cut-png.set" ]] || fail "a refused picture left a set"
-expect 1 "is one of the bitmap files" build --force "$work/mole.png" "$pie" "$work/mole.png"
-[[ $(head -c 4 "$work/mole.png" | tail -c 3) == PNG ]] || fail "the output replaced the picture it was built from"
+expect 1 "is one of the bitmap files" build --force "$work/popup.png" "$pie" "$work/popup.png"
+[[ $(head -c 4 "$work/popup.png" | tail -c 3) == PNG ]] || fail "the output replaced the picture it was built from"
 
 # --check and info say what the holes show for a strip of another size; the build still runs.
 convert -size 500x107 xc:white BMP3:"$work/narrow.bmp"
@@ -175,7 +175,7 @@ output=$("$tool" build --check "$work/narrow.bmp" "$pie" "$work/narrow.set" 2>&1
 grep -q "narrow.bmp: pop-up strip 500 x 107: warning: frame 4 has only 52 of its 110 columns" <<<"$output" ||
   fail "build --check printed '$output'"
 expect 0 "^ +warning: frame 4 has only 52 of its 110 columns" info "$work/narrow.set"
-output=$("$tool" build --check "$mole" "$pie" "$work/good.set" 2>&1)
+output=$("$tool" build --check "$popUp" "$pie" "$work/good.set" 2>&1)
 [[ -z $output ]] || fail "build --check warned about the game's own strips: '$output'"
 
 # Strip lays frames out as the game reads them: frame f at column 112 f, black columns between.
@@ -245,7 +245,7 @@ expect 0 "" build --name "Green" "$work/face.bmp" "$pie" "$work/face.set"
 expect 0 "" thumbnail -s 64 "$work/face.set" "$work/face.png"
 [[ $(identify -format %wx%h "$work/face.png") == 64x64 ]] || fail "the thumbnail is not 64 x 64"
 [[ $(pixel "$work/face.png" 32 20) == 00ff00 ]] || fail "the thumbnail does not show frame 4"
-expect 1 "is not a Splatto image set file" thumbnail "$mole" "$work/no.png"
+expect 1 "is not a Splatto image set file" thumbnail "$popUp" "$work/no.png"
 expect 2 "-s needs a size from 16 to 1024" thumbnail -s 8 "$work/face.set" "$work/no.png"
 [[ ! -e "$work/no.png" ]] || fail "a failed thumbnail was written"
 
@@ -298,28 +298,28 @@ renames_after_fsync() {  # renames_after_fsync ARGS...: the run's fsync comes be
     fail "'$*' renamed before fsync: $(cat "$work/calls")"
 }
 if strace -o /dev/null true 2>/dev/null; then
-  renames_after_fsync build --force "$mole" "$pie" "$work/synced.set"
+  renames_after_fsync build --force "$popUp" "$pie" "$work/synced.set"
   renames_after_fsync strip --pop-up --force "${frames[@]:0:5}" -o "$work/synced.bmp"
 else
   echo "strace cannot run here: the order of fsync and rename is not checked"
 fi
 
 # Without a terminal there is no progress bar, and a build prints nothing at all.
-output=$("$tool" build "$mole" "$pie" "$work/quiet.set" 2>&1)
+output=$("$tool" build "$popUp" "$pie" "$work/quiet.set" 2>&1)
 [[ -z $output ]] || fail "a build without a terminal printed '$output'"
 
 # Usage errors exit 2 with a hint; --help and --version succeed.
 expect 2 "no command given"
 expect 2 "unknown command" frobnicate
-expect 2 "--cursor needs a number from 1 to 7" build --cursor 8 "$mole" "$pie" "$work/x.set"
-expect 2 "--comment needs N=TEXT" build --comment 9=x "$mole" "$pie" "$work/x.set"
-expect 2 "--name holds at most 200 characters" build --name "$(printf 'n%.0s' {1..201})" "$mole" "$pie" "$work/x.set"
-expect 2 "build needs two bitmap files and the output file" build "$mole" "$pie"
-expect 2 "unknown option" build --colour red "$mole" "$pie" "$work/x.set"
+expect 2 "--cursor needs a number from 1 to 7" build --cursor 8 "$popUp" "$pie" "$work/x.set"
+expect 2 "--comment needs N=TEXT" build --comment 9=x "$popUp" "$pie" "$work/x.set"
+expect 2 "--name holds at most 200 characters" build --name "$(printf 'n%.0s' {1..201})" "$popUp" "$pie" "$work/x.set"
+expect 2 "build needs two bitmap files and the output file" build "$popUp" "$pie"
+expect 2 "unknown option" build --colour red "$popUp" "$pie" "$work/x.set"
 expect 2 "info needs exactly one set file" info
-expect 2 "give only one of --pop-up and --pie" strip --pop-up --pie "$mole" -o "$work/x.bmp"
-expect 2 "strip needs --pop-up or --pie" strip "$mole" -o "$work/x.bmp"
-expect 2 "strip needs -o" strip --pie "$mole"
+expect 2 "give only one of --pop-up and --pie" strip --pop-up --pie "$popUp" -o "$work/x.bmp"
+expect 2 "strip needs --pop-up or --pie" strip "$popUp" -o "$work/x.bmp"
+expect 2 "strip needs -o" strip --pie "$popUp"
 [[ ! -e "$work/x.bmp" ]] || fail "a usage error wrote x.bmp"
 [[ ! -e "$work/x.set" ]] || fail "a usage error wrote x.set"
 expect 0 "^Usage: splatto-set info FILE" --help

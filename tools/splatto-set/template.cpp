@@ -21,7 +21,7 @@ const QColor kUnusedColumn(255, 215, 215);
 
 // The game's own empty hole, faded, so an author sees where the rim and the opening lie.
 QImage FadedHole(int height) {
-  QImage hole = ReadBuiltInBitmap(QStringLiteral(":/pictures/mole.bmp")).copy(0, 0, kStripFrameWidth, height);
+  QImage hole = ReadBuiltInBitmap(QStringLiteral(":/pictures/popup.bmp")).copy(0, 0, kStripFrameWidth, height);
   QPainter painter(&hole);
   painter.fillRect(hole.rect(), QColor(255, 255, 255, 190));
   return hole;
