@@ -5,10 +5,10 @@
 #include <string>
 
 struct StartRequest {
-  bool loadSet = false;             // "-s" or "-K": load the set named by the second parameter
-  std::string setName;              // may be empty: then the loader asks
+  bool loadSet = false;              // "-s" or "-K": load the set named by the second parameter
+  std::string setName;               // may be empty: then the loader asks
   std::optional<std::string> popUp;  // a first parameter ending in BMP: the pop-up strip
-  std::optional<std::string> pie;   // a second parameter ending in BMP: the pie strip
+  std::optional<std::string> pie;    // a second parameter ending in BMP: the pie strip
 };
 
 // The switches are compared case-sensitively; the BMP test looks only at the last three

@@ -37,7 +37,7 @@ constexpr std::array<HolePlace, kHoleCount> kHolePlaces{{{56, 2},
                                                          {384, 262}}};
 
 constexpr std::array<const char*, 7> kStoreFiles{
-    ":/pictures/popup.bmp",  ":/pictures/pie.bmp",  ":/pictures/count.bmp", ":/pictures/numbers.bmp",
+    ":/pictures/popup.bmp", ":/pictures/pie.bmp",  ":/pictures/count.bmp", ":/pictures/numbers.bmp",
     ":/pictures/again.bmp", ":/pictures/over.bmp", ":/pictures/foot.bmp"};
 
 QWidget* MakePanel(QWidget* parent, const char* name, QRect geometry, Qt::GlobalColor colour) {

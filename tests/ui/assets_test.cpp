@@ -15,7 +15,7 @@ struct PictureCase {
 };
 
 constexpr PictureCase kPictures[] = {
-    {":/pictures/popup.bmp", 559, 107},    {":/pictures/pie.bmp", 1007, 106},  {":/pictures/count.bmp", 444, 107},
+    {":/pictures/popup.bmp", 559, 107},   {":/pictures/pie.bmp", 1007, 106},  {":/pictures/count.bmp", 444, 107},
     {":/pictures/numbers.bmp", 300, 51},  {":/pictures/again.bmp", 111, 107}, {":/pictures/over.bmp", 111, 107},
     {":/pictures/foot.bmp", 111, 24},     {":/pictures/banner.bmp", 594, 31}, {":/pictures/scoreword.bmp", 119, 51},
     {":/pictures/timeword.bmp", 119, 51},
