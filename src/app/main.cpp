@@ -82,9 +82,39 @@ bool DisplayMissing([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
 #endif
 }
 
-// Qt aborts just as loudly when DISPLAY names an X server that does not answer.
-bool XDisplayUnreachable(int argc, char** argv) {
-  return qgetenv("QT_QPA_PLATFORM") == "xcb" && !PlatformOnCommandLine(argc, argv) && !XDisplayAnswers();
+// Qt aborts just as loudly when DISPLAY names an X server that does not answer. While Qt starts,
+// its word that it could not connect is kept back, and the abort that follows becomes one line
+// and exit status 1; any other message goes on as Qt would give it. Asking the server first, on
+// a connection of its own, would cost the first picture the server's clean-up of that client.
+bool gDisplayUnreachable = false;
+QtMessageHandler gQtHandler = nullptr;
+
+void WatchForUnreachableDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("could not connect to display"))) {
+    gDisplayUnreachable = true;
+    return;
+  }
+  if (gDisplayUnreachable) {
+    if (type != QtFatalMsg) return;
+    std::fprintf(stderr, "splatto: cannot reach the graphical display \"%s\"\n", qgetenv("DISPLAY").constData());
+    std::_Exit(1);
+  }
+  gQtHandler(type, context, message);
+}
+
+// Watches Qt's messages while it lives: around the start of the application object.
+class DisplayWatch {
+ public:
+  DisplayWatch() { gQtHandler = qInstallMessageHandler(WatchForUnreachableDisplay); }
+  ~DisplayWatch() { qInstallMessageHandler(gQtHandler); }
+  DisplayWatch(const DisplayWatch&) = delete;
+  DisplayWatch& operator=(const DisplayWatch&) = delete;
+};
+
+// The application object, made while its start is watched.
+std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
+  const DisplayWatch watch;
+  return std::make_unique<QApplication>(argc, argv);
 }
 
 // With an X display the game runs on X11, through XWayland in a Wayland session: there it can
@@ -132,12 +162,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const bool chosePlatform = ChoosePlatform();
-  if (XDisplayUnreachable(argc, argv)) {
-    std::fprintf(stderr, "splatto: cannot reach the graphical display \"%s\"\n", qgetenv("DISPLAY").constData());
-    return 1;
-  }
   RuntimeFolderStandIn runtimeFolder;
-  QApplication app(argc, argv);
+  const std::unique_ptr<QApplication> app = StartQt(argc, argv);
   runtimeFolder.end();
   // Programs the game starts, the browser among them, see the environment it was given.
   if (chosePlatform) qunsetenv("QT_QPA_PLATFORM");
@@ -169,5 +195,5 @@ int main(int argc, char** argv) {
   CentreOnScreenOnceFramed(mainWindow);
   mainWindow.show();
   GiveFixedFrame(mainWindow);
-  return app.exec();
+  return app->exec();
 }

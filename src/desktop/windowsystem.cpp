@@ -19,13 +19,6 @@ bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1Stri
 bool TilingCompositor() { return OnWayland() && !qEnvironmentVariableIsEmpty("SWAYSOCK"); }
 
 #if QT_CONFIG(xcb)
-bool XDisplayAnswers() {
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  const bool answers = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return answers;
-}
-
 bool PointerButtonHeld() {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11) return false;
@@ -39,6 +32,5 @@ bool PointerButtonHeld() {
   return reply && (reply->mask & kAnyButton) != 0;
 }
 #else
-bool XDisplayAnswers() { return true; }
 bool PointerButtonHeld() { return false; }
 #endif

@@ -10,10 +10,6 @@ bool OnWayland();
 // square), so the game fills its tile as it fills the screen when maximised.
 bool TilingCompositor();
 
-// True when an X server answers on the display named by DISPLAY. Qt aborts when it cannot reach
-// the display it was given; this asks first, before Qt starts.
-bool XDisplayAnswers();
-
 // True while a mouse button is held down anywhere on the X display, also in a window manager's
 // drag of a frame, which the game's own windows never see. False on other platforms.
 bool PointerButtonHeld();
