@@ -11,7 +11,6 @@
 #include "app/mainwindow.h"
 #include "app/programinfo.h"
 #include "desktop/centreonscreen.h"
-#include "desktop/dialoglook.h"
 #include "desktop/gamecursors.h"
 #include "desktop/mainframe.h"
 #include "desktop/modalframe.h"
@@ -187,10 +186,7 @@ int main(int argc, char** argv) {
     return *wizard;
   });
   // The menu's texts, too, are drawn where the system has no font; out of the first paint's way.
-  mainWindow.finishStartUpAfterFirstPaint([] {
-    QApplication::setWindowIcon(ApplicationIcon());
-    RegisterShippedFaces();
-  });
+  mainWindow.finishStartUpAfterFirstPaint([] { QApplication::setWindowIcon(ApplicationIcon()); });
 
   CentreOnScreenOnceFramed(mainWindow);
   mainWindow.show();

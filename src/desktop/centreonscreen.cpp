@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -14,18 +13,13 @@ namespace {
 
 bool FrameKnown(const QWidget& window) { return window.frameGeometry().size() != window.size(); }
 
-// How long a window manager may take to frame a new window. KWin moves the window into its frame
-// after the window's first paint, and says how large the frame is later still.
-constexpr int kFramingMs = 2000;
-
-// Centres the window once more as soon as the window manager's frame is around it, and gives
-// up when no frame comes in time.
+// Centres the window once more as soon as the window manager's frame is around it: KWin moves
+// the window into its frame after the window's first paint, and says how large the frame is later
+// still. Without a window manager no frame comes and the watch stays, at no cost: no timer ends
+// it, so that a game at rest wakes for nothing.
 class CentreWhenFramed final : public QObject {
  public:
-  explicit CentreWhenFramed(QWidget& window) : QObject(&window), window_(window) {
-    window.installEventFilter(this);
-    QTimer::singleShot(kFramingMs, this, &CentreWhenFramed::stop);
-  }
+  explicit CentreWhenFramed(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {

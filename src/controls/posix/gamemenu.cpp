@@ -6,9 +6,15 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "desktop/dialoglook.h"
+
 GameMenu::GameMenu(QWidget& owner) : QObject(&owner), menu_(new QMenu(&owner)), owner_(owner) {
   menu_->setTitle(QStringLiteral("Game menu"));
   menu_->setAccessibleName(menu_->title());
+  // The shipped faces give the entries a font where the system has none. Registering them starts
+  // the font system, which start-up need not pay for: the menu's first showing does, before it
+  // lays out its entries.
+  connect(menu_, &QMenu::aboutToShow, this, [] { RegisterShippedFaces(); });
 }
 
 void GameMenu::addItem(const QString& text, std::uint16_t command) {
