@@ -63,7 +63,7 @@ void WarnAboutUnknownOption(const QStringList& arguments) {
   }
 }
 
-bool PlatformOnCommandLine(int argc, char** argv) {
+[[maybe_unused]] bool PlatformOnCommandLine(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "-platform") == 0) return true;
   return false;
