@@ -11,10 +11,10 @@
 namespace {
 
 constexpr int kOperandCode = 1;  // what getopt returns for an operand in this mode
-constexpr int kFirstCode = 256;  // getopt's codes for the specs, above every letter
+constexpr int kFirstCode = 256;  // getopt's codes for the forms, above every letter
 
-const OptionSpec kHelp{"help", 'h', false};
-const OptionSpec kVersion{"version", 0, false};
+const OptionForm kHelp{"help", 'h', false};
+const OptionForm kVersion{"version", 0, false};
 
 bool IsNegativeNumber(std::string_view word) {
   return word.size() > 1 && word[0] == '-' && word[1] >= '0' && word[1] <= '9';
@@ -54,22 +54,22 @@ class Words {
   std::vector<char*> pointers_;
 };
 
-// getopt_long's two tables for the specs, with help and version added.
+// getopt_long's two tables for the forms, with help and version added.
 class GetoptTables {
  public:
-  GetoptTables(std::span<const OptionSpec> specs, OperandPlace place) : specs_(specs.begin(), specs.end()) {
-    specs_.push_back(kHelp);
-    specs_.push_back(kVersion);
+  GetoptTables(std::span<const OptionForm> forms, OperandPlace place) : forms_(forms.begin(), forms.end()) {
+    forms_.push_back(kHelp);
+    forms_.push_back(kVersion);
     letters_ = place == OperandPlace::Anywhere ? "-:" : "+:";
-    names_.reserve(specs_.size());
-    for (std::size_t i = 0; i < specs_.size(); ++i) {
-      const OptionSpec& spec = specs_[i];
-      names_.emplace_back(spec.name);
-      longOptions_.push_back({names_.back().c_str(), spec.takesValue ? required_argument : no_argument, nullptr,
+    names_.reserve(forms_.size());
+    for (std::size_t i = 0; i < forms_.size(); ++i) {
+      const OptionForm& form = forms_[i];
+      names_.emplace_back(form.name);
+      longOptions_.push_back({names_.back().c_str(), form.takesValue ? required_argument : no_argument, nullptr,
                               kFirstCode + static_cast<int>(i)});
-      if (spec.letter == 0) continue;
-      letters_ += spec.letter;
-      if (spec.takesValue) letters_ += ':';
+      if (form.letter == 0) continue;
+      letters_ += form.letter;
+      if (form.takesValue) letters_ += ':';
     }
     longOptions_.push_back({nullptr, 0, nullptr, 0});
   }
@@ -78,25 +78,25 @@ class GetoptTables {
 
   const char* letters() const { return letters_.c_str(); }
   const option* longOptions() const { return longOptions_.data(); }
-  const std::vector<OptionSpec>& specs() const { return specs_; }
+  const std::vector<OptionForm>& forms() const { return forms_; }
 
-  // The spec of a code getopt returned (a long option's code or a letter), or nothing.
-  const OptionSpec* specFor(int code) const {
-    if (code >= kFirstCode) return &specs_[static_cast<std::size_t>(code - kFirstCode)];
-    const auto found = std::find_if(specs_.begin(), specs_.end(),
-                                    [code](const OptionSpec& spec) { return spec.letter != 0 && spec.letter == code; });
-    return found == specs_.end() ? nullptr : &*found;
+  // The form of a code getopt returned (a long option's code or a letter), or nothing.
+  const OptionForm* formFor(int code) const {
+    if (code >= kFirstCode) return &forms_[static_cast<std::size_t>(code - kFirstCode)];
+    const auto found = std::find_if(forms_.begin(), forms_.end(),
+                                    [code](const OptionForm& form) { return form.letter != 0 && form.letter == code; });
+    return found == forms_.end() ? nullptr : &*found;
   }
 
  private:
-  std::vector<OptionSpec> specs_;
+  std::vector<OptionForm> forms_;
   std::vector<std::string> names_;  // reserved ahead: longOptions_ points into them
   std::vector<option> longOptions_;
   std::string letters_;
 };
 
-std::string Spelled(const OptionSpec& spec, bool asLong) {
-  return asLong ? "--" + std::string(spec.name) : std::string{'-', spec.letter};
+std::string Spelled(const OptionForm& form, bool asLong) {
+  return asLong ? "--" + std::string(form.name) : std::string{'-', form.letter};
 }
 
 // The long options that start with what `word` ("--fo" or "--fo=x") names.
@@ -104,8 +104,8 @@ std::vector<std::string> LongNamesFor(const GetoptTables& tables, std::string_vi
   std::string_view asked = word.substr(2);
   asked = asked.substr(0, asked.find('='));
   std::vector<std::string> names;
-  for (const OptionSpec& spec : tables.specs()) {
-    if (spec.name.starts_with(asked)) names.push_back("--" + std::string(spec.name));
+  for (const OptionForm& form : tables.forms()) {
+    if (form.name.starts_with(asked)) names.push_back("--" + std::string(form.name));
   }
   return names;
 }
@@ -120,29 +120,29 @@ std::string UnknownLongOption(const GetoptTables& tables, const std::string& wor
 
 // What getopt's '?' or ':' means, naming the word; getopt has moved past a word it refused whole.
 std::string Problem(int code, const Words& words, const GetoptTables& tables) {
-  const OptionSpec* spec = optopt == 0 ? nullptr : tables.specFor(optopt);
+  const OptionForm* form = optopt == 0 ? nullptr : tables.formFor(optopt);
   const bool asLong = optopt >= kFirstCode;
-  if (code == ':' && spec != nullptr) return Spelled(*spec, asLong) + " needs a value";
+  if (code == ':' && form != nullptr) return Spelled(*form, asLong) + " needs a value";
   if (optopt == 0) return UnknownLongOption(tables, words.at(optind - 1));
-  if (asLong) return "option '" + words.at(optind - 1) + "': " + Spelled(*spec, true) + " takes no value";
+  if (asLong) return "option '" + words.at(optind - 1) + "': " + Spelled(*form, true) + " takes no value";
   return "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
 }
 
-void Take(CommandLine& line, const OptionSpec& spec, bool asLong, std::string value) {
-  if (spec.name == kHelp.name) {
+void Take(CommandLine& line, const OptionForm& form, bool asLong, std::string value) {
+  if (form.name == kHelp.name) {
     line.help = true;
-  } else if (spec.name == kVersion.name) {
+  } else if (form.name == kVersion.name) {
     line.version = true;
   } else {
-    line.options.push_back({spec.name, Spelled(spec, asLong), std::move(value)});
+    line.options.push_back({form.name, Spelled(form, asLong), std::move(value)});
   }
 }
 
 }  // namespace
 
 std::variant<CommandLine, std::string> ParseOptions(const std::vector<std::string>& words,
-                                                    std::span<const OptionSpec> specs, OperandPlace place) {
-  const GetoptTables tables(specs, place);
+                                                    std::span<const OptionForm> forms, OperandPlace place) {
+  const GetoptTables tables(forms, place);
   Words argv(words);
   CommandLine line;
   optind = 0;  // glibc starts afresh for each new list of words
@@ -155,9 +155,9 @@ std::variant<CommandLine, std::string> ParseOptions(const std::vector<std::strin
       line.operands.push_back(argv.restored(optarg));
       continue;
     }
-    const OptionSpec* spec = tables.specFor(code);
-    if (code == '?' || code == ':' || spec == nullptr) return Problem(code, argv, tables);
-    Take(line, *spec, longIndex >= 0, argv.restored(optarg));
+    const OptionForm* form = tables.formFor(code);
+    if (code == '?' || code == ':' || form == nullptr) return Problem(code, argv, tables);
+    Take(line, *form, longIndex >= 0, argv.restored(optarg));
   }
   for (int i = optind; i < argv.count(); ++i) line.operands.push_back(argv.at(i));
   return line;

@@ -12,14 +12,14 @@
 #include <variant>
 #include <vector>
 
-struct OptionSpec {
+struct OptionForm {
   std::string_view name;  // the long name, without "--"
   char letter = 0;        // the short name, or 0 for none
   bool takesValue = false;
 };
 
 struct GivenOption {
-  std::string_view name;  // the long name of its spec
+  std::string_view name;  // the long name of its form
   std::string spelled;    // "--name" or "-n", as it was asked for, for messages
   std::string value;      // empty for an option that takes none
 };
@@ -35,10 +35,10 @@ struct CommandLine {
 // options, which the command's name ends).
 enum class OperandPlace { Anywhere, AfterOptions };
 
-// Reads `words` (what follows the program's or the command's name) by the options of `specs`, to
+// Reads `words` (what follows the program's or the command's name) by the options of `forms`, to
 // which -h, --help and --version are added. A usage problem names the word that is wrong.
 std::variant<CommandLine, std::string> ParseOptions(const std::vector<std::string>& words,
-                                                    std::span<const OptionSpec> specs,
+                                                    std::span<const OptionForm> forms,
                                                     OperandPlace place = OperandPlace::Anywhere);
 
 // The last time the option `name` was given, or nothing.

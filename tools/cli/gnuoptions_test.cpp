@@ -10,7 +10,7 @@ namespace {
 
 // A command's options in the shapes the tools use: flags, long options with a value, a short
 // name with and without a value, and two long names that share a start.
-constexpr OptionSpec kSpecs[] = {
+constexpr OptionForm kSpecs[] = {
     {"force", 0, false}, {"fit", 0, false}, {"name", 0, true}, {"output", 'o', true}, {"verbose", 'v', false},
 };
 

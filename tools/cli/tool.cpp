@@ -50,7 +50,7 @@ int Print(const std::string& text) {
 }
 
 int RunCommand(const Tool& tool, const ToolCommand& command, const std::vector<std::string>& words) {
-  auto parsed = ParseOptions(words, command.specs);
+  auto parsed = ParseOptions(words, command.forms);
   if (const auto* problem = std::get_if<std::string>(&parsed)) return UsageError(tool.name, *problem, command.name);
   const CommandLine& line = std::get<CommandLine>(parsed);
   if (line.help) return Print(CommandHelp(tool, command));

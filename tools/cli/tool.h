@@ -16,7 +16,7 @@ struct ToolCommand {
   std::string_view synopsis;  // what follows the tool's name on its usage line
   std::string_view summary;   // what it does: lines as the tool's --help lists them, the name first
   std::string_view options;   // its own options, lines as --help lists them; empty for none
-  std::span<const OptionSpec> specs;
+  std::span<const OptionForm> forms;
   int (*run)(const CommandLine& line);
 };
 

@@ -11,7 +11,7 @@ constexpr std::string_view kNote =
 }  // namespace
 
 const bool kTableBuilt = false;
-const std::span<const OptionSpec> kTableOptions;
+const std::span<const OptionForm> kTableOptions;
 const std::string_view kTableOptionsHelp;
 
 std::string_view TableHelpNote() { return kNote; }

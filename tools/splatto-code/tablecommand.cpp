@@ -32,7 +32,7 @@ struct TableOptions {
   std::vector<std::string> inputs;
 };
 
-constexpr OptionSpec kOptions[] = {{"format", 'f', true}, {"output", 'o', true}, {"report", 0, true}};
+constexpr OptionForm kOptions[] = {{"format", 'f', true}, {"output", 'o', true}, {"report", 0, true}};
 
 // The problem with one option's value, or nothing; its value is taken into `options`.
 std::optional<std::string> TakeOption(TableOptions& options, const GivenOption& option) {
@@ -124,7 +124,7 @@ bool WriteOutput(const std::string& path, NamedOutput* output, const std::string
 
 }  // namespace
 
-const std::span<const OptionSpec> kTableOptions = kOptions;
+const std::span<const OptionForm> kTableOptions = kOptions;
 const std::string_view kTableOptionsHelp =
     "  -f, --format FORMAT   text (aligned columns, the default), csv, html or json\n"
     "  -o, --output FILE     write the table to FILE instead of standard output\n"

@@ -18,7 +18,7 @@ using UsageErrorHandler = std::function<int(std::string_view problem)>;
 int RunTable(const CommandLine& line, const UsageErrorHandler& usageError);
 
 // The options of table, and their lines in its --help.
-extern const std::span<const OptionSpec> kTableOptions;
+extern const std::span<const OptionForm> kTableOptions;
 extern const std::string_view kTableOptionsHelp;
 
 // Whether table is in this build; where it is not, what --help says about it.

@@ -187,7 +187,7 @@ int Run(const CommandLine& line) {
   return 0;
 }
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionForm kOptions[] = {
     {"name", 0, true},   {"message1", 0, true}, {"message2", 0, true}, {"comment", 0, true},
     {"cursor", 0, true}, {"check", 0, false},   kForceOption,
 };

@@ -86,7 +86,7 @@ int Run(const CommandLine& line) {
   return *status;
 }
 
-constexpr OptionSpec kOptions[] = {kForceOption};
+constexpr OptionForm kOptions[] = {kForceOption};
 
 }  // namespace
 

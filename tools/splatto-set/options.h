@@ -10,9 +10,9 @@
 #include "imageset/stripgeometry.h"
 
 // --pop-up and --pie, for the commands that make one strip's picture.
-inline constexpr OptionSpec kPopUpOption{"pop-up", 0, false};
-inline constexpr OptionSpec kPieOption{"pie", 0, false};
-inline constexpr OptionSpec kForceOption{"force", 0, false};
+inline constexpr OptionForm kPopUpOption{"pop-up", 0, false};
+inline constexpr OptionForm kPieOption{"pie", 0, false};
+inline constexpr OptionForm kForceOption{"force", 0, false};
 
 // A text operand (a set's texts, a colour), in the locale's encoding, as a Qt string. File
 // names stay std::filesystem::path, built straight from the operand's bytes.

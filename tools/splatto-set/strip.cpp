@@ -138,7 +138,7 @@ int Run(const CommandLine& line) {
   return 0;
 }
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionForm kOptions[] = {
     kPopUpOption, kPieOption, {"fit", 0, false}, {"background", 0, true}, kForceOption, {"output", 'o', true},
 };
 

@@ -80,7 +80,7 @@ int Run(const CommandLine& line) {
   return 0;
 }
 
-constexpr OptionSpec kOptions[] = {kPopUpOption, kPieOption, kForceOption};
+constexpr OptionForm kOptions[] = {kPopUpOption, kPieOption, kForceOption};
 
 }  // namespace
 

@@ -100,7 +100,7 @@ int Run(const CommandLine& line) {
   return 0;
 }
 
-constexpr OptionSpec kOptions[] = {{"size", 's', true}};
+constexpr OptionForm kOptions[] = {{"size", 's', true}};
 
 }  // namespace
 
