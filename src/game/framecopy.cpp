@@ -117,3 +117,23 @@ QRect CopyRect(QImage& dest, const QRect& to, const QImage& source, const QRect&
   }
   return changed.rect();
 }
+
+void CopyRectWithin(QImage& dest, const QRect& to, const QImage& source, const QRect& from, const QRect& clip) {
+  const QRect area = to & clip & dest.rect();
+  if (area.isEmpty() || from.isEmpty()) return;
+  const std::vector<Span> spans = ColumnSpans(to, dest.width(), from, source.width());
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const int sy = Sample(from.top(), from.height(), y - to.top(), to.height());
+    if (sy < 0 || sy >= source.height()) continue;
+    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
+    auto* out = reinterpret_cast<QRgb*>(dest.scanLine(y));
+    for (const Span& span : spans) {
+      const int begin = std::max(span.dest, area.left());
+      const int end = std::min(span.dest + span.length, area.right() + 1);
+      if (begin < end) {
+        std::memcpy(out + begin, in + span.source + (begin - span.dest),
+                    static_cast<std::size_t>(end - begin) * sizeof(QRgb));
+      }
+    }
+  }
+}

@@ -68,7 +68,7 @@ PictureView* MakePicture(QWidget* parent, const char* name, QRect geometry, cons
 QRect Span(int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1, y2 - y1); }
 }  // namespace
 
-Playfield::Playfield(QWidget& window) : QObject(&window), window_(window) {
+Playfield::Playfield(QWidget& window) : QObject(&window), window_(window), changes_(kFrameArea) {
   for (const Store store : {Store::Numbers, Store::Again, Store::Over, Store::Foot}) picture(store);
 
   bannerPanel = MakePanel(&window, "bannerPanel", QRect(0, 0, window.width(), 81), Qt::black);
@@ -121,27 +121,40 @@ HoleView* Playfield::holeView(int hole) const {
   return holes_[static_cast<std::size_t>(hole - 1)];
 }
 
-void Playfield::copyIntoHole(int hole, Store store, const QRect& from, const QRect& to) {
+// Where the hole shows a frame that made all of its frame area, and the new one will too, the pixels
+// that change are known from the two frames alone; otherwise they are found by comparing. Only what
+// the frame changed is repainted and sent to the screen.
+void Playfield::copyIntoHole(int hole, Store store, const QRect& from) {
   HoleView* box = holeView(hole);
   if (!box) return;
-  // Only what the frame changed is repainted and sent to the screen.
-  const QRect changed = CopyRect(box->surface(), to, picture(store), from);
+  const Frame next{store, from};
+  const QImage& source = picture(store);
+  const bool covers = FrameChanges::Covers(next, source) && box->surface().rect().contains(kFrameArea);
+  std::optional<Frame>& shown = shown_[static_cast<std::size_t>(hole - 1)];
+  QRect changed;
+  if (shown && covers) {
+    changed = changes_.between(*shown, picture(shown->store), next, source);
+    CopyRectWithin(box->surface(), kFrameArea, source, from, changed);
+  } else {
+    changed = CopyRect(box->surface(), kFrameArea, source, from);
+  }
+  shown = covers ? std::optional(next) : std::nullopt;
   if (!changed.isEmpty()) box->update(changed);
 }
 
 void Playfield::paintHole(int hole, FrameSource source, int frame) {
   switch (source) {
     case FrameSource::PopUp:  // 110 columns stretched to 111
-      copyIntoHole(hole, Store::PopUp, Span(112 * frame, 0, 112 * frame + 110, 107), kFrameArea);
+      copyIntoHole(hole, Store::PopUp, Span(112 * frame, 0, 112 * frame + 110, 107));
       return;
     case FrameSource::EmptyHole:
-      copyIntoHole(hole, Store::PopUp, Span(0, 0, 111, 107), kFrameArea);
+      copyIntoHole(hole, Store::PopUp, Span(0, 0, 111, 107));
       return;
     case FrameSource::Pie:
-      copyIntoHole(hole, Store::Pie, Span(112 * frame, 0, 112 * frame + 111, 107), kFrameArea);
+      copyIntoHole(hole, Store::Pie, Span(112 * frame, 0, 112 * frame + 111, 107));
       return;
     case FrameSource::Countdown:
-      copyIntoHole(hole, Store::Count, Span(111 * frame, 0, 111 * frame + 111, 107), kFrameArea);
+      copyIntoHole(hole, Store::Count, Span(111 * frame, 0, 111 * frame + 111, 107));
       return;
   }
 }
@@ -149,7 +162,7 @@ void Playfield::paintHole(int hole, FrameSource source, int frame) {
 void Playfield::paintEndPictures() {
   for (int hole = 1; hole <= kHoleCount; ++hole) {
     const Store store = hole == kStartHole ? Store::Again : Store::Over;
-    copyIntoHole(hole, store, picture(store).rect(), kFrameArea);
+    copyIntoHole(hole, store, picture(store).rect());
   }
 }
 
@@ -183,8 +196,13 @@ void Playfield::preparePlayfield(std::int32_t score, std::int32_t timeLeft) {
   // The holes other than the start hole show the same picture: they share one surface until a
   // round draws into each, so that start-up makes two surfaces instead of thirteen.
   const QImage over = restingSurface(Store::Over);
-  for (int hole = 1; hole <= kHoleCount; ++hole)
-    holeView(hole)->setPicture(hole == kStartHole ? restingSurface(Store::Again) : over);
+  for (int hole = 1; hole <= kHoleCount; ++hole) {
+    const Store store = hole == kStartHole ? Store::Again : Store::Over;
+    holeView(hole)->setPicture(store == Store::Again ? restingSurface(store) : over);
+    const Frame resting{store, picture(store).rect()};
+    shown_[static_cast<std::size_t>(hole - 1)] =
+        FrameChanges::Covers(resting, picture(store)) ? std::optional(resting) : std::nullopt;
+  }
 }
 
 QImage Playfield::restingSurface(Store store) const {
@@ -213,5 +231,8 @@ std::optional<QString> Playfield::loadStrip(Store store, const std::filesystem::
   BitmapRead read = ReadBitmapFile(fileName);
   if (read.image.isNull()) return read.error;
   stores_[static_cast<std::size_t>(store)] = std::move(read.image);
+  // What was learnt about the old picture's frames no longer holds, nor what the holes show.
+  changes_.forget();
+  shown_.fill(std::nullopt);
   return std::nullopt;
 }

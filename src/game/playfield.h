@@ -8,19 +8,14 @@
 #include <filesystem>
 #include <optional>
 
+#include "game/framechanges.h"
 #include "game/round.h"
-#include "game/strip.h"
+#include "game/store.h"
 
 class CursorRegistry;
 class HoleView;
 class PictureView;
 class QWidget;
-
-// The picture stores; only the two strips can be replaced.
-enum class Store { PopUp, Pie, Count, Numbers, Again, Over, Foot };
-
-// The store that holds a strip.
-constexpr Store StoreOf(Strip strip) { return strip == Strip::PopUp ? Store::PopUp : Store::Pie; }
 
 class Playfield final : public QObject {
   Q_OBJECT
@@ -65,7 +60,9 @@ class Playfield final : public QObject {
  private:
   // Accessible names and descriptions of the banner, the counters and the holes.
   void describeForScreenReaders();
-  void copyIntoHole(int hole, Store store, const QRect& from, const QRect& to);
+  // Copies rectangle `from` of a store's picture onto the hole's frame area, stretched to fit, and
+  // asks for the repaint of the pixels that changed.
+  void copyIntoHole(int hole, Store store, const QRect& from);
   // A hole between rounds: white, with the rim below and `store`'s picture above it.
   QImage restingSurface(Store store) const;
   void drawDigits(PictureView& counter, std::int32_t value, int cells);
@@ -73,4 +70,7 @@ class Playfield final : public QObject {
   QWidget& window_;
   std::array<HoleView*, kHoleCount> holes_{};
   mutable std::array<QImage, 7> stores_;  // null until read or replaced
+  // The frame each hole's frame area shows, where that one frame made all of it.
+  std::array<std::optional<Frame>, kHoleCount> shown_{};
+  FrameChanges changes_;
 };

@@ -58,3 +58,36 @@ TEST(CopyRectTest, SamplesTheSourceAtPixelCentres) {
     EXPECT_EQ(sampled, c.sampled) << c.name;
   }
 }
+
+// A copy limited to a clip sets exactly the pixels a whole copy sets inside the clip, stretched,
+// squeezed or unscaled, and leaves every pixel outside it as it was.
+TEST(CopyRectWithinTest, SetsWhatAWholeCopySetsInsideTheClipAndNothingElse) {
+  struct Case {
+    QRect to;
+    QRect from;
+    QRect clip;
+  };
+  const Case cases[] = {
+      {{0, 0, 111, 107}, {112, 0, 110, 107}, {40, 10, 30, 50}},    // stretched, clip across the doubled column
+      {{0, 0, 111, 107}, {0, 0, 111, 107}, {0, 0, 111, 107}},      // unscaled, whole area
+      {{5, 5, 50, 40}, {10, 20, 100, 80}, {0, 0, 30, 200}},        // squeezed, clip beyond the area
+      {{0, 0, 111, 107}, {300, 0, 111, 107}, {100, 100, 40, 40}},  // clip past the picture's corner
+      {{0, 0, 111, 107}, {0, 0, 111, 107}, {}},                    // empty clip
+  };
+  const QImage source = CoordinateCoded(250, 120);
+  for (const Case& c : cases) {
+    QImage before(111, 131, QImage::Format_RGB32);
+    before.fill(Qt::blue);
+    QImage whole = before.copy();
+    CopyRect(whole, c.to, source, c.from);
+    QImage clipped = before.copy();
+    CopyRectWithin(clipped, c.to, source, c.from, c.clip);
+    for (int y = 0; y < before.height(); ++y) {
+      for (int x = 0; x < before.width(); ++x) {
+        const QRgb expected = c.clip.contains(x, y) ? whole.pixel(x, y) : before.pixel(x, y);
+        ASSERT_EQ(clipped.pixel(x, y), expected) << "pixel " << x << "," << y << " of clip " << c.clip.x() << ","
+                                                 << c.clip.y() << " " << c.clip.width() << "x" << c.clip.height();
+      }
+    }
+  }
+}

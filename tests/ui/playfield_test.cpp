@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <random>
 #include <set>
 
 #include "desktop/cursorregistry.h"
@@ -125,6 +126,51 @@ TEST_F(PlayfieldTest, SourceBeyondThePictureLeavesPixelsUnchanged) {
   const QImage before = hole(4).copy();
   field_.paintHole(4, FrameSource::Pie, 0);
   EXPECT_EQ(hole(4).copy(0, 106, 111, 1), before.copy(0, 106, 111, 1));
+}
+
+// Where a frame makes the whole frame area, a hole shows the same pixels whatever it showed before:
+// after a long random history of frames, end pictures and strips replaced in the middle of it, each
+// such frame looks as it does drawn straight onto a playfield fresh from start-up. The history
+// includes frames that leave part of the hole as it was (the built-in pie strip is a row short, its
+// frame 9 and the pop-up frame 5 lie beyond their strips).
+TEST_F(PlayfieldTest, HoleShowsAFrameTheSameWhateverCameBefore) {
+  struct Paint {
+    FrameSource source;
+    int frame;
+  };
+  const std::vector<Paint> whole = {{FrameSource::PopUp, 0},     {FrameSource::PopUp, 2},
+                                    {FrameSource::PopUp, 4},     {FrameSource::EmptyHole, 0},
+                                    {FrameSource::Countdown, 0}, {FrameSource::Countdown, 3}};
+  const std::vector<Paint> partial = {{FrameSource::Pie, 0}, {FrameSource::Pie, 9}, {FrameSource::PopUp, 5}};
+  std::vector<std::pair<Store, QImage>> loaded;
+  const auto expectAsFresh = [&](int h, const Paint& paint) {
+    QWidget freshWindow;
+    Playfield fresh(freshWindow);
+    fresh.preparePlayfield(0, 30);
+    for (const auto& [store, image] : loaded)
+      ASSERT_FALSE(fresh.loadStrip(store, PathOf(SaveBmp(dir_, "fresh.bmp", image))).has_value());
+    fresh.paintHole(h, paint.source, paint.frame);
+    ASSERT_EQ(hole(h), fresh.holeView(h)->surface()) << "hole " << h << ", frame " << paint.frame;
+  };
+  std::mt19937 random(11);
+  for (int step = 0; step < 240; ++step) {
+    if (step == 120) {
+      // A pop-up strip of the same size and other pixels: frames seen before now look different.
+      QImage strip = ColumnCodedStrip(671, 107);
+      strip.invertPixels();
+      loadStrip(Store::PopUp, strip);
+      loaded.emplace_back(Store::PopUp, strip);
+    }
+    if (step % 40 == 39) field_.paintEndPictures();
+    const int h = 1 + static_cast<int>(random() % kHoleCount);
+    if (random() % 3 == 0) {
+      const Paint& paint = partial[random() % partial.size()];
+      field_.paintHole(h, paint.source, paint.frame);
+    }
+    const Paint& paint = whole[random() % whole.size()];
+    field_.paintHole(h, paint.source, paint.frame);
+    expectAsFresh(h, paint);
+  }
 }
 
 // The counters show the value with leading zeros: 4 cells for the score, 2 for the time.
