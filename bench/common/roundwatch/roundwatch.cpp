@@ -22,6 +22,7 @@
 #include <array>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,19 +48,32 @@ class RoundWatch final : public QObject {
   }
 
  protected:
+  // Until the window is painted every object's events pass here; after that only those of the
+  // holes and counters, so that watching costs the game as little as it can.
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (!clicked_ && widget->isWindow()) {
-      clicked_ = true;
-      QTimer::singleShot(kClickDelayMs, this, &RoundWatch::clickStartHole);
+    if (!clicked_) {
+      if (widget->isWindow()) watchHolesAndCounters();
+      return false;
     }
-    if (recording_ && Recorded(widget)) keep(widget->objectName(), static_cast<QPaintEvent*>(event)->region());
-    if (widget->objectName() == QLatin1String("timeCounter")) followTime(widget->accessibleName());
+    if (recording_) keep(widget, static_cast<QPaintEvent*>(event)->region());
+    if (widget == timeCounter_) followTime(widget->accessibleName());
     return false;
   }
 
  private:
+  void watchHolesAndCounters() {
+    clicked_ = true;
+    QCoreApplication::instance()->removeEventFilter(this);
+    for (QWidget* widget : QApplication::allWidgets()) {
+      if (!Recorded(widget)) continue;
+      widget->installEventFilter(this);
+      if (widget->objectName() == QLatin1String("timeCounter")) timeCounter_ = widget;
+    }
+    QTimer::singleShot(kClickDelayMs, this, &RoundWatch::clickStartHole);
+  }
+
   void clickStartHole() {
     for (QWidget* widget : QApplication::allWidgets()) {
       if (widget->objectName() != QLatin1String("hole7")) continue;
@@ -80,26 +94,34 @@ class RoundWatch final : public QObject {
     shown_ = left;
     if (!recording_ && std::find(kWindowStarts.begin(), kWindowStarts.end(), left) != kWindowStarts.end()) {
       end_ = left - kWindowSeconds;
-      lines_.clear();
+      paints_.clear();
+      paints_.reserve(1024);
       recording_ = true;
       sinceBegin_.start();
       tell("begin " + std::to_string(CpuNanoseconds()));
     } else if (recording_ && left == end_) {
       const std::int64_t cpu = CpuNanoseconds();
       recording_ = false;
-      QFile file(record_);
-      if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(lines_);
-      file.close();
+      writeRecord();
       tell("end " + std::to_string(cpu));
     }
   }
 
-  void keep(const QString& name, const QRegion& region) {
-    const QByteArray at = QByteArray::number(sinceBegin_.elapsed()) + ' ' + name.toLatin1();
-    for (const QRect& part : region) {
-      lines_ += at + ' ' + QByteArray::number(part.x()) + ' ' + QByteArray::number(part.y()) + ' ' +
-                QByteArray::number(part.width()) + ' ' + QByteArray::number(part.height()) + '\n';
+  // Kept as they come, and written out only once the window's CPU time has been taken.
+  void keep(const QWidget* widget, const QRegion& region) {
+    const qint64 ms = sinceBegin_.elapsed();
+    for (const QRect& part : region) paints_.push_back({ms, widget, part});
+  }
+
+  void writeRecord() const {
+    QByteArray lines;
+    for (const Paint& paint : paints_) {
+      lines += QByteArray::number(paint.ms) + ' ' + paint.widget->objectName().toLatin1() + ' ' +
+               QByteArray::number(paint.area.x()) + ' ' + QByteArray::number(paint.area.y()) + ' ' +
+               QByteArray::number(paint.area.width()) + ' ' + QByteArray::number(paint.area.height()) + '\n';
     }
+    QFile file(record_);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(lines);
   }
 
   void tell(const std::string& what) {
@@ -108,14 +130,21 @@ class RoundWatch final : public QObject {
       qWarning("roundwatch: the pipe is gone");
   }
 
+  struct Paint {
+    qint64 ms;
+    const QWidget* widget;
+    QRect area;
+  };
+
   int fd_;
   QString record_;
   bool clicked_ = false;
+  const QWidget* timeCounter_ = nullptr;
   bool recording_ = false;
   int shown_ = -1;
   int end_ = 0;
   QElapsedTimer sinceBegin_;
-  QByteArray lines_;
+  std::vector<Paint> paints_;
 };
 
 }  // namespace
