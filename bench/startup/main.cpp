@@ -1,9 +1,13 @@
 // bench_startup: from process start to the first complete paint of the game's main window and on to
-// the end of the work it leaves for after that paint, and the game's peak memory at both points, against
+// the end of the work it leaves for after that paint, and the game's memory at both points, against
 // the widget floor: a plain Qt program with the same widget tree and built-in pictures, what the first
 // paint must show. A program that shows one empty window of the same size gives ratios without a goal.
 // All are started alike under each platform, in turns, until the ratios are decided; the first-paint
-// plugin tells when the window is painted and when the program has settled.
+// plugin tells when the window is painted and when the program has settled, and the private memory the
+// program has made by then. The peak resident memory, mapped files included, is shown without a goal: how
+// much of a mapped file is resident follows the kernel's page cache more than the program (on kernels
+// that cache files in large folios, a touch of one page maps its whole folio, so the same binary of the
+// game was seen with 0.8 and with 1.5 MiB of itself resident in two starts a minute apart).
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -39,6 +43,7 @@ struct Start {
   double settledSeconds = 0;
   double paintPeakMiB = 0;
   double settledPeakMiB = 0;
+  double settledPrivateMiB = 0;
 };
 
 struct Series {
@@ -46,19 +51,28 @@ struct Series {
   std::vector<double> settledSeconds;
   std::vector<double> paintPeakMiB;
   std::vector<double> settledPeakMiB;
+  std::vector<double> settledPrivateMiB;
 
   void add(const Start& start) {
     paintSeconds.push_back(start.paintSeconds);
     settledSeconds.push_back(start.settledSeconds);
     paintPeakMiB.push_back(start.paintPeakMiB);
     settledPeakMiB.push_back(start.settledPeakMiB);
+    settledPrivateMiB.push_back(start.settledPrivateMiB);
   }
 };
 
-// The number after `word` and a space in the plugin's line, or nothing.
-std::optional<double> Reported(const std::optional<std::string>& line, const std::string& word) {
+// The numbers after `word` and a space in the plugin's line, or nothing.
+std::optional<std::vector<double>> Reported(const std::optional<std::string>& line, const std::string& word,
+                                            std::size_t count) {
   if (!line || !line->starts_with(word + ' ')) return std::nullopt;
-  return std::strtod(line->c_str() + word.size() + 1, nullptr);
+  std::vector<double> numbers;
+  const char* next = line->c_str() + word.size();
+  for (char* end = nullptr; numbers.size() < count; next = end) {
+    numbers.push_back(std::strtod(next, &end));
+    if (end == next) return std::nullopt;
+  }
+  return numbers;
 }
 
 double SecondsSince(std::chrono::steady_clock::time_point begin, double monotonicNanoseconds) {
@@ -73,18 +87,19 @@ std::optional<Start> StartOnce(const std::string& program, const Environment& en
   std::this_thread::sleep_for(kBetweenStarts);
   const auto begin = std::chrono::steady_clock::now();
   ChildProcess child({program}, environment);
-  const auto paintPeakKiB = Reported(child.awaitLine(kPaintTimeout), "painted");
+  const auto paintPeakKiB = Reported(child.awaitLine(kPaintTimeout), "painted", 1);
   const auto painted = std::chrono::steady_clock::now();
-  const auto settledAt = Reported(child.awaitLine(kPaintTimeout), "settled");
+  const auto settled = Reported(child.awaitLine(kPaintTimeout), "settled", 2);
   const auto peakKiB = child.finish(SIGKILL);
-  if (!paintPeakKiB || !settledAt || !peakKiB) {
+  if (!paintPeakKiB || !settled || !peakKiB) {
     std::cerr << "bench_startup: " << program << " did not paint its window or did not settle\n";
     return std::nullopt;
   }
   return Start{.paintSeconds = std::chrono::duration<double>(painted - begin).count(),
-               .settledSeconds = SecondsSince(begin, *settledAt),
-               .paintPeakMiB = *paintPeakKiB / kKiBPerMiB,
-               .settledPeakMiB = static_cast<double>(*peakKiB) / kKiBPerMiB};
+               .settledSeconds = SecondsSince(begin, (*settled)[0]),
+               .paintPeakMiB = (*paintPeakKiB)[0] / kKiBPerMiB,
+               .settledPeakMiB = static_cast<double>(*peakKiB) / kKiBPerMiB,
+               .settledPrivateMiB = (*settled)[1] / kKiBPerMiB};
 }
 
 void PrintPair(const std::string& name, const std::vector<double>& game, const std::vector<double>& floor,
@@ -125,20 +140,23 @@ bool MeasurePlatform(const Platform& platform, const PairPlan& plan) {
                                                 PairRatios(game.settledSeconds, widgets.settledSeconds)};
       });
   if (!measured) return false;
-  const double floorMiB = Median(widgets.settledPeakMiB);
+  const double floorMiB = Median(widgets.settledPrivateMiB);
   const std::string on = ", " + platform.name;
   PrintPair("Start-up to first paint, against the widget floor" + on, game.paintSeconds, widgets.paintSeconds, "s",
             kPaintRatio);
   PrintPair("Start-up until the deferred work has run, against the widget floor" + on, game.settledSeconds,
             widgets.settledSeconds, "s", kSettledRatio);
-  PrintPair("Start-up peak memory once settled (widget floor + 0.5 MiB)" + on, game.settledPeakMiB,
-            widgets.settledPeakMiB, "MiB", (floorMiB + kExtraMemoryMiB) / floorMiB);
-  PrintPair("Start-up peak memory at first paint" + on, game.paintPeakMiB, widgets.paintPeakMiB, "MiB");
+  PrintPair("Start-up private memory once settled (widget floor + 0.5 MiB)" + on, game.settledPrivateMiB,
+            widgets.settledPrivateMiB, "MiB", (floorMiB + kExtraMemoryMiB) / floorMiB);
+  PrintPair("Start-up peak resident memory once settled, mapped files included" + on, game.settledPeakMiB,
+            widgets.settledPeakMiB, "MiB");
+  PrintPair("Start-up peak resident memory at first paint, mapped files included" + on, game.paintPeakMiB,
+            widgets.paintPeakMiB, "MiB");
   PrintPair("Start-up to first paint, against an empty window" + on, game.paintSeconds, empty.paintSeconds, "s");
   PrintPair("Start-up until the deferred work has run, against an empty window" + on, game.settledSeconds,
             empty.settledSeconds, "s");
-  PrintPair("Start-up peak memory once settled, against an empty window" + on, game.settledPeakMiB,
-            empty.settledPeakMiB, "MiB");
+  PrintPair("Start-up private memory once settled, against an empty window" + on, game.settledPrivateMiB,
+            empty.settledPrivateMiB, "MiB");
   return true;
 }
 

@@ -4,8 +4,10 @@
 // The start-up and idle benchmarks load it into an unchanged program through Qt's own
 // QT_QPA_GENERIC_PLUGINS. It writes two lines to the descriptor named by BENCH_FIRST_PAINT_FD:
 //   "painted <peak KiB>" once the first paint of a top-level widget, children and flush included, is done;
-//   "settled <monotonic ns>" once no event has arrived for a while after that, with the time when the
-//   event loop last went back to wait after handling one.
+//   "settled <monotonic ns> <private KiB>" once no event has arrived for a while after that, with the
+//   time when the event loop last went back to wait after handling one, and the memory the program has
+//   made for itself then: its anonymous pages (heap, stacks, pictures) and its shared memory (the
+//   pixels it hands the X server).
 #include <unistd.h>
 
 #include <QAbstractEventDispatcher>
@@ -16,7 +18,9 @@
 #include <QGenericPlugin>
 #include <QTimer>
 #include <QWidget>
+#include <cstring>
 #include <ctime>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -31,13 +35,16 @@ std::int64_t MonotonicNanoseconds() {
   return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// VmHWM of this process, in KiB.
-std::string PeakKiB() {
+// The sum of the named fields of /proc/self/status, in KiB.
+std::string StatusKiB(std::initializer_list<const char*> fields) {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return "0";
+  long long total = 0;
   for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toStdString();
-  return "0";
+    for (const char* field : fields)
+      if (line.startsWith(field))
+        total += line.mid(static_cast<int>(std::strlen(field))).trimmed().split(' ').first().toLongLong();
+  return std::to_string(total);
 }
 
 class FirstPaintWatch final : public QObject {
@@ -61,7 +68,7 @@ class FirstPaintWatch final : public QObject {
 
  private:
   void tellPainted() {
-    tell("painted " + PeakKiB());
+    tell("painted " + StatusKiB({"VmHWM:"}));
     lastBusyEnd_ = MonotonicNanoseconds();
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &FirstPaintWatch::noteBusyEnd);
@@ -82,7 +89,7 @@ class FirstPaintWatch final : public QObject {
     quietCheck_.stop();
     QCoreApplication::instance()->removeEventFilter(this);
     disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
-    tell("settled " + std::to_string(lastBusyEnd_));
+    tell("settled " + std::to_string(lastBusyEnd_) + ' ' + StatusKiB({"RssAnon:", "RssShmem:"}));
     ::close(fd_);
   }
 
