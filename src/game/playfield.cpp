@@ -129,6 +129,8 @@ void Playfield::copyIntoHole(int hole, Store store, const QRect& from) {
   if (!box) return;
   const Frame next{store, from};
   const QImage& source = picture(store);
+  // A frame wholly beyond its picture changes no pixel: the hole goes on showing what it showed.
+  if (!from.intersects(source.rect())) return;
   const bool covers = FrameChanges::Covers(next, source) && box->surface().rect().contains(kFrameArea);
   std::optional<Frame>& shown = shown_[static_cast<std::size_t>(hole - 1)];
   QRect changed;
