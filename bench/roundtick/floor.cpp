@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QFile>
 #include <QTimer>
 #include <cstring>
@@ -89,6 +91,9 @@ int main(int argc, char** argv) {
   if (argc != 2 || !ok) return 2;
   FloorWindow window;
   window.show();
+  // Away from the window, where the game's round watch puts it too: Xvfb draws the pointer itself and
+  // redraws it around every change under it.
+  QCursor::setPos(window.screen()->geometry().bottomRight());
   const std::vector<Change> changes = ReadRecord(QString::fromLocal8Bit(argv[1]), window);
   const std::array<QImage, 2> sources = Sources();
   std::size_t next = 0;

@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
@@ -41,6 +43,10 @@ bool Recorded(const QObject* widget) {
   return name.startsWith(QLatin1String("hole")) || name.endsWith(QLatin1String("Counter"));
 }
 
+// Xvfb draws the pointer itself, and redraws it around every change under it: the pointer is moved
+// to the screen's corner, away from the game's window, as the floor moves it away from its own.
+void MovePointerAside() { QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight()); }
+
 class RoundWatch final : public QObject {
  public:
   RoundWatch(int fd, QString record) : fd_(fd), record_(std::move(record)) {
@@ -66,6 +72,7 @@ class RoundWatch final : public QObject {
   void watchHolesAndCounters() {
     clicked_ = true;
     QCoreApplication::instance()->removeEventFilter(this);
+    MovePointerAside();
     for (QWidget* widget : QApplication::allWidgets()) {
       if (!Recorded(widget)) continue;
       widget->installEventFilter(this);
