@@ -20,6 +20,7 @@
 #include "app/mainwindow.h"
 #include "common/figure.h"
 #include "common/immediatedialogs.h"
+#include "common/pairs.h"
 #include "desktop/filenames.h"
 #include "imageset/builder.h"
 #include "imageset/format.h"
@@ -30,7 +31,6 @@ namespace {
 // 24 bits a pixel: 15 300 bytes a row, 8 415 054 bytes a file; within the largest picture the game
 // reads (8952 x 856).
 constexpr QSize kBitmapSize{5100, 550};
-constexpr int kRuns = 30;
 constexpr double kLoadRatio = 1.05;
 constexpr std::size_t kCopyBlock = 1 << 20;
 
@@ -158,9 +158,11 @@ bool BothStripsLoaded(MainWindow& window) {
          window.playfield().picture(Store::Pie).size() == kBitmapSize;
 }
 
-int RunsFrom(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--runs") == 0) return std::max(1, std::atoi(argv[2]));
-  return kRuns;
+// "--runs N" runs exactly N counted turns, for a quick check of the harness.
+PairPlan PlanFrom(int argc, char** argv) {
+  PairPlan plan;
+  if (argc == 3 && std::strcmp(argv[1], "--runs") == 0) plan.minPairs = plan.maxPairs = std::max(1, std::atoi(argv[2]));
+  return plan;
 }
 
 }  // namespace
@@ -168,7 +170,8 @@ int RunsFrom(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const int runs = RunsFrom(argc, argv);
+  const PairPlan plan = PlanFrom(argc, argv);
+  PinToOwnCores();
 
   const QTemporaryDir folder;
   if (!folder.isValid()) return 1;
@@ -193,20 +196,25 @@ int main(int argc, char** argv) {
   std::vector<double> loading;
   std::vector<double> decoding;
   bool complete = true;
-  // The first round is not counted: it brings the files into the cache for copy and loader alike.
-  for (int run = -1; run < runs; ++run) {
+  const auto turn = [&](bool counted) {
     const double floor =
         Seconds([&] { complete = LoadThroughTemporaryFiles(files->set, sections, folder.path()) && complete; });
     const double copied = Seconds([&] { complete = CopyBytes(files->set, copy) && complete; });
     QFile::remove(copy);
     const double loaded = Seconds([&] { LoadImageSet(PathOf(files->set), window, dialogs, state); });
     const double decoded = Seconds([&] { complete = Decode(files->bitmap1) && Decode(files->bitmap2) && complete; });
-    if (run < 0) continue;
-    least.push_back(floor);
-    copying.push_back(copied);
-    loading.push_back(loaded);
-    decoding.push_back(decoded);
-  }
+    if (counted) {
+      least.push_back(floor);
+      copying.push_back(copied);
+      loading.push_back(loaded);
+      decoding.push_back(decoded);
+    }
+    return complete;
+  };
+  // The first turn is not counted: it brings the files into the cache for copy and loader alike.
+  turn(false);
+  RunPairsUntilDecided(
+      plan, [&] { return turn(true); }, [&] { return std::vector<std::vector<double>>{PairRatios(loading, least)}; });
   if (!complete || dialogs.unexpected != 0 || !BothStripsLoaded(window)) {
     std::cerr << "bench_setload: the set was not copied, loaded or decoded as it should be\n";
     return 1;
