@@ -7,10 +7,35 @@
 #include <vector>
 
 namespace {
-// The source coordinate sampled for destination offset `i` of `count` when `sourceCount` pixels are mapped.
-int Sample(int start, int sourceCount, int i, int count) {
-  return start + static_cast<int>((2LL * i + 1) * sourceCount / (2LL * count));
-}
+// The source coordinates sampled for destination offsets `first`, `first` + 1, ... of `count` when
+// `sourceCount` pixels are mapped from `start` on: the one under each destination pixel's centre,
+// start + (2i + 1) * sourceCount / (2 * count), rounded down. Stepped with no division a pixel,
+// which would cost a copy more than its block moves do.
+class Samples {
+ public:
+  Samples(int start, int sourceCount, int count, int first = 0)
+      : denominator_(2LL * count), whole_(2LL * sourceCount / denominator_), part_(2LL * sourceCount % denominator_) {
+    const long long numerator = (2LL * first + 1) * sourceCount;
+    value_ = start + static_cast<int>(numerator / denominator_);
+    remainder_ = numerator % denominator_;
+  }
+  int operator*() const { return value_; }
+  void next() {
+    value_ += static_cast<int>(whole_);
+    remainder_ += part_;
+    if (remainder_ >= denominator_) {
+      remainder_ -= denominator_;
+      ++value_;
+    }
+  }
+
+ private:
+  long long denominator_;
+  long long whole_;
+  long long part_;
+  int value_;
+  long long remainder_;
+};
 
 // Destination columns `length` long from `dest` on, taken from consecutive source columns from `source` on.
 struct Span {
@@ -23,9 +48,10 @@ struct Span {
 // each row is copied with one block move per span (one span when unscaled, two for 110 -> 111).
 std::vector<Span> ColumnSpans(const QRect& to, int destWidth, const QRect& from, int sourceWidth) {
   std::vector<Span> spans;
-  for (int dx = 0; dx < to.width(); ++dx) {
+  Samples columns(from.left(), from.width(), to.width());
+  for (int dx = 0; dx < to.width(); ++dx, columns.next()) {
     const int x = to.left() + dx;
-    const int sx = Sample(from.left(), from.width(), dx, to.width());
+    const int sx = *columns;
     if (x < 0 || x >= destWidth || sx < 0 || sx >= sourceWidth) continue;
     if (!spans.empty() && spans.back().dest + spans.back().length == x &&
         spans.back().source + spans.back().length == sx) {
@@ -108,9 +134,10 @@ QRect CopyRect(QImage& dest, const QRect& to, const QImage& source, const QRect&
   const std::vector<Span> spans = ColumnSpans(to, dest.width(), from, source.width());
   Changed changed;
   DestRows rows(dest);
-  for (int dy = 0; dy < to.height() && !spans.empty(); ++dy) {
+  Samples sourceRows(from.top(), from.height(), to.height());
+  for (int dy = 0; dy < to.height() && !spans.empty(); ++dy, sourceRows.next()) {
     const int y = to.top() + dy;
-    const int sy = Sample(from.top(), from.height(), dy, to.height());
+    const int sy = *sourceRows;
     if (y < 0 || y >= dest.height() || sy < 0 || sy >= source.height()) continue;
     const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
     for (const Span& span : spans) CopySpan(rows, in, span, y, changed);
@@ -122,8 +149,9 @@ void CopyRectWithin(QImage& dest, const QRect& to, const QImage& source, const Q
   const QRect area = to & clip & dest.rect();
   if (area.isEmpty() || from.isEmpty()) return;
   const std::vector<Span> spans = ColumnSpans(to, dest.width(), from, source.width());
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    const int sy = Sample(from.top(), from.height(), y - to.top(), to.height());
+  Samples sourceRows(from.top(), from.height(), to.height(), area.top() - to.top());
+  for (int y = area.top(); y <= area.bottom(); ++y, sourceRows.next()) {
+    const int sy = *sourceRows;
     if (sy < 0 || sy >= source.height()) continue;
     const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
     auto* out = reinterpret_cast<QRgb*>(dest.scanLine(y));

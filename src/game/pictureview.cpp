@@ -26,13 +26,14 @@ void PictureView::surfaceReplaced() {
 
 // A hole that a neighbour overlaps has an uneven region to paint. Drawn with that region as the
 // clip, Qt would blend the picture span by span on worker threads; one clipped rectangle at a
-// time, each part is a plain copy.
+// time, each part is a plain copy. A region of one rectangle is the painter's clip already.
 void PictureView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  for (const QRect& part : event->region()) {
+  const QRegion& region = event->region();
+  for (const QRect& part : region) {
     const QRect changed = part & surface_.rect();
     if (changed.isEmpty()) continue;
-    painter.setClipRect(changed);
+    if (region.rectCount() > 1) painter.setClipRect(changed);
     painter.drawImage(changed, surface_, changed);
   }
 }
