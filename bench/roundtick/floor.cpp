@@ -1,15 +1,16 @@
 // The tick's widget floor: the main window's widget tree, changing every 100 ms the regions that the
 // game's holes and counters repainted in a recorded window of Playing ticks, through the same platform
-// and backing store, with no game code. Each change copies rows from one of two pictures, so that the
-// pixels change as a frame's do. It writes "begin <ns>" and "end <ns>" with its CPU time to the
-// descriptor named by BENCH_ROUND_FD around the replay.
+// and backing store, with no game code. Each change copies rows out of a frame of the built-in pop-up
+// strip, a different frame from tick to tick, so that the pixels change as a frame's do. It writes "begin <ns>" and
+// "end <ns>" with its CPU time to the descriptor named by BENCH_ROUND_FD around the replay.
 #include <unistd.h>
 
 #include <QApplication>
 #include <QCursor>
-#include <QScreen>
 #include <QFile>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -56,27 +57,31 @@ void Tell(int fd, const std::string& word) {
   if (::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) qWarning("floor: the pipe is gone");
 }
 
-// Two pictures the size of the largest widget that changes, from frames of the pop-up strip.
-std::array<QImage, 2> Sources() {
+constexpr int kFrameStride = 112;
+constexpr int kFrames = 5;
+
+// The built-in pop-up strip with room below its frames for the tallest widget that changes: the
+// changes copy their rows out of its frames, as the game's frames come out of its strips, so that the
+// floor reads as much picture memory a tick as showing such frames takes.
+QImage Strip() {
   const QImage strip = QImage(QStringLiteral(":/pictures/popup.bmp"), "BMP").convertToFormat(QImage::Format_RGB32);
-  std::array<QImage, 2> sources;
-  for (int i = 0; i < 2; ++i) {
-    sources[static_cast<std::size_t>(i)] = QImage(120, 131, QImage::Format_RGB32);
-    sources[static_cast<std::size_t>(i)].fill(Qt::white);
-    for (int y = 0; y < strip.height(); ++y) {
-      std::memcpy(sources[static_cast<std::size_t>(i)].scanLine(y), strip.constScanLine(y) + 4 * 112 * (1 + 2 * i),
-                  4 * 111);
-    }
+  QImage padded(kFrameStride * (kFrames - 1) + 120, 131, QImage::Format_RGB32);
+  padded.fill(Qt::white);
+  for (int y = 0; y < std::min(strip.height(), padded.height()); ++y) {
+    std::memcpy(padded.scanLine(y), strip.constScanLine(y),
+                4 * static_cast<std::size_t>(std::min(strip.width(), padded.width())));
   }
-  return sources;
+  return padded;
 }
 
-// Copies the rows of `area` from `source` into the picture's surface and asks for their repaint.
-void Apply(const Change& change, const QImage& source) {
+// Copies the rows of `area` from frame `frame` of the strip into the picture's surface and asks for
+// their repaint.
+void Apply(const Change& change, const QImage& strip, int frame) {
   QImage& surface = change.picture->surface();
   const QRect& area = change.area;
+  const int left = kFrameStride * frame + area.left();
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    std::memcpy(surface.scanLine(y) + 4 * area.left(), source.constScanLine(y) + 4 * area.left(),
+    std::memcpy(surface.scanLine(y) + 4 * area.left(), strip.constScanLine(y) + 4 * left,
                 4 * static_cast<std::size_t>(area.width()));
   }
   change.picture->update(area);
@@ -95,7 +100,7 @@ int main(int argc, char** argv) {
   // redraws it around every change under it.
   QCursor::setPos(window.screen()->geometry().bottomRight());
   const std::vector<Change> changes = ReadRecord(QString::fromLocal8Bit(argv[1]), window);
-  const std::array<QImage, 2> sources = Sources();
+  const QImage strip = Strip();
   std::size_t next = 0;
   int tick = 0;
   QTimer ticks;
@@ -108,7 +113,7 @@ int main(int argc, char** argv) {
       return;
     }
     for (; next < changes.size() && changes[next].ms < (tick + 1) * kTickMs; ++next)
-      Apply(changes[next], sources[static_cast<std::size_t>(tick % 2)]);
+      Apply(changes[next], strip, static_cast<int>((tick + next) % kFrames));
     ++tick;
   };
   QObject::connect(&ticks, &QTimer::timeout, step);

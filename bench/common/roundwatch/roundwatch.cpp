@@ -12,13 +12,13 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QScreen>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QGenericPlugin>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <array>
