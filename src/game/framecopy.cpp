@@ -48,18 +48,20 @@ struct Span {
 // each row is copied with one block move per span (one span when unscaled, two for 110 -> 111).
 std::vector<Span> ColumnSpans(const QRect& to, int destWidth, const QRect& from, int sourceWidth) {
   std::vector<Span> spans;
+  Span open{0, 0, 0};  // the span being extended, kept out of the list until it ends
   Samples columns(from.left(), from.width(), to.width());
   for (int dx = 0; dx < to.width(); ++dx, columns.next()) {
     const int x = to.left() + dx;
     const int sx = *columns;
     if (x < 0 || x >= destWidth || sx < 0 || sx >= sourceWidth) continue;
-    if (!spans.empty() && spans.back().dest + spans.back().length == x &&
-        spans.back().source + spans.back().length == sx) {
-      ++spans.back().length;
-    } else {
-      spans.push_back({x, sx, 1});
+    if (open.length > 0 && open.dest + open.length == x && open.source + open.length == sx) {
+      ++open.length;
+      continue;
     }
+    if (open.length > 0) spans.push_back(open);
+    open = {x, sx, 1};
   }
+  if (open.length > 0) spans.push_back(open);
   return spans;
 }
 
@@ -149,12 +151,18 @@ void CopyRectWithin(QImage& dest, const QRect& to, const QImage& source, const Q
   const QRect area = to & clip & dest.rect();
   if (area.isEmpty() || from.isEmpty()) return;
   const std::vector<Span> spans = ColumnSpans(to, dest.width(), from, source.width());
+  // The rows are reached from the first one: a scan line asked for row by row costs more than its copy.
+  const qsizetype destStride = dest.bytesPerLine();
+  const qsizetype sourceStride = source.bytesPerLine();
+  uchar* const destBits = dest.bits();
+  const uchar* const sourceBits = source.constBits();
+  const int sourceHeight = source.height();
   Samples sourceRows(from.top(), from.height(), to.height(), area.top() - to.top());
   for (int y = area.top(); y <= area.bottom(); ++y, sourceRows.next()) {
     const int sy = *sourceRows;
-    if (sy < 0 || sy >= source.height()) continue;
-    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
-    auto* out = reinterpret_cast<QRgb*>(dest.scanLine(y));
+    if (sy < 0 || sy >= sourceHeight) continue;
+    const auto* in = reinterpret_cast<const QRgb*>(sourceBits + sy * sourceStride);
+    auto* out = reinterpret_cast<QRgb*>(destBits + y * destStride);
     for (const Span& span : spans) {
       const int begin = std::max(span.dest, area.left());
       const int end = std::min(span.dest + span.length, area.right() + 1);
