@@ -75,16 +75,19 @@ class Rounds {
   bool pair() {
     if (!game_ || windows_ == kWindowsARound) startRound();
     const auto played = AwaitWindow(*game_, server_);
+    const bool gameEnded = game_->ended();
     game_->pause();
     ChildProcess floor(
         {FLOOR_PROGRAM, record_},
         {{"BENCH_ROUND_FD", "3"}, {"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", platform_.environment.at("DISPLAY")}});
     const auto replayed = AwaitWindow(floor, server_);
+    const bool floorEnded = floor.ended();
     floor.finish(SIGKILL);
     game_->resume();
     ++windows_;
     if (!played || !replayed) {
-      std::cerr << "bench_roundtick: " << (played ? "the floor" : "the game") << " did not run its window\n";
+      std::cerr << "bench_roundtick: " << (played ? "the floor" : "the game") << " did not run its window ("
+                << ((played ? floorEnded : gameEnded) ? "it had ended" : "it was still running") << ")\n";
       return false;
     }
     game.add(*played);
