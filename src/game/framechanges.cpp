@@ -3,7 +3,7 @@
 
 #include "game/framecopy.h"
 
-bool FrameChanges::Covers(const Frame& frame, const QImage& picture) {
+bool FrameChanges::covers(const Frame& frame, const QImage& picture) {
   return !frame.from.isEmpty() && picture.rect().contains(frame.from);
 }
 

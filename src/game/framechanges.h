@@ -23,7 +23,7 @@ class FrameChanges {
 
   // Whether a copy of `frame` from `picture` sets every pixel of the frame area, so that what the area
   // shows afterwards depends on that frame alone.
-  static bool Covers(const Frame& frame, const QImage& picture);
+  static bool covers(const Frame& frame, const QImage& picture);
 
   // The smallest rectangle of the frame area that holds every pixel that differs between `shown` and
   // `next`, each copied from its picture; both must cover the area. Empty when none differs.

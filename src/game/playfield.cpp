@@ -131,16 +131,16 @@ void Playfield::copyIntoHole(int hole, Store store, const QRect& from) {
   const QImage& source = picture(store);
   // A frame wholly beyond its picture changes no pixel: the hole goes on showing what it showed.
   if (!from.intersects(source.rect())) return;
-  const bool covers = FrameChanges::Covers(next, source) && box->surface().rect().contains(kFrameArea);
+  const bool whole = FrameChanges::covers(next, source) && box->surface().rect().contains(kFrameArea);
   std::optional<Frame>& shown = shown_[static_cast<std::size_t>(hole - 1)];
   QRect changed;
-  if (shown && covers) {
+  if (shown && whole) {
     changed = changes_.between(*shown, picture(shown->store), next, source);
     CopyRectWithin(box->surface(), kFrameArea, source, from, changed);
   } else {
     changed = CopyRect(box->surface(), kFrameArea, source, from);
   }
-  shown = covers ? std::optional(next) : std::nullopt;
+  shown = whole ? std::optional(next) : std::nullopt;
   if (!changed.isEmpty()) box->update(changed);
 }
 
@@ -203,7 +203,7 @@ void Playfield::preparePlayfield(std::int32_t score, std::int32_t timeLeft) {
     holeView(hole)->setPicture(store == Store::Again ? restingSurface(store) : over);
     const Frame resting{store, picture(store).rect()};
     shown_[static_cast<std::size_t>(hole - 1)] =
-        FrameChanges::Covers(resting, picture(store)) ? std::optional(resting) : std::nullopt;
+        FrameChanges::covers(resting, picture(store)) ? std::optional(resting) : std::nullopt;
   }
 }
 
