@@ -1,12 +1,14 @@
 // Pairs of runs (the program and its floor in turns) repeated until their figures are decided: at
 // least `minPairs`, then until the range that holds each watched median ratio with 95 % confidence
-// is no wider than `halfWidth` on either side of it, or `maxPairs` have run.
+// is no wider than `halfWidth` on either side of it and lies on one side of the figure's goal, or
+// `maxPairs` have run.
 #pragma once
 
 #include <sched.h>
 #include <unistd.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "common/spread.h"
@@ -18,19 +20,27 @@ struct PairPlan {
   int checkEvery = 10;
 };
 
-// Whether every series' median is known to within the plan's half width.
-inline bool Decided(const PairPlan& plan, const std::vector<std::vector<double>>& ratioSeries) {
-  for (const std::vector<double>& ratios : ratioSeries) {
-    const Spread spread = SpreadOf(ratios);
+// The ratios of a figure's pairs so far, and the most its median may be (none if infinite).
+struct WatchedRatios {
+  std::vector<double> ratios;
+  double maxRatio = std::numeric_limits<double>::infinity();
+};
+
+// Whether every figure's median is known to within the plan's half width, and known to meet its
+// goal or to miss it: a range that holds the goal needs more pairs to give a verdict.
+inline bool Decided(const PairPlan& plan, const std::vector<WatchedRatios>& figures) {
+  for (const WatchedRatios& figure : figures) {
+    const Spread spread = SpreadOf(figure.ratios);
     if (spread.medianHigh - spread.median > plan.halfWidth || spread.median - spread.medianLow > plan.halfWidth)
       return false;
+    if (spread.medianLow <= figure.maxRatio && figure.maxRatio < spread.medianHigh) return false;
   }
   return true;
 }
 
-// Runs `runPair` (false when a run failed) until `watched` (the ratio series so far) is decided.
+// Runs `runPair` (false when a run failed) until `watched` (the figures so far) is decided.
 inline bool RunPairsUntilDecided(const PairPlan& plan, const std::function<bool()>& runPair,
-                                 const std::function<std::vector<std::vector<double>>()>& watched) {
+                                 const std::function<std::vector<WatchedRatios>()>& watched) {
   for (int pair = 1; pair <= plan.maxPairs; ++pair) {
     if (!runPair()) return false;
     if (pair >= plan.minPairs && pair % plan.checkEvery == 0 && Decided(plan, watched())) return true;

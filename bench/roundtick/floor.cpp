@@ -1,8 +1,9 @@
 // The tick's widget floor: the main window's widget tree, changing every 100 ms the regions that the
 // game's holes and counters repainted in a recorded window of Playing ticks, through the same platform
-// and backing store, with no game code. Each change copies rows out of a frame of the built-in pop-up
-// strip, a different frame from tick to tick, so that the pixels change as a frame's do. It writes "begin <ns>" and
-// "end <ns>" with its CPU time to the descriptor named by BENCH_ROUND_FD around the replay.
+// and backing store, with no game code. The record's paints are replayed tick by tick as the game made
+// them, one tick's paints at each 100 ms. Each change copies rows out of a frame of the built-in pop-up
+// strip, a different frame from tick to tick, so that the pixels change as a frame's do. It writes
+// "begin <ns>" and "end <ns>" with its CPU time to the descriptor named by BENCH_ROUND_FD around the replay.
 #include <unistd.h>
 
 #include <QApplication>
@@ -21,29 +22,37 @@
 namespace {
 
 constexpr int kTickMs = 100;
-constexpr int kTicks = 50;
 constexpr int kStartDelayMs = 300;
+// A tick's paints come within a few milliseconds of each other; the next tick's come a period later.
+constexpr qint64 kNewTickGapMs = kTickMs / 2;
 
 struct Change {
-  qint64 ms;
   FloorPicture* picture;
   QRect area;
 };
 
-std::vector<Change> ReadRecord(const QString& name, const FloorWindow& window) {
-  std::vector<Change> changes;
+using Tick = std::vector<Change>;
+
+// The record's paints, a tick's together. Grouped by the 100 ms slot they fell in, a tick that came
+// late would share its slot with the next one and the floor would flush fewer times than the game.
+std::vector<Tick> ReadRecord(const QString& name, const FloorWindow& window) {
+  std::vector<Tick> ticks;
   QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return changes;
+  if (!file.open(QIODevice::ReadOnly)) return ticks;
+  qint64 last = 0;
   for (QByteArray line = file.readLine(); !line.isEmpty(); line = file.readLine()) {
     const QList<QByteArray> parts = line.trimmed().split(' ');
     if (parts.size() != 6) continue;
     FloorPicture* picture = window.picture(QString::fromLatin1(parts[1]));
     if (!picture) continue;
-    changes.push_back(
-        {parts[0].toLongLong(), picture,
+    const qint64 ms = parts[0].toLongLong();
+    if (ticks.empty() || ms - last > kNewTickGapMs) ticks.emplace_back();
+    last = ms;
+    ticks.back().push_back(
+        {picture,
          QRect(parts[2].toInt(), parts[3].toInt(), parts[4].toInt(), parts[5].toInt()) & picture->surface().rect()});
   }
-  return changes;
+  return ticks;
 }
 
 std::int64_t CpuNanoseconds() {
@@ -99,21 +108,20 @@ int main(int argc, char** argv) {
   // Away from the window, where the game's round watch puts it too: Xvfb draws the pointer itself and
   // redraws it around every change under it.
   QCursor::setPos(window.screen()->geometry().bottomRight());
-  const std::vector<Change> changes = ReadRecord(QString::fromLocal8Bit(argv[1]), window);
+  const std::vector<Tick> record = ReadRecord(QString::fromLocal8Bit(argv[1]), window);
   const QImage strip = Strip();
-  std::size_t next = 0;
-  int tick = 0;
+  std::size_t tick = 0;
   QTimer ticks;
   ticks.setTimerType(Qt::PreciseTimer);
   const auto step = [&] {
-    if (tick == kTicks) {
+    if (tick == record.size()) {
       Tell(fd, "end");
       ticks.stop();
       QCoreApplication::quit();
       return;
     }
-    for (; next < changes.size() && changes[next].ms < (tick + 1) * kTickMs; ++next)
-      Apply(changes[next], strip, static_cast<int>((tick + next) % kFrames));
+    for (std::size_t i = 0; i < record[tick].size(); ++i)
+      Apply(record[tick][i], strip, static_cast<int>((tick + i) % kFrames));
     ++tick;
   };
   QObject::connect(&ticks, &QTimer::timeout, step);

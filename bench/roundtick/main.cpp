@@ -146,8 +146,8 @@ int main(int argc, char** argv) {
   const bool measured = RunPairsUntilDecided(
       plan, [&] { return rounds.pair(); },
       [&] {
-        return std::vector<std::vector<double>>{PairRatios(rounds.game.both, rounds.floorSeries.both),
-                                                PairRatios(rounds.game.program, rounds.floorSeries.program)};
+        return std::vector<WatchedRatios>{{PairRatios(rounds.game.both, rounds.floorSeries.both), kBothRatio},
+                                          {PairRatios(rounds.game.program, rounds.floorSeries.program), kGameRatio}};
       });
   std::remove(record.c_str());
   ::rmdir(folder);

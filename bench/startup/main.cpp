@@ -136,8 +136,8 @@ bool MeasurePlatform(const Platform& platform, const PairPlan& plan) {
   const bool measured = RunPairsUntilDecided(
       plan, [&] { return turn(true); },
       [&] {
-        return std::vector<std::vector<double>>{PairRatios(game.paintSeconds, widgets.paintSeconds),
-                                                PairRatios(game.settledSeconds, widgets.settledSeconds)};
+        return std::vector<WatchedRatios>{{PairRatios(game.paintSeconds, widgets.paintSeconds), kPaintRatio},
+                                          {PairRatios(game.settledSeconds, widgets.settledSeconds), kSettledRatio}};
       });
   if (!measured) return false;
   const double floorMiB = Median(widgets.settledPrivateMiB);
