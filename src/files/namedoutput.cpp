@@ -8,8 +8,8 @@
 
 #include "files/systemerror.h"
 #include "files/uniquefile.h"
-// The system's NamedOutput::State, from the half that the build compiles (its folder is on the
-// include path of that half's sources).
+// The system's NamedOutput::State, from the half that the build compiles: that half's
+// CMakeLists puts its folder on the include path.
 #include "namedoutputstate.h"
 
 namespace fs = std::filesystem;
