@@ -37,6 +37,9 @@ class PendingFile {
 
  private:
   PendingFile(BufferedFile file, std::filesystem::path temporary, std::filesystem::path finalName);
+  // The system's part of finish: hands on what the rename would not keep of the old file and
+  // waits until the bytes are on the disk. False when that fails.
+  bool settle();
 
   BufferedFile file_;
   std::filesystem::path temporary_;  // empty once committed

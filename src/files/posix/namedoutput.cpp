@@ -10,10 +10,10 @@
 #include <cerrno>
 #include <charconv>
 #include <string>
+#include <utility>
 
-#include "files/bufferedfile.h"
 #include "files/folderof.h"
-#include "files/pendingfile.h"
+#include "files/posix/namedoutputstate.h"
 #include "files/systemerror.h"
 
 namespace fs = std::filesystem;
@@ -97,38 +97,6 @@ std::error_code Blocking(int descriptor) {
 
 }  // namespace
 
-struct NamedOutput::State {
-  fs::path name;
-  std::unique_ptr<PendingFile> pending;
-  bool mustBeNew = false;  // the name was free: the pending file must not replace a newcomer
-  int oldDescriptor = -1;  // the old file, locked until committed; the file written in place
-  bool inPlace = false;
-  int streamDescriptor = -1;  // until begun
-  bool stream = false;
-  BufferedFile direct;  // the old file in place, or the stream, once begun
-  std::int64_t oldBytes = 0;
-  bool begun = false;
-  bool emptied = false;
-  bool finished = false;
-  bool committed = false;
-
-  State() = default;
-  State(const State&) = delete;
-  State& operator=(const State&) = delete;
-  ~State() {
-    direct.discard();
-    if (oldDescriptor >= 0) ::close(oldDescriptor);
-    if (streamDescriptor >= 0) ::close(streamDescriptor);
-  }
-
-  std::error_code prepare(const fs::path& given, const OutputRules& rules);
-  std::error_code prepareDescriptor(int own, const OutputRules& rules);
-  std::error_code prepareStream(const OutputRules& rules);
-  // Locks the old regular file; `again` when the name led to another file once locked.
-  std::error_code lockOld(const struct stat& status, const OutputRules& rules, bool& again);
-  std::error_code preparePending();
-};
-
 std::error_code NamedOutput::State::prepare(const fs::path& given, const OutputRules& rules) {
   if (const int own = DescriptorNamed(given); own >= 0) {
     name = given;
@@ -209,87 +177,25 @@ std::error_code NamedOutput::State::lockOld(const struct stat& status, const Out
   }
   oldDescriptor = descriptor;
   oldBytes = std::int64_t{status.st_blocks} * 512;
-  const bool shared = status.st_nlink > 1;
-  if (writable && (rules.inPlace == InPlace::Always || (rules.inPlace == InPlace::WhenShared && shared))) {
-    inPlace = true;
-    return {};
-  }
-  const std::error_code error = preparePending();
-  // A folder that refuses the new file still lets a set be rebuilt in place.
-  if (error && writable && rules.inPlace == InPlace::WhenShared) {
-    inPlace = true;
-    return {};
-  }
-  return error;
+  return writable ? prepareWritableOld(status.st_nlink > 1, rules) : preparePending();
 }
 
-std::error_code NamedOutput::State::preparePending() {
-  std::error_code error;
-  pending = PendingFile::create(name, error);
-  return pending ? std::error_code() : error;
-}
-
-std::unique_ptr<NamedOutput> NamedOutput::open(const fs::path& name, const OutputRules& rules, std::error_code& error) {
-  auto state = std::make_unique<State>();
-  error = state->prepare(name, rules);
-  if (error) return nullptr;
-  return std::unique_ptr<NamedOutput>(new NamedOutput(std::move(state)));
-}
-
-NamedOutput::NamedOutput(std::unique_ptr<State> state) : state_(std::move(state)) {}
-
-NamedOutput::~NamedOutput() = default;
-
-const fs::path& NamedOutput::name() const { return state_->name; }
-
-bool NamedOutput::isStream() const { return state_->stream; }
-
-std::int64_t NamedOutput::replacedBytes() const { return state_->inPlace ? 0 : state_->oldBytes; }
-
-std::error_code NamedOutput::begin() {
-  State& state = *state_;
-  if (state.begun || state.pending) {
-    state.begun = true;
-    return {};
+int NamedOutput::State::directDescriptor(std::error_code& error) {
+  if (stream) return std::exchange(streamDescriptor, -1);
+  if ((error = Blocking(oldDescriptor))) return -1;
+  if (::ftruncate(oldDescriptor, 0) != 0) {
+    error = SystemError();
+    return -1;
   }
-  int descriptor = -1;
-  if (state.stream) {
-    descriptor = state.streamDescriptor;
-    state.streamDescriptor = -1;
-  } else {
-    if (const std::error_code error = Blocking(state.oldDescriptor)) return error;
-    if (::ftruncate(state.oldDescriptor, 0) != 0) return SystemError();
-    state.emptied = true;
-    // A second descriptor of the same open file, so that the lock lasts until commit.
-    descriptor = ::fcntl(state.oldDescriptor, F_DUPFD_CLOEXEC, 0);
-  }
-  state.direct = BufferedFile(descriptor, "wb");
-  if (!state.direct) return SystemError();
-  state.begun = true;
-  return {};
+  emptied = true;
+  // A second descriptor of the same open file, so that the lock lasts until commit.
+  return ::fcntl(oldDescriptor, F_DUPFD_CLOEXEC, 0);
 }
 
-std::FILE* NamedOutput::file() const {
-  if (!state_->begun || state_->finished) return nullptr;
-  return state_->pending ? state_->pending->file() : state_->direct.get();
-}
-
-bool NamedOutput::emptiedOld() const { return state_->emptied; }
-
-std::error_code NamedOutput::finish() {
-  State& state = *state_;
-  if (state.finished) return {};
-  if (const std::error_code error = begin()) return error;
-  if (state.pending) {
-    if (const std::error_code error = state.pending->finish()) return error;
-  } else {
-    std::FILE* file = state.direct.get();
-    // A stream has no disk to wait for; a pipe or a terminal refuses the sync.
-    if (std::fflush(file) != 0 || (!state.stream && ::fsync(::fileno(file)) != 0)) return SystemError();
-    if (std::ferror(file) != 0) return std::make_error_code(std::errc::io_error);
-    if (!state.direct.close()) return SystemError();
-  }
-  state.finished = true;
+std::error_code NamedOutput::State::flushDirect() {
+  std::FILE* file = direct.get();
+  // A stream has no disk to wait for; a pipe or a terminal refuses the sync.
+  if (std::fflush(file) != 0 || (!stream && ::fsync(::fileno(file)) != 0)) return SystemError();
   return {};
 }
 

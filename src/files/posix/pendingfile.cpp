@@ -90,23 +90,14 @@ std::unique_ptr<PendingFile> PendingFile::create(const fs::path& finalName, std:
   return nullptr;
 }
 
-PendingFile::PendingFile(BufferedFile file, fs::path temporary, fs::path finalName)
-    : file_(std::move(file)), temporary_(std::move(temporary)), final_(std::move(finalName)) {
-  removal_.emplace(temporary_);
-}
-
 PendingFile::~PendingFile() {
   file_.discard();
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
-std::error_code PendingFile::finish() {
-  if (finished_) return {};
-  if (!file_) return std::make_error_code(std::errc::bad_file_descriptor);
+bool PendingFile::settle() {
   if (const auto old = RegularFileAt(final_)) TakeAttributes(::fileno(file_.get()), *old);
-  if (!OnDisk(file_.get()) || !file_.close()) return SystemError();
-  finished_ = true;
-  return {};
+  return OnDisk(file_.get());
 }
 
 std::error_code PendingFile::commit() {

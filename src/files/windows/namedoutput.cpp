@@ -8,11 +8,12 @@
 #include <fcntl.h>
 #include <io.h>
 
-#include "files/bufferedfile.h"
+#include <utility>
+
 #include "files/fileidentity.h"
 #include "files/folderof.h"
-#include "files/pendingfile.h"
 #include "files/systemerror.h"
+#include "files/windows/namedoutputstate.h"
 #include "files/windows/windowserror.h"
 
 namespace fs = std::filesystem;
@@ -53,36 +54,6 @@ HANDLE OpenAt(const fs::path& name, DWORD access) {
 bool IsStreamType(DWORD type) { return type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE; }
 
 }  // namespace
-
-struct NamedOutput::State {
-  fs::path name;
-  std::unique_ptr<PendingFile> pending;
-  bool mustBeNew = false;  // the name was free: the pending file must not replace a newcomer
-  int oldDescriptor = -1;  // the old file, open for writing while it may be written in place
-  bool inPlace = false;
-  int streamDescriptor = -1;  // until begun
-  bool stream = false;
-  BufferedFile direct;  // the old file in place, or the stream, once begun
-  std::int64_t oldBytes = 0;
-  bool begun = false;
-  bool emptied = false;
-  bool finished = false;
-  bool committed = false;
-
-  State() = default;
-  State(const State&) = delete;
-  State& operator=(const State&) = delete;
-  ~State() {
-    direct.discard();
-    if (oldDescriptor >= 0) ::_close(oldDescriptor);
-    if (streamDescriptor >= 0) ::_close(streamDescriptor);
-  }
-
-  std::error_code prepare(const fs::path& given, const OutputRules& rules);
-  std::error_code prepareExisting(const OutputRules& rules);
-  std::error_code prepareOld(HANDLE handle, bool writable, const OutputRules& rules);
-  std::error_code preparePending();
-};
 
 std::error_code NamedOutput::State::prepare(const fs::path& given, const OutputRules& rules) {
   if (!rules.followLinks) {
@@ -142,82 +113,24 @@ std::error_code NamedOutput::State::prepareOld(HANDLE handle, bool writable, con
   std::error_code error;
   oldDescriptor = DescriptorOf(handle, _O_WRONLY, error);
   if (oldDescriptor < 0) return error;
-  if (rules.inPlace == InPlace::Always || (rules.inPlace == InPlace::WhenShared && shared)) {
-    inPlace = true;
-    return {};
-  }
-  error = preparePending();
-  // A folder that refuses the new file still lets a set be rebuilt in place.
-  if (error && rules.inPlace == InPlace::WhenShared) {
-    inPlace = true;
-    return {};
-  }
-  return error;
+  return prepareWritableOld(shared, rules);
 }
 
-std::error_code NamedOutput::State::preparePending() {
-  std::error_code error;
-  pending = PendingFile::create(name, error);
-  return pending ? std::error_code() : error;
-}
-
-std::unique_ptr<NamedOutput> NamedOutput::open(const fs::path& name, const OutputRules& rules, std::error_code& error) {
-  auto state = std::make_unique<State>();
-  error = state->prepare(name, rules);
-  if (error) return nullptr;
-  return std::unique_ptr<NamedOutput>(new NamedOutput(std::move(state)));
-}
-
-NamedOutput::NamedOutput(std::unique_ptr<State> state) : state_(std::move(state)) {}
-
-NamedOutput::~NamedOutput() = default;
-
-const fs::path& NamedOutput::name() const { return state_->name; }
-
-bool NamedOutput::isStream() const { return state_->stream; }
-
-std::int64_t NamedOutput::replacedBytes() const { return state_->inPlace ? 0 : state_->oldBytes; }
-
-std::error_code NamedOutput::begin() {
-  State& state = *state_;
-  if (state.begun || state.pending) {
-    state.begun = true;
-    return {};
+int NamedOutput::State::directDescriptor(std::error_code& error) {
+  if (stream) return std::exchange(streamDescriptor, -1);
+  if (const errno_t failed = ::_chsize_s(oldDescriptor, 0); failed != 0) {
+    error = {failed, std::generic_category()};
+    return -1;
   }
-  int& descriptor = state.stream ? state.streamDescriptor : state.oldDescriptor;
-  if (!state.stream) {
-    if (const errno_t failed = ::_chsize_s(descriptor, 0); failed != 0) return {failed, std::generic_category()};
-    state.emptied = true;
-  }
-  state.direct = BufferedFile(descriptor, "wb");
-  descriptor = -1;
-  if (!state.direct) return SystemError();
-  state.begun = true;
-  return {};
+  emptied = true;
+  return std::exchange(oldDescriptor, -1);
 }
 
-std::FILE* NamedOutput::file() const {
-  if (!state_->begun || state_->finished) return nullptr;
-  return state_->pending ? state_->pending->file() : state_->direct.get();
-}
-
-bool NamedOutput::emptiedOld() const { return state_->emptied; }
-
-std::error_code NamedOutput::finish() {
-  State& state = *state_;
-  if (state.finished) return {};
-  if (const std::error_code error = begin()) return error;
-  if (state.pending) {
-    if (const std::error_code error = state.pending->finish()) return error;
-  } else {
-    std::FILE* file = state.direct.get();
-    // A stream has no disk to wait for.
-    if (std::fflush(file) != 0) return SystemError();
-    if (!state.stream && !::FlushFileBuffers(HandleOf(::_fileno(file)))) return LastWindowsError();
-    if (std::ferror(file) != 0) return std::make_error_code(std::errc::io_error);
-    if (!state.direct.close()) return SystemError();
-  }
-  state.finished = true;
+std::error_code NamedOutput::State::flushDirect() {
+  std::FILE* file = direct.get();
+  // A stream has no disk to wait for.
+  if (std::fflush(file) != 0) return SystemError();
+  if (!stream && !::FlushFileBuffers(HandleOf(::_fileno(file)))) return LastWindowsError();
   return {};
 }
 

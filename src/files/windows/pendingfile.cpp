@@ -42,10 +42,6 @@ bool RegularFileAt(const fs::path& name) {
          (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
-// Sends the buffered bytes to the system and waits until they are on the disk, so that a
-// crash soon after the replacement finds the new file whole rather than empty.
-bool OnDisk(std::FILE* file) { return std::fflush(file) == 0 && ::FlushFileBuffers(HandleOf(::_fileno(file))) != 0; }
-
 ULONGLONG Ticks(const FILETIME& time) {
   return (static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
 }
@@ -72,22 +68,16 @@ std::unique_ptr<PendingFile> PendingFile::create(const fs::path& finalName, std:
   return nullptr;
 }
 
-PendingFile::PendingFile(BufferedFile file, fs::path temporary, fs::path finalName)
-    : file_(std::move(file)), temporary_(std::move(temporary)), final_(std::move(finalName)) {
-  removal_.emplace(temporary_);
-}
-
 PendingFile::~PendingFile() {
   file_.discard();
   if (!temporary_.empty()) ::DeleteFileW(temporary_.c_str());
 }
 
-std::error_code PendingFile::finish() {
-  if (finished_) return {};
-  if (!file_) return std::make_error_code(std::errc::bad_file_descriptor);
-  if (!OnDisk(file_.get()) || !file_.close()) return SystemError();
-  finished_ = true;
-  return {};
+// Sends the buffered bytes to the system and waits until they are on the disk, so that a crash
+// soon after the replacement finds the new file whole rather than empty. The old file's
+// security, attributes and creation time go with ReplaceFileW.
+bool PendingFile::settle() {
+  return std::fflush(file_.get()) == 0 && ::FlushFileBuffers(HandleOf(::_fileno(file_.get()))) != 0;
 }
 
 std::error_code PendingFile::commit() {
