@@ -2,6 +2,7 @@
 // has a name, and it is finished once.
 #include "files/pendingfile.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "files/systemerror.h"
@@ -14,6 +15,9 @@ PendingFile::PendingFile(BufferedFile file, std::filesystem::path temporary, std
 std::error_code PendingFile::finish() {
   if (finished_) return {};
   if (!file_) return std::make_error_code(std::errc::bad_file_descriptor);
+  if (std::fflush(file_.get()) != 0) return SystemError();
+  // A write that failed earlier (the disk full for a moment) fails it even when the flush succeeds.
+  if (std::ferror(file_.get()) != 0) return std::make_error_code(std::errc::io_error);
   if (!settle() || !file_.close()) return SystemError();
   finished_ = true;
   return {};

@@ -26,7 +26,7 @@ std::optional<QString> PlaceRedirectPage(const QString& folder, const std::strin
   std::error_code error;
   const auto file = PendingFile::create(name, error);
   if (!file) return std::nullopt;
-  // Write errors are not examined: a short page still leads the browser somewhere.
+  // A write that fails fails the commit, and no half page takes the name.
   std::fwrite(page.data(), 1, page.size(), file->file());
   if (file->commit()) return std::nullopt;
   return DisplayName(name);

@@ -56,18 +56,6 @@ void TakeAttributes(int descriptor, const struct stat& old) {
   ::fchmod(descriptor, old.st_mode & 07777);
 }
 
-// Sends the buffered bytes to the system and waits until they are on the disk, so that a
-// crash soon after the rename finds the new file whole rather than empty.
-// A write that failed earlier (the disk full for a moment) fails it even when the flush succeeds.
-bool OnDisk(std::FILE* file) {
-  if (std::fflush(file) != 0) return false;
-  if (std::ferror(file) != 0) {
-    errno = EIO;
-    return false;
-  }
-  return ::fsync(::fileno(file)) == 0;
-}
-
 }  // namespace
 
 std::unique_ptr<PendingFile> PendingFile::create(const fs::path& finalName, std::error_code& error) {
@@ -95,9 +83,11 @@ PendingFile::~PendingFile() {
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
+// Waits until the bytes are on the disk, so that a crash soon after the rename finds the new file
+// whole rather than empty.
 bool PendingFile::settle() {
   if (const auto old = RegularFileAt(final_)) TakeAttributes(::fileno(file_.get()), *old);
-  return OnDisk(file_.get());
+  return ::fsync(::fileno(file_.get())) == 0;
 }
 
 std::error_code PendingFile::commit() {

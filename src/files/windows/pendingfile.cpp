@@ -73,12 +73,10 @@ PendingFile::~PendingFile() {
   if (!temporary_.empty()) ::DeleteFileW(temporary_.c_str());
 }
 
-// Sends the buffered bytes to the system and waits until they are on the disk, so that a crash
-// soon after the replacement finds the new file whole rather than empty. The old file's
-// security, attributes and creation time go with ReplaceFileW.
-bool PendingFile::settle() {
-  return std::fflush(file_.get()) == 0 && ::FlushFileBuffers(HandleOf(::_fileno(file_.get()))) != 0;
-}
+// Waits until the bytes are on the disk, so that a crash soon after the replacement finds the new
+// file whole rather than empty. The old file's security, attributes and creation time go with
+// ReplaceFileW.
+bool PendingFile::settle() { return ::FlushFileBuffers(HandleOf(::_fileno(file_.get()))) != 0; }
 
 std::error_code PendingFile::commit() {
   if (const std::error_code error = finish()) return error;

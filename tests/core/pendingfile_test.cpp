@@ -1,0 +1,74 @@
+// A pending file takes its final name only when every byte written to it reached the file, on
+// every system.
+#include "files/pendingfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PendingFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("pendingfile-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  static std::string contents(const fs::path& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path folder_;
+};
+
+// A write that failed part way (the disk full for a moment) leaves the file's error mark set; the
+// later flush may still succeed. Reading from the write-only stream sets the same mark.
+void FailAWrite(std::FILE* file) { std::fgetc(file); }
+
+TEST_F(PendingFileTest, AFailedWriteFailsTheCommitAndKeepsWhatHadTheName) {
+  struct Case {
+    const char* name;
+    bool existed;
+    std::error_code (PendingFile::*commit)();
+  };
+  for (const Case& c : {Case{"replacing", true, &PendingFile::commit}, Case{"new", false, &PendingFile::commitNew}}) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = folder_ / c.name;
+    fs::create_directory(folder);
+    const fs::path name = folder / "set";
+    if (c.existed) std::ofstream(name, std::ios::binary) << "old";
+    std::error_code error;
+    auto file = PendingFile::create(name, error);
+    ASSERT_TRUE(file) << error.message();
+    std::fputs("new", file->file());
+    FailAWrite(file->file());
+    EXPECT_TRUE(((*file).*c.commit)());
+    file.reset();
+    EXPECT_EQ(contents(name), c.existed ? "old" : "");
+    EXPECT_EQ(fs::exists(name), c.existed);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), c.existed ? 1 : 0);
+  }
+}
+
+TEST_F(PendingFileTest, AWholeWriteTakesTheName) {
+  const fs::path name = folder_ / "set";
+  std::ofstream(name, std::ios::binary) << "old";
+  std::error_code error;
+  const auto file = PendingFile::create(name, error);
+  ASSERT_TRUE(file) << error.message();
+  std::fputs("new", file->file());
+  EXPECT_FALSE(file->commit());
+  EXPECT_EQ(contents(name), "new");
+}
+
+}  // namespace
