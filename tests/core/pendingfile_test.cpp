@@ -2,7 +2,9 @@
 // every system.
 #include "files/pendingfile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -31,9 +33,22 @@ class PendingFileTest : public ::testing::Test {
   fs::path folder_;
 };
 
-// A write that failed part way (the disk full for a moment) leaves the file's error mark set; the
-// later flush may still succeed. Reading from the write-only stream sets the same mark.
-void FailAWrite(std::FILE* file) { std::fgetc(file); }
+// A write that fails part way (the disk full for a moment) leaves the stream's error mark set,
+// though the writes and the flush after it may succeed. Here the stream's descriptor stands for a
+// file open for reading alone while the stream flushes what it holds.
+void FailAWrite(std::FILE* file, const fs::path& readable) {
+  std::ofstream(readable, std::ios::binary) << "readable";
+  const int descriptor = ::fileno(file);
+  const int saved = ::dup(descriptor);
+  const int reading = ::open(readable.string().c_str(), O_RDONLY);
+  ASSERT_GE(saved, 0);
+  ASSERT_GE(reading, 0);
+  ::dup2(reading, descriptor);
+  EXPECT_NE(std::fflush(file), 0);
+  ::dup2(saved, descriptor);
+  ::close(saved);
+  ::close(reading);
+}
 
 TEST_F(PendingFileTest, AFailedWriteFailsTheCommitAndKeepsWhatHadTheName) {
   struct Case {
@@ -51,7 +66,7 @@ TEST_F(PendingFileTest, AFailedWriteFailsTheCommitAndKeepsWhatHadTheName) {
     auto file = PendingFile::create(name, error);
     ASSERT_TRUE(file) << error.message();
     std::fputs("new", file->file());
-    FailAWrite(file->file());
+    FailAWrite(file->file(), folder_ / "readable");
     EXPECT_TRUE(((*file).*c.commit)());
     file.reset();
     EXPECT_EQ(contents(name), c.existed ? "old" : "");
