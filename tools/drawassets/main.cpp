@@ -15,6 +15,9 @@ namespace {
 using namespace drawassets;
 
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+// The largest size of the window icon, which the game decodes at each start on X11; the larger
+// ones are only installed into the icon theme.
+constexpr int kLargestWindowIcon = 128;
 
 bool WritePictures(const QString& root) {
   if (!MakeFolder(root, "pictures")) return false;
@@ -38,7 +41,9 @@ bool WriteCursors(const QString& root) {
 bool WriteIcons(const QString& root) {
   if (!MakeFolder(root, "icons")) return false;
   for (const int size : kIconSizes) {
-    if (!SavePng(IconPicture(size), QString("%1/icons/splatto-%2.png").arg(root).arg(size))) return false;
+    const QString path = QString("%1/icons/splatto-%2.png").arg(root).arg(size);
+    const QImage picture = IconPicture(size);
+    if (!(size <= kLargestWindowIcon ? SaveStoredPng(picture, path) : SavePng(picture, path))) return false;
   }
   return SaveText(IconSvg(), root + "/icons/splatto.svg");
 }

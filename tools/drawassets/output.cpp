@@ -28,11 +28,13 @@ bool SaveBytes(const QByteArray& bytes, const QString& path) {
   return !WriteNamedFile(name, std::string_view(bytes.constData(), std::size_t(bytes.size())), {});
 }
 
-bool SaveImage(const QImage& picture, const QString& path, const char* format) {
+// `quality` as QImageWriter takes it; for PNG, 100 stores the pixels uncompressed.
+bool SaveImage(const QImage& picture, const QString& path, const char* format, int quality = -1) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format);
+  writer.setQuality(quality);
   return writer.write(WithFixedResolution(picture)) && SaveBytes(bytes, path);
 }
 
@@ -45,6 +47,8 @@ bool SaveBmp(const QImage& picture, const QString& path) {
 }
 
 bool SavePng(const QImage& picture, const QString& path) { return SaveImage(picture, path, "PNG"); }
+
+bool SaveStoredPng(const QImage& picture, const QString& path) { return SaveImage(picture, path, "PNG", 100); }
 
 bool SaveText(const QByteArray& text, const QString& path) { return SaveBytes(text, path); }
 

@@ -15,6 +15,10 @@ bool SaveBmp(const QImage& picture, const QString& path);
 // Saves a picture as PNG without any varying metadata; false on failure.
 bool SavePng(const QImage& picture, const QString& path);
 
+// The same, its pixels stored without compression: for a picture the game decodes at each start,
+// where unpacking would cost more than reading the larger file.
+bool SaveStoredPng(const QImage& picture, const QString& path);
+
 // Writes text bytes exactly; false on failure.
 bool SaveText(const QByteArray& text, const QString& path);
 
