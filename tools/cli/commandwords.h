@@ -17,15 +17,6 @@ std::filesystem::path PathOfOperand(std::string_view operand);
 // A file's name for messages and output, spelt as the words are; never throws.
 std::string ShownName(const std::filesystem::path& name);
 
-// While it lives, a console that the tool writes to shows the words' spelling: UTF-8 on Windows,
-// the console's own setting back afterwards. Output to a file or a pipe is the bytes written.
-class ConsoleSpelling {
- public:
-  ConsoleSpelling();
-  ~ConsoleSpelling();
-  ConsoleSpelling(const ConsoleSpelling&) = delete;
-  ConsoleSpelling& operator=(const ConsoleSpelling&) = delete;
-
- private:
-  unsigned int previous_ = 0;  // the console's code page before, or 0 when it was left alone
-};
+// Makes a console that the tool writes to show the words' spelling until the tool ends: UTF-8 on
+// Windows, the console's own code page back at exit. Output to a file or a pipe is the bytes written.
+void SpellConsoleAsWords();

@@ -84,6 +84,6 @@ int UsageError(std::string_view tool, std::string_view problem, std::string_view
 }
 
 int RunTool(const Tool& tool, int argc, char** argv) {
-  const ConsoleSpelling console;
+  SpellConsoleAsWords();
   return CheckedStandardOutput(tool.name, Dispatch(tool, CommandWords(argc, argv)));
 }

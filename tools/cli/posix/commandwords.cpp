@@ -9,6 +9,4 @@ std::filesystem::path PathOfOperand(std::string_view operand) { return std::file
 std::string ShownName(const std::filesystem::path& name) { return name.native(); }
 
 // A terminal shows the bytes by its own locale, as every other program's.
-ConsoleSpelling::ConsoleSpelling() = default;
-
-ConsoleSpelling::~ConsoleSpelling() = default;
+void SpellConsoleAsWords() {}

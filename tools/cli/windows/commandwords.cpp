@@ -4,6 +4,7 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -42,6 +43,12 @@ unsigned int ConsoleCodePage() {
   return console ? ::GetConsoleOutputCP() : 0;
 }
 
+// The console's code page before the tool changed it. What the tool wrote has reached the console
+// when the code page goes back: RunTool flushes standard output, and standard error has no buffer.
+unsigned int previousCodePage = 0;
+
+void RestoreCodePage() { ::SetConsoleOutputCP(previousCodePage); }
+
 }  // namespace
 
 std::vector<std::string> CommandWords(int argc, char** argv) {
@@ -64,10 +71,9 @@ std::filesystem::path PathOfOperand(std::string_view operand) {
 
 std::string ShownName(const std::filesystem::path& name) { return Utf8Of(name.native()); }
 
-ConsoleSpelling::ConsoleSpelling() : previous_(ConsoleCodePage()) {
-  if (previous_ != 0 && previous_ != CP_UTF8) ::SetConsoleOutputCP(CP_UTF8);
-}
-
-ConsoleSpelling::~ConsoleSpelling() {
-  if (previous_ != 0 && previous_ != CP_UTF8) ::SetConsoleOutputCP(previous_);
+void SpellConsoleAsWords() {
+  const unsigned int page = ConsoleCodePage();
+  if (page == 0 || page == CP_UTF8 || ::SetConsoleOutputCP(CP_UTF8) == 0) return;
+  previousCodePage = page;
+  std::atexit(RestoreCodePage);
 }
