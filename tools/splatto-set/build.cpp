@@ -99,8 +99,8 @@ std::optional<int> Check(const BuildCommand& command) {
   for (const auto& bitmap : {command.request.bitmap1, command.request.bitmap2}) {
     std::error_code error;
     const auto status = std::filesystem::status(bitmap, error);
-    if (error) return Fail(ShownName(bitmap) + ": " + error.message());
-    if (!std::filesystem::is_regular_file(status)) return Fail(ShownName(bitmap) + ": not a regular file");
+    if (error) return Fail(bitmap, error.message());
+    if (!std::filesystem::is_regular_file(status)) return Fail(bitmap, "not a regular file");
   }
   const auto& output = command.request.output;
   if (output.filename().empty()) return Fail("no output file name in " + ShownName(output));

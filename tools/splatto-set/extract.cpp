@@ -46,7 +46,7 @@ std::variant<bool, int> FolderFor(const fs::path& folder) {
   std::error_code error;
   if (fs::is_directory(folder, error)) return false;
   if (fs::create_directory(folder, error)) return true;
-  if (error == std::errc::file_exists) return Fail(ShownName(folder) + ": not a folder");
+  if (error == std::errc::file_exists) return Fail(folder, "not a folder");
   return Fail("cannot make the folder " + ShownName(folder) + ": " + error.message());
 }
 

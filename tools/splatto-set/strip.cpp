@@ -67,7 +67,7 @@ std::variant<std::vector<Frame>, int> ReadFrames(const std::vector<std::filesyst
   std::vector<Frame> frames;
   for (const std::filesystem::path& file : files) {
     PicturesRead read = ReadPictures(file, kMostPictures);
-    if (read.pictures.empty()) return Fail(read.error.toStdString());
+    if (read.pictures.empty()) return Fail(file, read.error.toStdString());
     const bool several = read.pictures.size() > 1;
     for (std::size_t n = 0; n < read.pictures.size(); ++n) {
       const std::string origin = ShownName(file) + (several ? " (frame " + std::to_string(n + 1) + ")" : "");
@@ -133,7 +133,7 @@ int Run(const CommandLine& line) {
   if (const int* status = std::get_if<int>(&strip)) return *status;
   const OutputRules rules = ToolOutput(command.force, command.frameFiles);
   if (const auto problem = WriteBitmapFile(std::get<QImage>(strip), command.output, rules)) {
-    return Fail(problem->toStdString());
+    return Fail(command.output, problem->toStdString());
   }
   return 0;
 }

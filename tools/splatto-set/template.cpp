@@ -77,7 +77,7 @@ int Run(const CommandLine& line) {
   const DrawingSession session;
   const QImage guide = DrawTemplate(std::get<Strip>(kind));
   if (const auto problem = WritePictureFile(guide, output, "png", ToolOutput(force)))
-    return Fail(problem->toStdString());
+    return Fail(output, problem->toStdString());
   return 0;
 }
 
