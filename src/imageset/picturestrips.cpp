@@ -20,7 +20,8 @@ bool NeedsConversion(const std::filesystem::path& strip) {
 // that is never given its name, so that it goes when the build is done or the process is ended.
 std::optional<BuildResult> Convert(std::filesystem::path& strip, BitmapStrips& strips) {
   const PicturesRead read = ReadPictures(strip, 1);
-  if (read.pictures.empty()) return BuildResult{BuildOutcome::ReadFailed, read.error.toStdString()};
+  if (read.pictures.empty())
+    return BuildResult{BuildOutcome::ReadFailed, strip.string() + ": " + read.error.toStdString()};
   QString reason;
   const auto bytes = EncodePicture(FlattenedOnto(read.pictures.front(), Qt::white), "bmp", reason);
   const std::filesystem::path folder(GetTempDir());

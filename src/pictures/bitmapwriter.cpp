@@ -5,8 +5,6 @@
 #include <QImageWriter>
 #include <QPainter>
 
-#include "desktop/filenames.h"
-
 QImage FlattenedOnto(const QImage& picture, const QColor& background) {
   QImage flat(picture.size(), QImage::Format_RGB32);
   flat.fill(background);
@@ -29,14 +27,13 @@ std::optional<QByteArray> EncodePicture(const QImage& picture, const char* forma
 
 std::optional<QString> WritePictureFile(const QImage& picture, const std::filesystem::path& name, const char* format,
                                         const OutputRules& rules) {
-  const auto failure = [&name](const QString& reason) { return DisplayName(name) + QStringLiteral(": ") + reason; };
   QString reason;
   const auto bytes = EncodePicture(picture, format, reason);
-  if (!bytes) return failure(reason);
+  if (!bytes) return reason;
   // Encoded whole first, so that a full disk is named by the system's reason.
   const std::error_code error =
       WriteNamedFile(name, std::string_view(bytes->constData(), std::size_t(bytes->size())), rules);
-  if (error) return failure(QString::fromStdString(error.message()));
+  if (error) return QString::fromStdString(error.message());
   return std::nullopt;
 }
 

@@ -18,8 +18,8 @@ QImage FlattenedOnto(const QImage& picture, const QColor& background);
 // The bytes of `picture` in `format`; nothing, with the writer's reason, when it cannot.
 std::optional<QByteArray> EncodePicture(const QImage& picture, const char* format, QString& reason);
 
-// Writes `picture` in `format` ("png", ...) as `name` under `rules`; the reason, naming the
-// file, when it fails.
+// Writes `picture` in `format` ("png", ...) as `name` under `rules`; the reason when it fails (the
+// caller names the file as it spells it).
 std::optional<QString> WritePictureFile(const QImage& picture, const std::filesystem::path& name, const char* format,
                                         const OutputRules& rules = {});
 

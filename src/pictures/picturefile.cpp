@@ -13,9 +13,8 @@ QByteArray PictureFormatOf(const std::filesystem::path& name) {
 }
 
 PicturesRead ReadPictures(const std::filesystem::path& name, std::size_t maxPictures) {
-  const QString shownName = DisplayName(name) + QStringLiteral(": ");
   QFile file;
-  if (const auto reason = OpenToRead(file, name)) return {{}, shownName + *reason};
+  if (const auto reason = OpenToRead(file, name)) return {{}, *reason};
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
   PicturesRead read;
@@ -25,6 +24,6 @@ PicturesRead ReadPictures(const std::filesystem::path& name, std::size_t maxPict
     read.pictures.push_back(picture.convertToFormat(QImage::Format_ARGB32));
     if (!reader.jumpToNextImage() && !reader.supportsAnimation()) break;
   }
-  if (read.pictures.empty()) read.error = shownName + reader.errorString();
+  if (read.pictures.empty()) read.error = reader.errorString();
   return read;
 }

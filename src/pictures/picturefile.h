@@ -13,7 +13,7 @@ QByteArray PictureFormatOf(const std::filesystem::path& name);
 
 struct PicturesRead {
   std::vector<QImage> pictures;  // Format_ARGB32, in the file's order; an animated GIF holds several
-  QString error;                 // naming the file and the reason when there are none
+  QString error;                 // why there are none; the caller names the file as it spells it
 };
 
 // The pictures the file holds, at most `maxPictures` of them. A pipe or a device is refused.

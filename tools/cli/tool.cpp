@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/programinfo.h"
+#include "cli/commandwords.h"
 #include "cli/standardoutput.h"
 
 namespace {
@@ -83,5 +84,6 @@ int UsageError(std::string_view tool, std::string_view problem, std::string_view
 }
 
 int RunTool(const Tool& tool, int argc, char** argv) {
-  return CheckedStandardOutput(tool.name, Dispatch(tool, {argv + 1, argv + argc}));
+  SpellConsoleAsWords();
+  return CheckedStandardOutput(tool.name, Dispatch(tool, CommandWords(argc, argv)));
 }

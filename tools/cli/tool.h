@@ -30,6 +30,6 @@ struct Tool {
 // being run) on standard error; returns kUsageError.
 int UsageError(std::string_view tool, std::string_view problem, std::string_view command = {});
 
-// Runs the command the words name and gives the exit status: a write to standard output that
-// failed makes it kFailed, with a message.
+// Runs the command the words name (the wide command line's on Windows, see commandwords.h) and
+// gives the exit status: a write to standard output that failed makes it kFailed, with a message.
 int RunTool(const Tool& tool, int argc, char** argv);

@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "cli/commandwords.h"
 #include "commands.h"
 #include "game/gametexts.h"
 #include "game/singlebyte.h"
@@ -87,9 +88,9 @@ std::variant<BuildCommand, int> Parse(const CommandLine& line) {
   if (const auto problem = OperandCountProblem(line, 3, 3, "build needs two bitmap files and the output file")) {
     return UsageError(*problem);
   }
-  command.request.bitmap1 = line.operands[0];
-  command.request.bitmap2 = line.operands[1];
-  command.request.output = line.operands[2];
+  command.request.bitmap1 = PathOfOperand(line.operands[0]);
+  command.request.bitmap2 = PathOfOperand(line.operands[1]);
+  command.request.output = PathOfOperand(line.operands[2]);
   return command;
 }
 
@@ -98,12 +99,12 @@ std::optional<int> Check(const BuildCommand& command) {
   for (const auto& bitmap : {command.request.bitmap1, command.request.bitmap2}) {
     std::error_code error;
     const auto status = std::filesystem::status(bitmap, error);
-    if (error) return Fail(bitmap.string() + ": " + error.message());
-    if (!std::filesystem::is_regular_file(status)) return Fail(bitmap.string() + ": not a regular file");
+    if (error) return Fail(bitmap, error.message());
+    if (!std::filesystem::is_regular_file(status)) return Fail(bitmap, "not a regular file");
   }
   const auto& output = command.request.output;
-  if (output.filename().empty()) return Fail("no output file name in " + output.string());
-  if (OutputIsAnInput(command.request)) return Fail("the output " + output.string() + " is one of the bitmap files");
+  if (output.filename().empty()) return Fail("no output file name in " + ShownName(output));
+  if (OutputIsAnInput(command.request)) return Fail("the output " + ShownName(output) + " is one of the bitmap files");
   return RefuseExisting(output, command.force);
 }
 

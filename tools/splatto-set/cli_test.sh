@@ -274,13 +274,19 @@ replaces_link guide.png template --pop-up --force
 replaces_link thumbnail.png thumbnail "$work/face.set"
 [[ $(ls -A "$work/links") == $'guide.png\nstrip.bmp\nthumbnail.png' ]] || fail "links left $(ls -A "$work/links")"
 
-# Names are bytes for every file the tool reads and writes, UTF-8 or not.
+# Names are bytes for every file the tool reads and writes, UTF-8 or not, and so are they in its
+# messages.
 odd=$'\xff'
 mkdir "$work/d$odd"
 expect 0 "" extract "$work/face.set" "$work/d$odd"
 same "$work/d$odd/PICT1.BMP" "$work/face.bmp"
 cp "$work/narrow.bmp" "$work/n$odd.bmp"
 expect 0 "n$odd.bmp: pop-up strip 500 x 107: warning: frame 4" build --check "$work/n$odd.bmp" "$pie" "$work/n$odd.set"
+expect 1 "n$odd.set exists; use --force" build "$work/n$odd.bmp" "$pie" "$work/n$odd.set"
+expect 1 "n$odd.bmp is 500 x 107, not 111 x 107" strip --pop-up "$work/n$odd.bmp" "${frames[@]:1:4}" -o "$work/x.bmp"
+echo "no picture" >"$work/j$odd.png"
+expect 1 "^splatto-set: .*/j$odd.png: Unsupported image format$" strip --pop-up "$work/j$odd.png" -o "$work/x.bmp"
+expect 1 "^splatto-set: .*/m$odd/t.png: No such file or directory$" template --pop-up "$work/m$odd/t.png"
 cp "$work/frame0.png" "$work/f$odd.png"
 expect 0 "" strip --pop-up "$work/f$odd.png" "${frames[@]:1:4}" -o "$work/s$odd.bmp"
 expect 0 "" template --pop-up "$work/t$odd.png"

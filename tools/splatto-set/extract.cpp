@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "cli/commandwords.h"
 #include "commands.h"
 #include "files/namedoutput.h"
 #include "files/systemerror.h"
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string CannotWrite(const fs::path& name, const std::error_code& error) {
-  return "cannot write " + name.string() + ": " + error.message();
+  return "cannot write " + ShownName(name) + ": " + error.message();
 }
 
 // Opens `name` under `rules` and writes all of `bytes` into it, not yet committed.
@@ -45,8 +46,8 @@ std::variant<bool, int> FolderFor(const fs::path& folder) {
   std::error_code error;
   if (fs::is_directory(folder, error)) return false;
   if (fs::create_directory(folder, error)) return true;
-  if (error == std::errc::file_exists) return Fail(folder.string() + ": not a folder");
-  return Fail("cannot make the folder " + folder.string() + ": " + error.message());
+  if (error == std::errc::file_exists) return Fail(folder, "not a folder");
+  return Fail("cannot make the folder " + ShownName(folder) + ": " + error.message());
 }
 
 std::optional<int> WriteBitmaps(const OpenedSet& set, const fs::path& setName, const fs::path& folder, bool force) {
@@ -73,13 +74,13 @@ int Run(const CommandLine& line) {
   if (const auto problem = OperandCountProblem(line, 2, 2, "extract needs a set file and a folder")) {
     return UsageError(*problem);
   }
-  auto read = ReadSetFile(line.operands[0]);
+  const fs::path setName = PathOfOperand(line.operands[0]);
+  auto read = ReadSetFile(setName);
   if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
-  const fs::path folder = line.operands[1];
+  const fs::path folder = PathOfOperand(line.operands[1]);
   const auto made = FolderFor(folder);
   if (const int* status = std::get_if<int>(&made)) return *status;
-  const auto status =
-      WriteBitmaps(std::get<OpenedSet>(read), line.operands[0], folder, IsGiven(line, kForceOption.name));
+  const auto status = WriteBitmaps(std::get<OpenedSet>(read), setName, folder, IsGiven(line, kForceOption.name));
   if (!status) return 0;
   std::error_code error;
   if (std::get<bool>(made)) fs::remove(folder, error);  // only while it is still empty

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/commandwords.h"
 #include "commands.h"
 #include "game/singlebyte.h"
 #include "imageset/cursorcaptions.h"
@@ -95,7 +96,7 @@ bool PrintBitmap(int number, Strip kind, std::int64_t offset, const QByteArray& 
 int Run(const CommandLine& line) {
   if (const auto problem = OperandCountProblem(line, 1, 1, "info needs exactly one set file"))
     return UsageError(*problem);
-  auto read = ReadSetFile(line.operands.front());
+  auto read = ReadSetFile(PathOfOperand(line.operands.front()));
   if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
   const OpenedSet& set = std::get<OpenedSet>(read);
   PrintLayout(set.file);

@@ -1,6 +1,7 @@
 // splatto-set: inspects, builds and takes apart the image set files that the game loads.
 #include <iostream>
 
+#include "cli/commandwords.h"
 #include "commands.h"
 
 namespace {
@@ -16,6 +17,10 @@ constexpr std::string_view kExitStatus =
 int Fail(std::string_view problem) {
   std::cerr << kName << ": " << problem << '\n';
   return kFailed;
+}
+
+int Fail(const std::filesystem::path& name, std::string_view reason) {
+  return Fail(ShownName(name) + ": " + std::string(reason));
 }
 
 int UsageError(std::string_view problem) { return UsageError(kName, problem); }

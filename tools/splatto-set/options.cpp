@@ -5,10 +5,6 @@
 
 #include "commands.h"
 
-QString FromArgument(std::string_view operand) {
-  return QString::fromLocal8Bit(operand.data(), static_cast<qsizetype>(operand.size()));
-}
-
 std::optional<int> NumberIn(std::string_view text, int first, int last) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

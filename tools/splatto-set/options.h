@@ -14,8 +14,8 @@ inline constexpr OptionForm kPopUpOption{"pop-up", 0, false};
 inline constexpr OptionForm kPieOption{"pie", 0, false};
 inline constexpr OptionForm kForceOption{"force", 0, false};
 
-// A text operand (a set's texts, a colour), in the locale's encoding, as a Qt string. File
-// names stay std::filesystem::path, built straight from the operand's bytes.
+// A text operand (a set's texts, a colour) as a Qt string: in the locale's encoding on POSIX, UTF-8
+// on Windows (posix/ and windows/). File names are made by PathOfOperand (cli/commandwords.h).
 QString FromArgument(std::string_view operand);
 
 // A whole number from `first` to `last`, or nothing.

@@ -1,5 +1,6 @@
 // Reading a set file for the tool, with the same checks as the game's loader.
 #include "setfile.h"
+#include "cli/commandwords.h"
 
 #include <QFile>
 
@@ -19,7 +20,7 @@ std::optional<QByteArray> ReadSection(QFile& file, qint64 offset, qint64 size) {
 }  // namespace
 
 std::variant<OpenedSet, std::string> ReadSetFile(const std::filesystem::path& path) {
-  const std::string name = path.string();
+  const std::string name = ShownName(path);
   QFile file;
   if (const auto reason = OpenToRead(file, path)) return "cannot open " + name + ": " + reason->toStdString();
   const QByteArray head = file.read(static_cast<qint64>(kHeaderSize));

@@ -6,8 +6,8 @@
 #include <string>
 #include <variant>
 
+#include "cli/commandwords.h"
 #include "commands.h"
-#include "desktop/filenames.h"
 #include "imageset/builder.h"
 #include "imageset/stripgeometry.h"
 #include "options.h"
@@ -32,13 +32,13 @@ struct StripCommand {
 // One frame and where it came from, for messages.
 struct Frame {
   QImage picture;
-  QString origin;  // the file, and the frame's number inside it when the file holds several
+  std::string origin;  // the file, and the frame's number inside it when the file holds several
 };
 
 std::optional<int> SetOption(StripCommand& command, const GivenOption& option) {
   if (option.name == "fit") command.fit = true;
   if (option.name == kForceOption.name) command.force = true;
-  if (option.name == "output") command.output = option.value;
+  if (option.name == "output") command.output = PathOfOperand(option.value);
   if (option.name == "background") {
     command.background = QColor::fromString(FromArgument(option.value));
     if (!command.background.isValid()) {
@@ -58,7 +58,7 @@ std::variant<StripCommand, int> Parse(const CommandLine& line) {
   }
   if (command.output.empty()) return UsageError("strip needs -o and the strip's file name");
   if (line.operands.empty()) return UsageError("strip needs the frame pictures");
-  command.frameFiles.assign(line.operands.begin(), line.operands.end());
+  for (const std::string& operand : line.operands) command.frameFiles.push_back(PathOfOperand(operand));
   return command;
 }
 
@@ -67,10 +67,10 @@ std::variant<std::vector<Frame>, int> ReadFrames(const std::vector<std::filesyst
   std::vector<Frame> frames;
   for (const std::filesystem::path& file : files) {
     PicturesRead read = ReadPictures(file, kMostPictures);
-    if (read.pictures.empty()) return Fail(read.error.toStdString());
+    if (read.pictures.empty()) return Fail(file, read.error.toStdString());
     const bool several = read.pictures.size() > 1;
     for (std::size_t n = 0; n < read.pictures.size(); ++n) {
-      const QString origin = DisplayName(file) + (several ? QStringLiteral(" (frame %1)").arg(n + 1) : QString());
+      const std::string origin = ShownName(file) + (several ? " (frame " + std::to_string(n + 1) + ")" : "");
       frames.push_back({std::move(read.pictures[n]), origin});
     }
   }
@@ -82,7 +82,7 @@ std::variant<std::vector<Frame>, int> ReadFrames(const std::vector<std::filesyst
 std::variant<QImage, int> Sized(const Frame& frame, QSize size, const StripCommand& command) {
   if (frame.picture.size() == size) return FlattenedOnto(frame.picture, command.background);
   if (!command.fit) {
-    return Fail(frame.origin.toStdString() + " is " + std::to_string(frame.picture.width()) + " x " +
+    return Fail(frame.origin + " is " + std::to_string(frame.picture.width()) + " x " +
                 std::to_string(frame.picture.height()) + ", not " + std::to_string(size.width()) + " x " +
                 std::to_string(size.height()) + " (--fit scales it)");
   }
@@ -118,7 +118,7 @@ int Run(const CommandLine& line) {
   auto parsed = Parse(line);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const StripCommand& command = std::get<StripCommand>(parsed);
-  if (IsAFrameFile(command)) return Fail("the output " + command.output.string() + " is one of the frames");
+  if (IsAFrameFile(command)) return Fail("the output " + ShownName(command.output) + " is one of the frames");
   if (const auto status = RefuseExisting(command.output, command.force)) return *status;
 
   auto frames = ReadFrames(command.frameFiles);
@@ -133,7 +133,7 @@ int Run(const CommandLine& line) {
   if (const int* status = std::get_if<int>(&strip)) return *status;
   const OutputRules rules = ToolOutput(command.force, command.frameFiles);
   if (const auto problem = WriteBitmapFile(std::get<QImage>(strip), command.output, rules)) {
-    return Fail(problem->toStdString());
+    return Fail(command.output, problem->toStdString());
   }
   return 0;
 }

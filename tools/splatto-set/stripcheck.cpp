@@ -1,5 +1,6 @@
 // Strip warnings, printed for the author.
 #include "stripcheck.h"
+#include "cli/commandwords.h"
 
 #include <iostream>
 #include <optional>
@@ -55,14 +56,14 @@ void WarnAboutStrips(const std::array<std::filesystem::path, 2>& bitmaps,
     const BitmapRead read = ReadBitmapFile(bitmaps[i]);
     pictures[i] = read.image;
     if (read.image.isNull()) {
-      std::cerr << "splatto-set: warning: " << shownNames[i].string() << ": the " << ShapeOf(kStrips[i]).role
+      std::cerr << "splatto-set: warning: " << ShownName(shownNames[i]) << ": the " << ShapeOf(kStrips[i]).role
                 << " does not decode as a bitmap: " << read.error.toStdString() << '\n';
     }
   }
   const StripWarnings warnings = WarningLines(pictures[0], pictures[1]);
   for (std::size_t i = 0; i < kStrips.size(); ++i) {
     for (const std::string& line : warnings.perStrip[i]) {
-      std::cerr << "splatto-set: " << shownNames[i].string() << ": " << ShapeOf(kStrips[i]).role << " "
+      std::cerr << "splatto-set: " << ShownName(shownNames[i]) << ": " << ShapeOf(kStrips[i]).role << " "
                 << pictures[i].width() << " x " << pictures[i].height() << ": " << line << '\n';
     }
   }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "cli/commandwords.h"
 #include "commands.h"
 #include "desktop/dialoglook.h"
 #include "drawingsession.h"
@@ -70,13 +71,13 @@ int Run(const CommandLine& line) {
   const auto kind = ChosenStrip(line, kNeed);
   if (const int* status = std::get_if<int>(&kind)) return *status;
   if (const auto problem = OperandCountProblem(line, 1, 1, kNeed)) return UsageError(*problem);
-  const std::filesystem::path output = line.operands.front();
+  const std::filesystem::path output = PathOfOperand(line.operands.front());
   const bool force = IsGiven(line, kForceOption.name);
   if (const auto status = RefuseExisting(output, force)) return *status;
   const DrawingSession session;
   const QImage guide = DrawTemplate(std::get<Strip>(kind));
   if (const auto problem = WritePictureFile(guide, output, "png", ToolOutput(force)))
-    return Fail(problem->toStdString());
+    return Fail(output, problem->toStdString());
   return 0;
 }
 

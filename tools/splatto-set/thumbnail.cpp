@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <string>
 
+#include "cli/commandwords.h"
 #include "commands.h"
 #include "desktop/dialoglook.h"
 #include "drawingsession.h"
@@ -82,7 +83,8 @@ int Run(const CommandLine& line) {
   if (const auto problem = OperandCountProblem(line, 2, 2, "thumbnail needs a set file and the output file")) {
     return UsageError(*problem);
   }
-  const std::string& setName = line.operands[0];
+  const std::filesystem::path setName = PathOfOperand(line.operands[0]);
+  const std::filesystem::path output = PathOfOperand(line.operands[1]);
   auto read = ReadSetFile(setName);
   if (const auto* problem = std::get_if<std::string>(&read)) return Fail(*problem);
   const OpenedSet& set = std::get<OpenedSet>(read);
@@ -90,12 +92,12 @@ int Run(const CommandLine& line) {
   buffer.setData(set.bitmap1);
   buffer.open(QIODevice::ReadOnly);
   const BitmapRead strip = ReadBitmap(buffer);
-  if (strip.image.isNull()) return Fail(setName + ": the pop-up strip does not decode as a bitmap");
+  if (strip.image.isNull()) return Fail(setName, "the pop-up strip does not decode as a bitmap");
 
   const DrawingSession session;
   const QImage thumbnail = DrawThumbnail(strip.image, DisplayText(set.file.record.setName), size);
-  if (const auto problem = WritePictureFile(thumbnail, line.operands[1], "png", ThumbnailOutput(setName))) {
-    return Fail(problem->toStdString());
+  if (const auto problem = WritePictureFile(thumbnail, output, "png", ThumbnailOutput(setName))) {
+    return Fail(output, problem->toStdString());
   }
   return 0;
 }
