@@ -10,9 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <random>
 #include <sstream>
 #include <string>
+
+#include "scratchfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -30,22 +31,14 @@ ino_t InodeOf(const fs::path& name) {
   return ::lstat(name.c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
-class NamedOutputTest : public ::testing::Test {
+class NamedOutputTest : public ScratchFolderTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("namedoutput-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   fs::path at(const char* name) const { return folder_ / name; }
   void place(const char* name, const std::string& bytes) const { std::ofstream(at(name), std::ios::binary) << bytes; }
   // Everything in the folder but the pending files a writer still holds.
   std::size_t entries() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
   }
-
-  fs::path folder_;
 };
 
 // What stands at the name decides: a new file, a replaced file or link, a stream, or a refusal

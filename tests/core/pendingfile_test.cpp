@@ -10,27 +10,20 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
+
+#include "scratchfolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class PendingFileTest : public ::testing::Test {
+class PendingFileTest : public ScratchFolderTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("pendingfile-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   static std::string contents(const fs::path& name) {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-
-  fs::path folder_;
 };
 
 // A write that fails part way (the disk full for a moment) leaves the stream's error mark set,

@@ -5,23 +5,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "files/regularfile.h"
+#include "scratchfolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class RegularFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("regularfile-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  fs::path folder_;
-};
+using RegularFile = ScratchFolderTest;
 
 // A regular file, directly or through a link, opens and reads its bytes; a pipe (without a
 // writer, which must not make the open wait), a device and a folder are refused as not regular;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "imageset/builder.h"
+#include "scratchfolder.h"
 #include "setbytes.h"
 
 namespace fs = std::filesystem;
@@ -62,18 +63,14 @@ ImageSetRecord TypedRecord() {
 }
 
 // A folder of its own with two bitmap files; the output goes beside them.
-class SetBuilder : public ::testing::Test {
+class SetBuilder : public ScratchFolderTest {
  protected:
   void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() /
-              ("setbuilder-" + std::string(test->name()) + "-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
+    ScratchFolderTest::SetUp();
     // Several full blocks and a part block, then exactly one block.
     useBitmaps(Noise(3 * kCopyBlockSize + 100, 1), Noise(kCopyBlockSize, 2));
     request_ = {bitmap1(), bitmap2(), output(), TypedRecord()};
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   fs::path bitmap1() const { return folder_ / "pict1.bmp"; }
   fs::path bitmap2() const { return folder_ / "pict2.bmp"; }
@@ -121,7 +118,6 @@ class SetBuilder : public ::testing::Test {
     return ::stat(output().c_str(), &status) == 0 ? std::int64_t{status.st_blocks} * 512 : 0;
   }
 
-  fs::path folder_;
   Bytes bitmap1Bytes_;
   Bytes bitmap2Bytes_;
   BuildRequest request_;
