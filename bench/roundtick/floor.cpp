@@ -48,9 +48,8 @@ std::vector<Tick> ReadRecord(const QString& name, const FloorWindow& window) {
     const qint64 ms = parts[0].toLongLong();
     if (ticks.empty() || ms - last > kNewTickGapMs) ticks.emplace_back();
     last = ms;
-    ticks.back().push_back(
-        {picture,
-         QRect(parts[2].toInt(), parts[3].toInt(), parts[4].toInt(), parts[5].toInt()) & picture->surface().rect()});
+    ticks.back().push_back({picture, QRect(parts[2].toInt(), parts[3].toInt(), parts[4].toInt(), parts[5].toInt()) &
+                                         picture->surface().rect()});
   }
   return ticks;
 }

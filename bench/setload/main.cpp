@@ -214,7 +214,10 @@ int main(int argc, char** argv) {
   // The first turn is not counted: it brings the files into the cache for copy and loader alike.
   turn(false);
   RunPairsUntilDecided(
-      plan, [&] { return turn(true); }, [&] { return std::vector<WatchedRatios>{{PairRatios(loading, least), kLoadRatio}}; });
+      plan, [&] { return turn(true); },
+      [&] {
+        return std::vector<WatchedRatios>{{PairRatios(loading, least), kLoadRatio}};
+      });
   if (!complete || dialogs.unexpected != 0 || !BothStripsLoaded(window)) {
     std::cerr << "bench_setload: the set was not copied, loaded or decoded as it should be\n";
     return 1;
