@@ -21,7 +21,7 @@ read -r left right top bottom <<<"$(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed -n
 [[ -n "${bottom:-}" ]] || fail "KWin drew no frame"
 y=$(xwininfo -id "$WIN" | sed -n 's/.*Absolute upper-left Y: *//p')
 x=$(xwininfo -id "$WIN" | sed -n 's/.*Absolute upper-left X: *//p')
-# The window's place once KWin has centred it, for the pixel checks.
+# The window's place once the game has centred it in KWin's frame, for the pixel checks.
 WIN_X=$x
 WIN_Y=$y
 dx=$((2 * (x - left) + 591 + left + right - 1024)); dy=$((2 * (y - top) + 477 + top + bottom - 768))
@@ -34,8 +34,9 @@ xdotool mousemove $((x + 500)) $((y + 400)) keydown super sleep 0.2 mousedown 3 
   mousemove $((x + 540)) $((y + 430)) sleep 0.2 mousemove $((x + 580)) $((y + 460)) sleep 0.3 mouseup 3 sleep 0.1 keyup super
 sleep 0.5
 wait_for size_is 591x477 || fail "a drag left the window at $(client_size)"
-# The content fills the window again: the banner where it belongs, once the game has redrawn it.
-expect_region_soon "the banner after the drag" dragged 0 0 591 31 "$ASSETS/banner.bmp" 2 0
+# The content fills the window again: the banner where it belongs.
+shot dragged
+expect_region "the banner after the drag" dragged 0 0 591 31 "$ASSETS/banner.bmp" 2 0
 
 # The wizard: a close box that closes it.
 xdotool mousemove $((x + 20)) $((y + 15)) click 1

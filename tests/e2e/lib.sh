@@ -80,19 +80,6 @@ expect_region() {
   [[ "$diff" == "0" ]] || fail "$1: $diff pixels differ"
 }
 
-# As expect_region, for a picture that the game is still redrawing: takes the screenshot named by
-# its second argument again every 0.2 s until the region matches, and fails after five seconds.
-expect_region_soon() {
-  local diff
-  for _ in $(seq 25); do
-    shot "$2"
-    diff=$(region_diff "${@:2}")
-    [[ "$diff" == "0" ]] && return 0
-    sleep 0.2
-  done
-  fail "$1: $diff pixels differ"
-}
-
 # The window manager must be running before a game starts, or it never maps the window.
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
