@@ -1,7 +1,7 @@
 // Refusing to replace an existing output unasked.
 #include "outputfile.h"
-#include "cli/commandwords.h"
 
+#include "cli/commandwords.h"
 #include "commands.h"
 #include "files/fileidentity.h"
 

@@ -1,9 +1,9 @@
 // Reading a set file for the tool, with the same checks as the game's loader.
 #include "setfile.h"
-#include "cli/commandwords.h"
 
 #include <QFile>
 
+#include "cli/commandwords.h"
 #include "desktop/filenames.h"
 #include "imageset/bytearrayview.h"
 
